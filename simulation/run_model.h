@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "bounded_array.h"
+#include "random_source.h"
+#include "run_settings.h"
+
+namespace mMain {
+
+// What the window that owns a run supplies: the parts of a run that need the toolkit.
+class RunView {
+public:
+    virtual void YieldToEvents() = 0;  // between two iterations: handle pending events
+    virtual void ShowDone() = 0;       // the modal "Done!" notice at the iteration limit
+    virtual void ShowState() = 0;      // the run paused or resumed: show caption, Back, results
+
+protected:
+    ~RunView() = default;
+};
+
+struct RunTallies {
+    std::int64_t lngAttackerLosses = 0;
+    std::int64_t lngDefenderLosses = 0;
+    std::int64_t lngIterations = 0;
+};
+
+// One run of the simulation: the dice arrays, the tallies and the running flag, from the
+// load of a results window to its unload.
+class RunModel {
+public:
+    static constexpr std::int64_t kIterationLimit = 300000;
+    static constexpr std::string_view kPauseCaption = "&Pause";
+    static constexpr std::string_view kResumeCaption = "&Resume";
+
+    // Throws std::invalid_argument unless both dice counts lie in 1..kMaxDice.
+    RunModel(const RunSettings& settings, RunView& view, RandomSource& random = RandomSource::Process());
+
+    const RunSettings& Settings() const { return settings_; }
+    const RunTallies& Tallies() const { return tallies_; }
+    bool IsRunning() const { return blnRunning_; }
+    std::string_view ToggleCaption() const { return blnRunning_ ? kPauseCaption : kResumeCaption; }
+    bool BackEnabled() const { return !blnRunning_; }
+
+    // Attacker losses per defender loss and the reverse; nothing while the divisor is 0.
+    std::optional<double> AttackerPerDefender() const;
+    std::optional<double> DefenderPerAttacker() const;
+
+    // Sets the run going and returns only once it has paused or finished.
+    void Start();
+    // The toggle button: pauses a running run, resumes a paused one (returning, again, only
+    // once it pauses or finishes).
+    void PauseResume();
+    // Stops a running run between two iterations; does nothing while paused.
+    void Pause();
+
+    // One throw of all dice, added to the tallies.
+    void Iterate();
+
+    // The dice of the latest throw, highest first.
+    const BoundedArray& AttackRanked() const { return lngAttackRanked_; }
+    const BoundedArray& DefendRanked() const { return lngDefendRanked_; }
+
+private:
+    void RunIterations();
+
+    RunSettings settings_;
+    RunView& view_;
+    RandomSource& random_;
+    bool blnRunning_ = false;
+    RunTallies tallies_;
+    BoundedArray lngAttackRolls_;
+    BoundedArray lngDefendRolls_;
+    BoundedArray lngAttackRanked_;
+    BoundedArray lngDefendRanked_;
+};
+
+}  // namespace mMain

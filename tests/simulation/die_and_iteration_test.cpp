@@ -1,0 +1,162 @@
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "literal_quicksort.h"
+#include "run_model.h"
+
+namespace {
+
+using mMain::BoundedArray;
+using mMain::RandomSource;
+using mMain::RunModel;
+using mMain::RunSettings;
+
+// A run owner that never needs to do anything: these tests call single iterations.
+class SilentView final : public mMain::RunView {
+public:
+    void YieldToEvents() override {}
+    void ShowDone() override {}
+    void ShowState() override {}
+};
+
+std::int32_t DieFrom(float r)
+{
+    RandomSource random(1);
+    random.Script({r});
+    return mMain::DieValue(random);
+}
+
+// The largest float below k/6 and the smallest one at or above it.
+float Below(int k)
+{
+    float f = static_cast<float>(k / 6.0);
+    while (static_cast<double>(f) >= k / 6.0)
+        f = std::nextafter(f, 0.0f);
+    return f;
+}
+float AtOrAbove(int k) { return std::nextafter(Below(k), 1.0f); }
+
+TEST(DieValue, EveryFaceTakesASixthOfTheDraws)
+{
+    const float faces[] = {0.05f, 0.2f, 0.4f, 0.55f, 0.75f, 0.95f};
+    for (int face = 1; face <= 6; ++face)
+        EXPECT_EQ(DieFrom(faces[face - 1]), face) << "r = " << faces[face - 1];
+    EXPECT_EQ(DieFrom(0.0f), 1);
+    EXPECT_EQ(DieFrom(0x1.fffffep-1f), 6);
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_EQ(DieFrom(Below(k)), k) << "just below " << k << "/6";
+        EXPECT_EQ(DieFrom(AtOrAbove(k)), k + 1) << "at " << k << "/6";
+    }
+}
+
+TEST(RandomSourceValues, StayBelowOne)
+{
+    // The top of the generator's range must not round up to 1 in single precision.
+    RandomSource random(99);
+    float largest = 0.0f;
+    for (int i = 0; i < 1 << 22; ++i)
+        largest = std::max(largest, random.Next());
+    EXPECT_LT(largest, 1.0f);
+    EXPECT_GT(largest, 0.999f);
+}
+
+// Script for one iteration: the given dice first, then enough pivot draws.
+std::vector<float> Script(const std::vector<std::int32_t>& dice, const std::vector<float>& pivots)
+{
+    std::vector<float> script;
+    for (const std::int32_t face : dice)
+        script.push_back((face - 0.5f) / 6.0f);
+    script.insert(script.end(), pivots.begin(), pivots.end());
+    return script;
+}
+
+TEST(Iteration, PairsHighestDiceAndChargesTheLowerSide)
+{
+    struct Case {
+        bool advantage;
+        std::int64_t attackerLosses;
+        std::int64_t defenderLosses;
+    };
+    // Attacker 6, 2, 6 against defender 6, 5: the pairs are (6, 6) and (6, 5); the 2 sits out.
+    for (const Case c : {Case{false, 0, 1}, Case{true, 1, 1}}) {
+        RandomSource random(1);
+        random.Script(Script({6, 2, 6, 6, 5}, std::vector<float>(4, 0.5f)));
+        SilentView view;
+        RunModel model(RunSettings{3, 2, c.advantage}, view, random);
+        model.Iterate();
+        EXPECT_EQ(model.AttackRanked().Values(), (std::vector<std::int32_t>{6, 6, 2}));
+        EXPECT_EQ(model.DefendRanked().Values(), (std::vector<std::int32_t>{6, 5}));
+        EXPECT_EQ(model.Tallies().lngAttackerLosses, c.attackerLosses) << "advantage " << c.advantage;
+        EXPECT_EQ(model.Tallies().lngDefenderLosses, c.defenderLosses) << "advantage " << c.advantage;
+        EXPECT_EQ(model.Tallies().lngIterations, 1);
+    }
+}
+
+TEST(Iteration, DrawsAttackerDiceThenDefenderDiceThenEachSortsPivots)
+{
+    // Distinct pivot draws after the dice: the attacker's sort must take the first of them.
+    // The literal sort, fed the same remainder of the script, tells how many each side takes.
+    const std::vector<std::int32_t> attack = {2, 5, 1, 4, 3, 5, 2};
+    const std::vector<std::int32_t> defend = {6, 1, 3, 3};
+    std::mt19937 gen(5);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::vector<float> pivots(12);
+    for (float& p : pivots)
+        p = unit(gen);
+
+    RandomSource expected(1);
+    expected.Script(pivots);
+    BoundedArray attackSorted(1, attack);
+    BoundedArray defendSorted(1, defend);
+    literal::SortArray(attackSorted, expected);
+    literal::SortArray(defendSorted, expected);
+
+    std::vector<std::int32_t> dice = attack;
+    dice.insert(dice.end(), defend.begin(), defend.end());
+    RandomSource random(1);
+    random.Script(Script(dice, pivots));
+    SilentView view;
+    RunModel model(RunSettings{7, 4, false}, view, random);
+    model.Iterate();
+    EXPECT_EQ(model.AttackRanked().Values(), (std::vector<std::int32_t>{5, 5, 4, 3, 2, 2, 1}));
+    EXPECT_EQ(model.DefendRanked().Values(), (std::vector<std::int32_t>{6, 3, 3, 1}));
+    EXPECT_EQ(random.ScriptedDrawn(), dice.size() + expected.ScriptedDrawn());
+}
+
+TEST(Iteration, CountsOnceAndChargesAtMostOneSidePerPair)
+{
+    // With the advantage every pair costs exactly one side; without it, at most one.
+    for (const bool advantage : {false, true}) {
+        RandomSource random(11);
+        SilentView view;
+        RunModel model(RunSettings{4, 9, advantage}, view, random);
+        for (std::int64_t i = 1; i <= 2000; ++i) {
+            const mMain::RunTallies before = model.Tallies();
+            model.Iterate();
+            const mMain::RunTallies& after = model.Tallies();
+            const std::int64_t charged = after.lngAttackerLosses - before.lngAttackerLosses +
+                                         after.lngDefenderLosses - before.lngDefenderLosses;
+            ASSERT_EQ(after.lngIterations, i);
+            if (advantage)
+                ASSERT_EQ(charged, 4);
+            else
+                ASSERT_LE(charged, 4);
+        }
+    }
+}
+
+TEST(RunModelSettings, RefusesDiceCountsTheSortCannotTake)
+{
+    SilentView view;
+    for (const std::int32_t bad : {0, -1, 32768, INT32_MAX}) {
+        EXPECT_THROW(RunModel(RunSettings{bad, 1, false}, view), std::invalid_argument) << bad;
+        EXPECT_THROW(RunModel(RunSettings{1, bad, false}, view), std::invalid_argument) << bad;
+    }
+    EXPECT_NO_THROW(RunModel(RunSettings{32767, 1, false}, view));
+}
+
+}  // namespace
