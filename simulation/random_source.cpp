@@ -23,6 +23,11 @@ void RandomSource::Discard(std::uint64_t n)
             NextScripted();
         return;
     }
+    if (n < 16) {
+        for (; n > 0; --n)
+            engine_();
+        return;
+    }
     engine_.discard(n);
 }
 

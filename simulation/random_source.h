@@ -22,11 +22,35 @@ public:
     {
         if (scripted_) [[unlikely]]
             return NextScripted();
-        // The top 24 bits fill a float's mantissa exactly, so the result never rounds up to 1.
-        return static_cast<float>(engine_() >> 8) * 0x1p-24f;
+        return ToUnit(engine_());
     }
 
-    // Draws and throws away n values; costs far less than n draws.
+    // n draws in a row, handed to use(i, r) for i = 0 .. n - 1: the same values as n calls of
+    // Next, with the generator kept in registers meanwhile.
+    template <typename Use>
+    void Draw(std::size_t n, Use use)
+    {
+        if (scripted_) [[unlikely]] {
+            for (std::size_t i = 0; i < n; ++i)
+                use(i, NextScripted());
+            return;
+        }
+        pcg32 engine = engine_;
+        for (std::size_t i = 0; i < n; ++i)
+            use(i, ToUnit(engine()));
+        engine_ = engine;
+    }
+
+    // Draws and throws away one value.
+    void Skip()
+    {
+        if (scripted_) [[unlikely]]
+            NextScripted();
+        else
+            engine_();
+    }
+
+    // Draws and throws away n values; costs far less than n draws when n is large.
     void Discard(std::uint64_t n);
 
     // From now on hand out exactly these values, in order; running past the end throws.
@@ -34,6 +58,8 @@ public:
     std::size_t ScriptedDrawn() const { return scriptPos_; }
 
 private:
+    // The top 24 bits fill a float's mantissa exactly, so the result never rounds up to 1.
+    static float ToUnit(std::uint32_t bits) { return static_cast<float>(bits >> 8) * 0x1p-24f; }
     float NextScripted();
 
     pcg32 engine_;
@@ -42,11 +68,20 @@ private:
     std::size_t scriptPos_ = 0;
 };
 
-// One die: floor(6 r) + 1, every face equally likely. The product is exact in double
-// precision, so a value just below k/6 still gives face k.
-inline std::int32_t DieValue(RandomSource& random)
+// The face a draw r gives: floor(6 r) + 1, every face equally likely. The product is exact in
+// double precision, so a value just below k/6 still gives face k.
+inline std::int32_t DieFace(float r)
 {
-    return static_cast<std::int32_t>(6.0 * static_cast<double>(random.Next())) + 1;
+    return static_cast<std::int32_t>(6.0 * static_cast<double>(r)) + 1;
+}
+
+// One die, one draw.
+inline std::int32_t DieValue(RandomSource& random) { return DieFace(random.Next()); }
+
+// n dice in a row into faces[0 .. n - 1].
+inline void ThrowDice(std::int32_t* faces, std::size_t n, RandomSource& random)
+{
+    random.Draw(n, [faces](std::size_t i, float r) { faces[i] = DieFace(r); });
 }
 
 }  // namespace mMain

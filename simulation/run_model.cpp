@@ -18,15 +18,18 @@ std::int32_t CheckedDice(std::int32_t dice, const char* side)
     return dice;
 }
 
-void ThrowDice(BoundedArray& rolls, RandomSource& random)
+void Throw(BoundedArray& rolls, RandomSource& random)
 {
-    for (BoundedArray::Index i = rolls.LowerBound(); i <= rolls.UpperBound(); ++i)
-        rolls(i) = DieValue(random);
+    ThrowDice(rolls.data(), rolls.Values().size(), random);
 }
 
 void RankHighestFirst(const BoundedArray& ascending, BoundedArray& ranked)
 {
-    std::reverse_copy(ascending.Values().begin(), ascending.Values().end(), ranked.data());
+    const std::int32_t* from = ascending.Values().data();
+    std::int32_t* to = ranked.data();
+    const std::size_t n = ascending.Values().size();
+    for (std::size_t i = 0; i < n; ++i)
+        to[i] = from[n - 1 - i];
 }
 
 std::optional<double> Ratio(std::int64_t dividend, std::int64_t divisor)
@@ -61,8 +64,8 @@ std::optional<double> RunModel::DefenderPerAttacker() const
 
 void RunModel::Iterate()
 {
-    ThrowDice(lngAttackRolls_, random_);
-    ThrowDice(lngDefendRolls_, random_);
+    Throw(lngAttackRolls_, random_);
+    Throw(lngDefendRolls_, random_);
     SortArray(lngAttackRolls_, random_);
     SortArray(lngDefendRolls_, random_);
     RankHighestFirst(lngAttackRolls_, lngAttackRanked_);
