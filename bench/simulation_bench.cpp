@@ -25,7 +25,10 @@ void DrawDieValues(benchmark::State& state, std::int64_t count)
     RandomSource random(42);
     for (auto _ : state) {
         std::int32_t sum = 0;
-        random.Draw(static_cast<std::size_t>(count), [&sum](std::size_t, float r) { sum += mMain::DieFace(r); });
+        random.Burst([&](auto& draws) {
+            for (std::int64_t i = 0; i < count; ++i)
+                sum += mMain::DieValue(draws);
+        });
         benchmark::DoNotOptimize(sum);
     }
 }

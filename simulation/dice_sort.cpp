@@ -1,32 +1,10 @@
 #include "dice_sort.h"
 
-#include <algorithm>
-#include <array>
+#include "sort_ranges.h"
 
 namespace mMain {
 
-namespace {
-
-using Index = BoundedArray::Index;
-
-// All routines below work on a pointer to the array's first element, with offsets from it.
-
-// Ranges of this size or more whose values span fewer than kSpan are sorted with their values
-// counted (SortCounted): dice are such arrays.
-constexpr Index kCountedFrom = 32;
-constexpr int kSpan = 16;
-
-// Sorts three elements in place.
-void SortThree(std::int32_t* a)
-{
-    const std::int32_t lo01 = std::min(a[0], a[1]);
-    const std::int32_t hi01 = std::max(a[0], a[1]);
-    const std::int32_t hi = std::max(hi01, a[2]);
-    const std::int32_t lo = std::min(lo01, a[2]);
-    a[1] = lo01 + hi01 + a[2] - hi - lo;
-    a[0] = lo;
-    a[2] = hi;
-}
+namespace sort_detail {
 
 // The scans that move the hole through a[lower..upper], the pivot taken out and a[lower] the
 // hole; returns the pivot's final place.
@@ -111,24 +89,6 @@ void PartitionAround(std::int32_t* a, Index lower, Index upper, std::int32_t piv
     }
 }
 
-// How many of each value a range holds, for values base .. base + kSpan - 1.
-struct ValueCounts {
-    std::int32_t base = 0;
-    std::array<Index, kSpan> count{};
-    int first = 0;  // slot of the smallest value present
-    int last = -1;  // slot of the largest value present
-
-    bool OneValue() const { return first >= last; }
-    std::int32_t Value(int slot) const { return base + slot; }
-    void Trim()
-    {
-        while (first <= last && count[static_cast<std::size_t>(first)] == 0)
-            ++first;
-        while (last >= first && count[static_cast<std::size_t>(last)] == 0)
-            --last;
-    }
-};
-
 // Counts the values of a[lower..upper] if they span fewer than kSpan.
 bool CountValues(const std::int32_t* a, Index lower, Index upper, ValueCounts& counts)
 {
@@ -153,125 +113,19 @@ bool CountValues(const std::int32_t* a, Index lower, Index upper, ValueCounts& c
     return true;
 }
 
-// The draws of a range whose values are all equal: every level takes one pivot and puts it
-// straight back, so count - 1 draws and nothing moves.
-void DrawForEqualValues(Index lower, Index upper, RandomSource& random)
-{
-    if (upper > lower)
-        random.Discard(static_cast<std::uint64_t>(upper - lower));
-}
-
-// The sort for ranges with few distinct values, knowing how many of each the range holds:
-// the pivot's final place comes from the counts, a pivot that is the smallest value only
-// swaps with a[lower] (nothing else moves), and a split whose two parts each hold a single
-// value needs no moving at all, as no later draw depends on their order.
-void SortCounted(std::int32_t* a, Index lower, Index upper, ValueCounts counts, RandomSource& random)
-{
-    while (upper > lower) {
-        if (counts.OneValue()) {
-            DrawForEqualValues(lower, upper, random);
-            return;
-        }
-        const Index p = PivotIndex(lower, upper, random.Next());
-        const std::int32_t pivot = a[p];
-        const int slot = pivot - counts.base;
-        Index smaller = 0;
-        for (int k = counts.first; k < slot; ++k)
-            smaller += counts.count[static_cast<std::size_t>(k)];
-
-        if (smaller == 0) {
-            a[p] = a[lower];
-            a[lower] = pivot;
-            --counts.count[static_cast<std::size_t>(slot)];
-            counts.Trim();
-            ++lower;
-            continue;
-        }
-
-        ValueCounts left = counts;
-        std::fill(left.count.begin() + slot, left.count.end(), 0);
-        left.last = slot - 1;
-        left.Trim();
-        ValueCounts right = counts;
-        std::fill(right.count.begin(), right.count.begin() + slot, 0);
-        --right.count[static_cast<std::size_t>(slot)];
-        right.first = slot;
-        right.Trim();
-
-        const Index mid = lower + smaller;
-        a[p] = a[lower];
-        if (left.OneValue() && right.OneValue()) {
-            std::fill(a + lower, a + mid, left.Value(left.first));
-            a[mid] = pivot;
-            std::fill(a + mid + 1, a + upper + 1, right.Value(right.first));
-            DrawForEqualValues(lower, mid - 1, random);
-            DrawForEqualValues(mid + 1, upper, random);
-            return;
-        }
-        PartitionAround(a, lower, upper, pivot, mid);
-        SortCounted(a, lower, mid - 1, left, random);
-        lower = mid + 1;
-        counts = right;
-    }
-}
-
-void SortRange(std::int32_t* a, Index lower, Index upper, RandomSource& random)
-{
-    // The right part is handled by this loop rather than by recursion, so runs of equal
-    // values (which peel off one pivot per level) cost no stack.
-    while (upper > lower) {
-        const Index count = upper - lower + 1;
-        if (count == 2) {
-            // Whichever element the draw picks, both parts end up with at most one element.
-            random.Skip();
-            if (a[lower] > a[upper])
-                std::swap(a[lower], a[upper]);
-            return;
-        }
-        if (count == 3) {
-            // The pivot leaves a part of two elements, which draws once more, unless exactly
-            // one other element is smaller than it.
-            const std::int32_t pivot = a[PivotIndex(lower, upper, random.Next())];
-            const int smaller = (a[lower] < pivot) + (a[lower + 1] < pivot) + (a[upper] < pivot);
-            if (smaller != 1)
-                random.Skip();
-            SortThree(a + lower);
-            return;
-        }
-        if (count >= kCountedFrom) {
-            ValueCounts counts;
-            if (CountValues(a, lower, upper, counts)) {
-                SortCounted(a, lower, upper, counts, random);
-                return;
-            }
-        }
-        if (std::all_of(a + lower + 1, a + upper + 1, [first = a[lower]](std::int32_t v) { return v == first; })) {
-            DrawForEqualValues(lower, upper, random);
-            return;
-        }
-
-        const Index p = PivotIndex(lower, upper, random.Next());
-        const std::int32_t pivot = a[p];
-        a[p] = a[lower];
-        const Index mid = PartitionByScans(a, lower, upper, pivot);
-        SortRange(a, lower, mid - 1, random);
-        lower = mid + 1;
-    }
-}
-
-}  // namespace
+}  // namespace sort_detail
 
 void SortArray(BoundedArray& ary, RandomSource& random)
 {
     QuickSort(ary, ary.LowerBound(), ary.UpperBound(), random);
 }
 
-void QuickSort(BoundedArray& ary, Index lower, Index upper, RandomSource& random)
+void QuickSort(BoundedArray& ary, BoundedArray::Index lower, BoundedArray::Index upper, RandomSource& random)
 {
     if (upper <= lower)
         return;
-    const Index origin = ary.LowerBound();
-    SortRange(ary.data(), lower - origin, upper - origin, random);
+    const BoundedArray::Index origin = ary.LowerBound();
+    random.Burst([&](auto& draws) { sort_detail::SortRange(ary.data(), lower - origin, upper - origin, draws); });
 }
 
 }  // namespace mMain

@@ -23,12 +23,9 @@ void RandomSource::Discard(std::uint64_t n)
             NextScripted();
         return;
     }
-    if (n < 16) {
-        for (; n > 0; --n)
-            engine_();
-        return;
-    }
-    engine_.discard(n);
+    EngineDraws draws(engine_);
+    draws.Discard(n);
+    engine_.SetState(draws.GetState());
 }
 
 void RandomSource::Script(std::vector<float> values)

@@ -1,10 +1,11 @@
 #include "run_model.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 
-#include "dice_sort.h"
+#include "sort_ranges.h"
 
 namespace mMain {
 
@@ -16,20 +17,6 @@ std::int32_t CheckedDice(std::int32_t dice, const char* side)
         throw std::invalid_argument(std::string(side) + " dice must be from 1 to " + std::to_string(kMaxDice) +
                                     ", not " + std::to_string(dice));
     return dice;
-}
-
-void Throw(BoundedArray& rolls, RandomSource& random)
-{
-    ThrowDice(rolls.data(), rolls.Values().size(), random);
-}
-
-void RankHighestFirst(const BoundedArray& ascending, BoundedArray& ranked)
-{
-    const std::int32_t* from = ascending.Values().data();
-    std::int32_t* to = ranked.data();
-    const std::size_t n = ascending.Values().size();
-    for (std::size_t i = 0; i < n; ++i)
-        to[i] = from[n - 1 - i];
 }
 
 std::optional<double> Ratio(std::int64_t dividend, std::int64_t divisor)
@@ -48,7 +35,8 @@ RunModel::RunModel(const RunSettings& settings, RunView& view, RandomSource& ran
       lngAttackRolls_(BoundedArray::WithBounds(1, CheckedDice(settings.lngAttackerDice, "Attacker"))),
       lngDefendRolls_(BoundedArray::WithBounds(1, CheckedDice(settings.lngDefenderDice, "Defender"))),
       lngAttackRanked_(lngAttackRolls_),
-      lngDefendRanked_(lngDefendRolls_)
+      lngDefendRanked_(lngDefendRolls_),
+      iterate_(StepFor(settings_))
 {
 }
 
@@ -64,25 +52,60 @@ std::optional<double> RunModel::DefenderPerAttacker() const
 
 void RunModel::Iterate()
 {
-    Throw(lngAttackRolls_, random_);
-    Throw(lngDefendRolls_, random_);
-    SortArray(lngAttackRolls_, random_);
-    SortArray(lngDefendRolls_, random_);
-    RankHighestFirst(lngAttackRolls_, lngAttackRanked_);
-    RankHighestFirst(lngDefendRolls_, lngDefendRanked_);
+    (this->*iterate_)();
+}
 
-    const std::int32_t* attack = lngAttackRanked_.data();
-    const std::int32_t* defend = lngDefendRanked_.data();
-    const std::int32_t pairs = std::min(settings_.lngAttackerDice, settings_.lngDefenderDice);
+template <std::int32_t kAttackers, std::int32_t kDefenders>
+void RunModel::IterateWith()
+{
+    const std::int32_t attackers = kAttackers != 0 ? kAttackers : settings_.lngAttackerDice;
+    const std::int32_t defenders = kDefenders != 0 ? kDefenders : settings_.lngDefenderDice;
+    std::int32_t* attackRolls = lngAttackRolls_.data();
+    std::int32_t* defendRolls = lngDefendRolls_.data();
+    // The order of draws: the attacker's dice, the defender's, then the pivots of the
+    // attacker's sort, then the defender's (what SortArray does on each array in turn).
+    random_.Burst([&](auto& draws) {
+        ThrowDice(attackRolls, static_cast<std::size_t>(attackers), draws);
+        ThrowDice(defendRolls, static_cast<std::size_t>(defenders), draws);
+        sort_detail::SortRange(attackRolls, 0, attackers - 1, draws);
+        sort_detail::SortRange(defendRolls, 0, defenders - 1, draws);
+    });
+    std::int32_t* attack = lngAttackRanked_.data();
+    std::int32_t* defend = lngDefendRanked_.data();
+    for (std::int32_t i = 0; i < attackers; ++i)
+        attack[i] = attackRolls[attackers - 1 - i];
+    for (std::int32_t i = 0; i < defenders; ++i)
+        defend[i] = defendRolls[defenders - 1 - i];
+
+    const std::int32_t pairs = std::min(attackers, defenders);
+    // A tie costs the attacker with the defender's advantage: a < d + 1 is then a <= d.
+    const std::int32_t tie = settings_.blnDefAdvantage ? 1 : 0;
     std::int64_t attackerLosses = 0;
     std::int64_t defenderLosses = 0;
     for (std::int32_t i = 0; i < pairs; ++i) {
         defenderLosses += attack[i] > defend[i];
-        attackerLosses += attack[i] < defend[i] || (attack[i] == defend[i] && settings_.blnDefAdvantage);
+        attackerLosses += attack[i] < defend[i] + tie;
     }
     tallies_.lngAttackerLosses += attackerLosses;
     tallies_.lngDefenderLosses += defenderLosses;
     ++tallies_.lngIterations;
+}
+
+RunModel::IterationStep RunModel::StepFor(const RunSettings& settings)
+{
+    // The usual battles, up to three dice a side, get the iteration compiled for their dice
+    // counts: its loops unroll and the small sorts inline, which more than halves its cost.
+    using Row = std::array<IterationStep, 3>;
+    static constexpr std::array<Row, 3> kFixed = {
+        Row{&RunModel::IterateWith<1, 1>, &RunModel::IterateWith<1, 2>, &RunModel::IterateWith<1, 3>},
+        Row{&RunModel::IterateWith<2, 1>, &RunModel::IterateWith<2, 2>, &RunModel::IterateWith<2, 3>},
+        Row{&RunModel::IterateWith<3, 1>, &RunModel::IterateWith<3, 2>, &RunModel::IterateWith<3, 3>},
+    };
+    const auto a = settings.lngAttackerDice;
+    const auto d = settings.lngDefenderDice;
+    if (a <= 3 && d <= 3)
+        return kFixed[static_cast<std::size_t>(a - 1)][static_cast<std::size_t>(d - 1)];
+    return &RunModel::IterateWith<0, 0>;
 }
 
 void RunModel::Start()

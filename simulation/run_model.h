@@ -64,6 +64,11 @@ public:
     const BoundedArray& DefendRanked() const { return lngDefendRanked_; }
 
 private:
+    using IterationStep = void (RunModel::*)();
+    static IterationStep StepFor(const RunSettings& settings);
+    // One iteration for kAttackers against kDefenders dice; 0 takes the count from the settings.
+    template <std::int32_t kAttackers, std::int32_t kDefenders>
+    void IterateWith();
     void RunIterations();
 
     RunSettings settings_;
@@ -75,6 +80,7 @@ private:
     BoundedArray lngDefendRolls_;
     BoundedArray lngAttackRanked_;
     BoundedArray lngDefendRanked_;
+    IterationStep iterate_;
 };
 
 }  // namespace mMain

@@ -141,7 +141,7 @@ TEST(DiceSort, ThreeValuesSortWhateverTheDraws)
     }
 }
 
-TEST(DiceSort, PivotIndexFollowsTheDraw)
+TEST(PivotIndex, FollowsTheDraw)
 {
     struct Case {
         float r;
@@ -149,9 +149,21 @@ TEST(DiceSort, PivotIndexFollowsTheDraw)
     };
     for (const Case c : {Case{0.0f, 1}, Case{0.1999999f, 1}, Case{0.2f, 2}, Case{0.3999999f, 2}, Case{0.4f, 3},
                          Case{0.7999999f, 4}, Case{0.8f, 5}, Case{0x1.fffffep-1f, 5}}) {
-        EXPECT_EQ(mMain::PivotIndex(1, 5, c.r), c.pivot) << "r = " << c.r;
-        // Where the array starts does not matter.
-        EXPECT_EQ(mMain::PivotIndex(-32768, -32764, c.r), c.pivot - 32769) << "r = " << c.r;
+        EXPECT_EQ(mMain::IndexFromUnit(1, 5, c.r), c.pivot) << "r = " << c.r;
+        // Where the indices start does not matter.
+        EXPECT_EQ(mMain::IndexFromUnit(-32768, -32764, c.r), c.pivot - 32769) << "r = " << c.r;
+    }
+}
+
+TEST(PivotIndex, FromTheGeneratorsBitsMatchesTheIndexOfItsDraw)
+{
+    // Every value the generator can give, for the smallest ranges and the largest.
+    for (const Index upper : {2, 3, 5, 32767}) {
+        for (std::uint32_t k = 0; k < (1u << 24); k += upper == 32767 ? 1 : 7) {
+            const std::uint32_t bits = k << 8;
+            ASSERT_EQ(mMain::IndexFromBits(1, upper, bits), mMain::IndexFromUnit(1, upper, mMain::UnitFromBits(bits)))
+                << "bits " << bits << ", range 1.." << upper;
+        }
     }
 }
 

@@ -53,6 +53,19 @@ TEST(DieValue, EveryFaceTakesASixthOfTheDraws)
     }
 }
 
+TEST(DieValue, FromTheGeneratorsBitsMatchesTheFaceOfItsDraw)
+{
+    // Every value the generator can give, as the top 24 of its 32 bits.
+    for (std::uint32_t k = 0; k < (1u << 24); ++k) {
+        const std::uint32_t bits = (k << 8) | (k & 0xff);
+        ASSERT_EQ(mMain::DieFaceFromBits(bits), mMain::DieFace(mMain::UnitFromBits(bits))) << "bits " << bits;
+    }
+    RandomSource dice(5);
+    RandomSource units(5);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(mMain::DieValue(dice), mMain::DieFace(units.Next()));
+}
+
 TEST(RandomSourceValues, StayBelowOne)
 {
     // The top of the generator's range must not round up to 1 in single precision.
