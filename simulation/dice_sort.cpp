@@ -92,24 +92,35 @@ void PartitionAround(std::int32_t* a, Index lower, Index upper, std::int32_t piv
 // Counts the values of a[lower..upper] if they span fewer than kSpan.
 bool CountValues(const std::int32_t* a, Index lower, Index upper, ValueCounts& counts)
 {
-    std::int32_t min = a[lower];
-    std::int32_t max = a[lower];
-    for (Index i = lower + 1; i <= upper; ++i) {
-        min = std::min(min, a[i]);
-        max = std::max(max, a[i]);
+    // One pass into four tables, so that runs of equal values do not wait on one another's
+    // increments; a value outside the window sends the range to the general sort.
+    const std::int64_t base = std::int64_t{a[lower]} - kSpan / 2;
+    std::array<std::array<std::uint32_t, kSpan>, 4> tables{};
+    bool outside = false;
+    const auto put = [&](std::array<std::uint32_t, kSpan>& table, std::int32_t value) {
+        const auto slot = static_cast<std::uint64_t>(value - base);
+        const bool inside = slot < kSpan;
+        table[slot % kSpan] += inside ? 1u : 0u;
+        outside |= !inside;
+    };
+    Index i = lower;
+    for (; i + 3 <= upper; i += 4) {
+        put(tables[0], a[i]);
+        put(tables[1], a[i + 1]);
+        put(tables[2], a[i + 2]);
+        put(tables[3], a[i + 3]);
     }
-    if (static_cast<std::int64_t>(max) - min >= kSpan)
+    for (; i <= upper; ++i)
+        put(tables[0], a[i]);
+    if (outside)
         return false;
-    counts.base = min;
+
+    counts.base = base;
+    for (std::size_t slot = 0; slot < kSpan; ++slot)
+        counts.count[slot] = Index{tables[0][slot]} + tables[1][slot] + tables[2][slot] + tables[3][slot];
     counts.first = 0;
-    counts.last = max - min;
-    for (int slot = 0; slot <= counts.last; ++slot) {
-        const std::int32_t value = min + slot;
-        Index n = 0;
-        for (Index i = lower; i <= upper; ++i)
-            n += a[i] == value;
-        counts.count[static_cast<std::size_t>(slot)] = n;
-    }
+    counts.last = kSpan - 1;
+    counts.Trim();
     return true;
 }
 

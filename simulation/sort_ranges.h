@@ -15,8 +15,8 @@ namespace mMain::sort_detail {
 
 using Index = BoundedArray::Index;
 
-// Ranges of this size or more whose values span fewer than kSpan are sorted with their values
-// counted (SortCounted): dice are such arrays.
+// Ranges of this size or more whose values all lie within kSpan / 2 of their first one are
+// sorted with their values counted (SortCounted): dice are such arrays.
 inline constexpr Index kCountedFrom = 32;
 inline constexpr int kSpan = 16;
 
@@ -54,13 +54,13 @@ void PartitionAround(std::int32_t* a, Index lower, Index upper, std::int32_t piv
 
 // How many of each value a range holds, for values base .. base + kSpan - 1.
 struct ValueCounts {
-    std::int32_t base = 0;
+    std::int64_t base = 0;  // wider than the values: the window may reach below the smallest int
     std::array<Index, kSpan> count{};
     int first = 0;  // slot of the smallest value present
     int last = -1;  // slot of the largest value present
 
     bool OneValue() const { return first >= last; }
-    std::int32_t Value(int slot) const { return base + slot; }
+    std::int32_t Value(int slot) const { return static_cast<std::int32_t>(base + slot); }
     void Trim()
     {
         while (first <= last && count[static_cast<std::size_t>(first)] == 0)
@@ -70,7 +70,8 @@ struct ValueCounts {
     }
 };
 
-// Counts the values of a[lower..upper] if they span fewer than kSpan.
+// Counts the values of a[lower..upper] if they all lie in a[lower] - kSpan / 2 ..
+// a[lower] + kSpan / 2 - 1.
 bool CountValues(const std::int32_t* a, Index lower, Index upper, ValueCounts& counts);
 
 // The draws of a range whose values are all equal: every level takes one pivot and puts it
@@ -96,7 +97,7 @@ void SortCounted(std::int32_t* a, Index lower, Index upper, ValueCounts counts, 
         }
         const Index p = random.NextIndex(lower, upper);
         const std::int32_t pivot = a[p];
-        const int slot = pivot - counts.base;
+        const int slot = static_cast<int>(pivot - counts.base);
         Index smaller = 0;
         for (int k = counts.first; k < slot; ++k)
             smaller += counts.count[static_cast<std::size_t>(k)];
