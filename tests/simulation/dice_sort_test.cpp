@@ -90,8 +90,12 @@ TEST(DiceSort, MatchesLiteralAlgorithmOnWideValues)
     std::mt19937 gen(7);
     for (int round = 0; round < 3000; ++round)
         ExpectSameAsLiteral(gen, INT32_MIN, INT32_MAX, 60);
-    for (int round = 0; round < 1000; ++round)
+    // Few distinct values, also at the ends of the integer range.
+    for (int round = 0; round < 1000; ++round) {
         ExpectSameAsLiteral(gen, -3, 3, 200);
+        ExpectSameAsLiteral(gen, INT32_MIN, INT32_MIN + 5, 200);
+        ExpectSameAsLiteral(gen, INT32_MAX - 9, INT32_MAX, 200);
+    }
 }
 
 TEST(DiceSort, LargestArrayMatchesLiteralAlgorithm)
