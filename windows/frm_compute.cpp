@@ -1,0 +1,224 @@
+#include "frm_compute.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+
+#include "form_layout.h"
+#include "frm_intro.h"
+#include "program_info.h"
+#include "run_settings.h"
+
+namespace velmoran {
+
+namespace {
+
+constexpr FormRow kForm{"Computing...", 2172, 3132};
+
+constexpr ControlRow kControls[] = {
+    {ControlKind::AutoSizeLabel, "Label1", nullptr, "Attacker losses:", 0, 0, 1140, 192},
+    {ControlKind::AutoSizeLabel, "Label2", nullptr, "Defender losses:", 0, 240, 1224, 192},
+    {ControlKind::AutoSizeLabel, "lblAttacker", nullptr, "0", 1320, 0, 84, 192},
+    {ControlKind::AutoSizeLabel, "lblDefender", nullptr, "0", 1320, 240, 84, 192},
+    {ControlKind::Button, "cmdPauseResume", nullptr, "&Pause", 0, 2280, 2172, 372},
+    {ControlKind::Button, "cmdClose", nullptr, "&Back", 0, 2760, 2172, 372},
+    {ControlKind::AutoSizeLabel, "Label3", nullptr, "Total iterations:", 0, 600, 1092, 192},
+    {ControlKind::AutoSizeLabel, "lblTotal", nullptr, "0", 1320, 600, 84, 192},
+    {ControlKind::AutoSizeLabel, "lblAttackerDice", nullptr, "Attacker dice: 0", 0, 1440, 1092, 192},
+    {ControlKind::AutoSizeLabel, "lblDefenderDice", nullptr, "Defender dice: 0", 0, 1680, 1176, 192},
+    {ControlKind::AutoSizeLabel, "lblDefAdv", nullptr, "No def.'s advantage", 0, 1920, 1452, 192},
+    {ControlKind::AutoSizeLabel, "Label4", nullptr, "D per A:", 0, 1080, 576, 192},
+    {ControlKind::AutoSizeLabel, "lblDA", nullptr, "0", 720, 1080, 84, 192},
+    {ControlKind::AutoSizeLabel, "Label5", nullptr, "A per D:", 0, 840, 576, 192},
+    {ControlKind::AutoSizeLabel, "lblAD", nullptr, "0", 720, 840, 84, 192},
+};
+
+enum class LineColour { WindowText, Grey, White };
+
+// Drawn separators, in twips. A grey line with a white one just below reads as an etched groove.
+struct LineRow {
+    int x1, y1, x2, y2;
+    LineColour colour;
+};
+
+constexpr LineRow kLines[] = {
+    {0, 480, 2160, 480, LineColour::WindowText},  // Line1
+    {0, 1320, 2160, 1320, LineColour::Grey},      // Line2
+    {0, 1332, 2160, 1332, LineColour::White},     // Line3
+    {0, 2160, 2160, 2160, LineColour::Grey},      // Line4
+    {0, 2172, 2160, 2172, LineColour::White},     // Line5
+};
+
+QString AttackerDiceText(const QString& count) { return QStringLiteral("Attacker dice: ") + count; }
+QString DefenderDiceText(const QString& count) { return QStringLiteral("Defender dice: ") + count; }
+QString AdvantageText(bool defAdvantage)
+{
+    return defAdvantage ? QStringLiteral("Def's advantage") : QStringLiteral("No def's advantage");
+}
+QString ZeroText() { return QStringLiteral("0"); }
+QString NoRatioText() { return QStringLiteral("n/a"); }  // the divisor is still 0
+QString DoneText() { return QStringLiteral("Done!"); }
+
+// Numbers as the user's locale writes them, but never with digit grouping.
+QLocale NumberLocale(const QLocale& locale)
+{
+    QLocale result = locale;
+    result.setNumberOptions(result.numberOptions() | QLocale::OmitGroupSeparator);
+    return result;
+}
+
+}  // namespace
+
+frmCompute::frmCompute(mMain::RandomSource& random, QWidget* parent) : QDialog(parent), random_(random)
+{
+    setAttribute(Qt::WA_DeleteOnClose);  // closing the window unloads it, run state and all
+    BuildForm(this, kForm, kControls);
+
+    cmdPauseResume_ = Control<QPushButton>(this, "cmdPauseResume");
+    cmdClose_ = Control<QPushButton>(this, "cmdClose");
+    lblAttacker_ = Control<QLabel>(this, "lblAttacker");
+    lblDefender_ = Control<QLabel>(this, "lblDefender");
+    lblTotal_ = Control<QLabel>(this, "lblTotal");
+    lblAD_ = Control<QLabel>(this, "lblAD");
+    lblDA_ = Control<QLabel>(this, "lblDA");
+    lblAttackerDice_ = Control<QLabel>(this, "lblAttackerDice");
+    lblDefenderDice_ = Control<QLabel>(this, "lblDefenderDice");
+    lblDefAdv_ = Control<QLabel>(this, "lblDefAdv");
+
+    cmdPauseResume_->setDefault(true);
+    cmdClose_->setEnabled(false);
+    cmdPauseResume_->setFocus();
+
+    connect(cmdPauseResume_, &QPushButton::clicked, this, &frmCompute::PauseResume);
+    connect(cmdClose_, &QPushButton::clicked, this, &frmCompute::Back);
+}
+
+void frmCompute::Load()
+{
+    const mMain::RunSettings& settings = mMain::runSettings;
+    const QLocale locale = NumberLocale(this->locale());
+    SetAutoSizeText(lblAttackerDice_, AttackerDiceText(locale.toString(settings.lngAttackerDice)));
+    SetAutoSizeText(lblDefenderDice_, DefenderDiceText(locale.toString(settings.lngDefenderDice)));
+    SetAutoSizeText(lblDefAdv_, AdvantageText(settings.blnDefAdvantage));
+    for (QLabel* result : {lblAttacker_, lblDefender_, lblTotal_, lblAD_, lblDA_})
+        SetAutoSizeText(result, ZeroText());
+
+    model_.emplace(settings, static_cast<mMain::RunView&>(*this), random_);  // zero tallies, fresh dice arrays
+    show();
+    activateWindow();
+    throttle_.Restart();
+    WhileRunning([this] { model_->Start(); });
+}
+
+void frmCompute::PauseResume()
+{
+    if (!model_)
+        return;
+    if (!model_->IsRunning())
+        throttle_.Restart();
+    WhileRunning([this] { model_->PauseResume(); });
+}
+
+template <class Run>
+void frmCompute::WhileRunning(Run&& run)
+{
+    ++runsOnStack_;
+    run();
+    if (--runsOnStack_ == 0 && unloadWhenIdle_)
+        close();
+}
+
+void frmCompute::Back()
+{
+    auto* setup = new frmIntro;
+    setup->show();
+    setup->activateWindow();
+    // Back can be reached while paused inside a run's event handling (a pause and a Back in one
+    // batch of events); the loop below must then unwind before this window goes.
+    if (runsOnStack_ > 0)
+        UnloadOnceIdle();
+    else
+        close();
+}
+
+void frmCompute::UnloadOnceIdle()
+{
+    // Out of use at once; the window itself goes a moment later, when the loop has returned,
+    // and it is closed while still shown so that the program ends if it was the last one.
+    unloadWhenIdle_ = true;
+    setEnabled(false);
+}
+
+void frmCompute::closeEvent(QCloseEvent* event)
+{
+    if (runsOnStack_ == 0) {
+        event->accept();
+        return;
+    }
+    // Closed while a run loop of this window is on the stack: stop the run now, and unload once
+    // the loop has returned, as after a pause.
+    event->ignore();
+    if (model_)
+        model_->Pause();
+    UnloadOnceIdle();
+}
+
+void frmCompute::keyPressEvent(QKeyEvent* event)
+{
+    if (!PressCancelButtonOnEscape(event, cmdClose_))
+        QDialog::keyPressEvent(event);
+}
+
+void frmCompute::YieldToEvents()
+{
+    // Handing over to the event pump costs far more than an iteration, so it happens about once
+    // a millisecond rather than after every one.
+    if (throttle_.Due())
+        QCoreApplication::processEvents();
+}
+
+void frmCompute::ShowDone()
+{
+    QMessageBox box(QMessageBox::Information, ProgramTitle(), DoneText(), QMessageBox::Ok, this);
+    box.exec();
+}
+
+void frmCompute::ShowState()
+{
+    const std::string_view caption = model_->ToggleCaption();
+    cmdPauseResume_->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    cmdClose_->setEnabled(model_->BackEnabled());
+    if (model_->IsRunning())
+        return;  // the results stay as they were at the last pause
+
+    const QLocale locale = NumberLocale(this->locale());
+    const auto ratio = [&](std::optional<double> value) { return value ? locale.toString(*value) : NoRatioText(); };
+    const mMain::RunTallies& tallies = model_->Tallies();
+    SetAutoSizeText(lblAttacker_, locale.toString(static_cast<qlonglong>(tallies.lngAttackerLosses)));
+    SetAutoSizeText(lblDefender_, locale.toString(static_cast<qlonglong>(tallies.lngDefenderLosses)));
+    SetAutoSizeText(lblTotal_, locale.toString(static_cast<qlonglong>(tallies.lngIterations)));
+    SetAutoSizeText(lblAD_, ratio(model_->AttackerPerDefender()));
+    SetAutoSizeText(lblDA_, ratio(model_->DefenderPerAttacker()));
+}
+
+void frmCompute::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    for (const LineRow& line : kLines) {
+        QColor colour;
+        switch (line.colour) {
+        case LineColour::WindowText: colour = palette().color(QPalette::WindowText); break;
+        case LineColour::Grey: colour = QColor(128, 128, 128); break;
+        case LineColour::White: colour = QColor(255, 255, 255); break;
+        }
+        painter.setPen(QPen(colour, 1));
+        painter.drawLine(Px(line.x1), Px(line.y1), Px(line.x2), Px(line.y2));
+    }
+}
+
+}  // namespace velmoran

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+
+#include <QDialog>
+
+#include "random_source.h"
+#include "run_model.h"
+#include "yield_throttle.h"
+
+class QLabel;
+class QPushButton;
+
+namespace velmoran {
+
+// The results window: runs the simulation with the current run settings as soon as it is
+// loaded, and shows the tallies whenever the run pauses or finishes.
+class frmCompute : public QDialog, private mMain::RunView {
+    Q_OBJECT
+
+public:
+    explicit frmCompute(mMain::RandomSource& random = mMain::RandomSource::Process(), QWidget* parent = nullptr);
+
+    // Shows the settings, starts from zero tallies, shows the window and runs; returns only once
+    // that first run has paused or finished.
+    void Load();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void YieldToEvents() override;
+    void ShowDone() override;
+    void ShowState() override;
+
+    void PauseResume();
+    void Back();
+    template <class Run>
+    void WhileRunning(Run&& run);
+    void UnloadOnceIdle();
+
+    mMain::RandomSource& random_;
+    std::optional<mMain::RunModel> model_;
+    mMain::YieldThrottle throttle_;
+    int runsOnStack_ = 0;         // run loops of this window now on the call stack
+    bool unloadWhenIdle_ = false;  // closed while running: unload as soon as the loops return
+
+    QPushButton* cmdPauseResume_;
+    QPushButton* cmdClose_;
+    QLabel* lblAttacker_;
+    QLabel* lblDefender_;
+    QLabel* lblTotal_;
+    QLabel* lblAD_;
+    QLabel* lblDA_;
+    QLabel* lblAttackerDice_;
+    QLabel* lblDefenderDice_;
+    QLabel* lblDefAdv_;
+};
+
+}  // namespace velmoran
