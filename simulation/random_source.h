@@ -77,7 +77,6 @@ public:
         state_ = Pcg32::Step(state_, increment_);
         return Pcg32::Output(drawn);
     }
-    float Next() { return UnitFromBits(NextBits()); }
     std::int32_t NextDie() { return DieFaceFromBits(NextBits()); }
     std::ptrdiff_t NextIndex(std::ptrdiff_t lower, std::ptrdiff_t upper)
     {

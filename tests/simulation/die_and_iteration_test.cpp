@@ -66,6 +66,33 @@ TEST(DieValue, FromTheGeneratorsBitsMatchesTheFaceOfItsDraw)
         ASSERT_EQ(mMain::DieValue(dice), mMain::DieFace(units.Next()));
 }
 
+TEST(RandomSourceValues, BurstDrawsTheSameSequenceAsTheSource)
+{
+    // The burst steps its own copy of the generator; it must hand out exactly what the
+    // generator itself would, skips and jumps included.
+    RandomSource direct(77);
+    RandomSource burst(77);
+    std::vector<std::int64_t> expected;
+    for (int i = 0; i < 500; ++i) {
+        expected.push_back(direct.NextDie());
+        expected.push_back(direct.NextIndex(-3, 1 << 20));
+        direct.SkipIf(i % 3 == 0);
+        for (int k = 0; k < i % 40; ++k)
+            direct.Skip();  // one value at a time, as the generator steps
+    }
+    std::vector<std::int64_t> actual;
+    burst.Burst([&](auto& draws) {
+        for (int i = 0; i < 500; ++i) {
+            actual.push_back(draws.NextDie());
+            actual.push_back(draws.NextIndex(-3, 1 << 20));
+            draws.SkipIf(i % 3 == 0);
+            draws.Discard(static_cast<std::uint64_t>(i % 40));  // jumps ahead from 16 on
+        }
+    });
+    EXPECT_EQ(actual, expected);
+    EXPECT_EQ(burst.Next(), direct.Next());
+}
+
 TEST(RandomSourceValues, StayBelowOne)
 {
     // The top of the generator's range must not round up to 1 in single precision.
