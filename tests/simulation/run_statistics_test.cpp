@@ -63,26 +63,12 @@ public:
     void ShowState() override {}
 };
 
-struct Case {
-    RunSettings settings;
-    // What the enumeration must give (rounded): guards the test's own arithmetic.
-    double attacker, defender, ratio;
-    std::uint64_t seed;
-};
-
-class FullRun : public ::testing::TestWithParam<Case> {};
-
-TEST_P(FullRun, MatchesExactExpectationsWithinFourStandardErrors)
+// A whole run against the exact expectations, within four standard errors.
+void ExpectFullRunMatches(const RunSettings& settings, const LossMoments& exact, std::uint64_t seed)
 {
-    const Case& c = GetParam();
-    const LossMoments exact = Enumerate(c.settings);
-    ASSERT_NEAR(exact.attacker, c.attacker, 5e-7);
-    ASSERT_NEAR(exact.defender, c.defender, 5e-7);
-    ASSERT_NEAR(exact.Ratio(), c.ratio, 5e-7);
-
-    RandomSource random(c.seed);
+    RandomSource random(seed);
     NoWindow window;
-    RunModel model(c.settings, window, random);
+    RunModel model(settings, window, random);
     model.Start();
     ASSERT_EQ(window.doneNotices, 1);
     const double n = static_cast<double>(model.Tallies().lngIterations);
@@ -104,11 +90,45 @@ TEST_P(FullRun, MatchesExactExpectationsWithinFourStandardErrors)
     EXPECT_NEAR(*model.DefenderPerAttacker(), 1 / r, 4 * ratioSe / (r * r));
 }
 
+struct Case {
+    RunSettings settings;
+    // What the enumeration must give (rounded): guards the test's own arithmetic.
+    double attacker, defender, ratio;
+    std::uint64_t seed;
+};
+
+class FullRun : public ::testing::TestWithParam<Case> {};
+
+TEST_P(FullRun, MatchesExactExpectationsWithinFourStandardErrors)
+{
+    const Case& c = GetParam();
+    const LossMoments exact = Enumerate(c.settings);
+    ASSERT_NEAR(exact.attacker, c.attacker, 5e-7);
+    ASSERT_NEAR(exact.defender, c.defender, 5e-7);
+    ASSERT_NEAR(exact.Ratio(), c.ratio, 5e-7);
+    ExpectFullRunMatches(c.settings, exact, c.seed);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     FairDice, FullRun,
     ::testing::Values(Case{{1, 1, false}, 15.0 / 36, 15.0 / 36, 1.0, 101},
                       Case{{1, 1, true}, 21.0 / 36, 15.0 / 36, 1.4, 102},
                       Case{{3, 2, true}, 0.920910, 1.079090, 0.853414, 103},
                       Case{{3, 2, false}, 0.506559, 1.079090, 0.469432, 104}));
+
+TEST(FullRuns, EveryBattleUpToFourDiceASideMatchesItsExactExpectations)
+{
+    // Battles of up to three dice a side run an iteration compiled for their counts; four
+    // dice take the general one. Each is held against its own enumeration.
+    std::uint64_t seed = 200;
+    for (std::int32_t attackers = 1; attackers <= 4; ++attackers)
+        for (std::int32_t defenders = 1; defenders <= 4; ++defenders)
+            for (const bool advantage : {false, true}) {
+                const RunSettings settings{attackers, defenders, advantage};
+                SCOPED_TRACE(testing::Message() << attackers << " against " << defenders << ", advantage "
+                                                << advantage);
+                ExpectFullRunMatches(settings, Enumerate(settings), ++seed);
+            }
+}
 
 }  // namespace
