@@ -21,12 +21,27 @@ QIcon ProgramIcon()
 
 QFont DialogFont() { return QFont(QStringLiteral("Liberation Sans"), 8); }
 
+namespace {
+constexpr qreal kSmallestPointSize = 5;
+}  // namespace
+
 void SetAutoSizeText(QWidget* label, const QString& text)
 {
     auto* l = qobject_cast<QLabel*>(label);
     Q_ASSERT(l);
     l->setText(text);
+    l->setFont(QFont());  // back to the window's font, in case an earlier text was too long
     l->adjustSize();
+
+    // The windows do not grow. A text too long for the room right of the label (billions of
+    // losses, with thousands of dice a side) is drawn a little smaller rather than cut off.
+    const int room = l->parentWidget()->width() - l->x();
+    QFont smaller = l->font();
+    while (l->width() > room && smaller.pointSizeF() > kSmallestPointSize) {
+        smaller.setPointSizeF(smaller.pointSizeF() - 0.5);
+        l->setFont(smaller);
+        l->adjustSize();
+    }
 }
 
 namespace {

@@ -56,7 +56,8 @@ T* Control(QWidget* window, const char* name)
     return control;
 }
 
-// Sets the text of an auto-size label and lets the label grow or shrink to fit it.
+// Sets the text of an auto-size label and lets the label grow or shrink to fit it, within the
+// width of the window.
 void SetAutoSizeText(QWidget* label, const QString& text);
 
 // Esc presses the window's cancel button, and only while that button is enabled. Returns

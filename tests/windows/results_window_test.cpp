@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QWindow>
 
+#include "form_layout.h"
 #include "random_source.h"
 #include "run_settings.h"
 #include "window_test_support.h"
@@ -406,6 +407,22 @@ private slots:
         QVERIFY(VisibleWindow<frmIntro>());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!results);
+    }
+
+    void longestCountsStayInsideTheWindow()
+    {
+        // 32767 pairs a throw, all lost by one side, over a full run: ten digits. Such a count
+        // is drawn smaller rather than cut off; a short one gets the window's font back.
+        scheduler_->WhenRunning(PauseAtOnce);
+        frmCompute* results = StartBattle(*scheduler_, "3", "2", true, nullptr);
+        QVERIFY(results);
+        auto* attacker = Find<QLabel>(results, "lblAttacker");
+        SetAutoSizeText(attacker, QStringLiteral("9830100000"));
+        QCOMPARE(attacker->text(), QStringLiteral("9830100000"));
+        QVERIFY2(attacker->geometry().right() < results->width(), qPrintable(QString::number(attacker->geometry().right())));
+        QVERIFY(attacker->font().pointSizeF() < results->font().pointSizeF());
+        SetAutoSizeText(attacker, QStringLiteral("276439"));
+        QCOMPARE(attacker->font(), results->font());
     }
 
     void mostDiceStillAnswerPauseAtOnce()
