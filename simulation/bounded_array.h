@@ -28,7 +28,6 @@ public:
     Index UpperBound() const { return lower_ + static_cast<Index>(values_.size()) - 1; }
 
     std::int32_t& operator()(Index i) { return values_[static_cast<std::size_t>(i - lower_)]; }
-    std::int32_t operator()(Index i) const { return values_[static_cast<std::size_t>(i - lower_)]; }
 
     // The elements in index order, for bulk work that does not care about bounds.
     std::int32_t* data() { return values_.data(); }

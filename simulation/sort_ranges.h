@@ -159,9 +159,8 @@ inline bool SortTiny(std::int32_t* a, Index lower, Index upper, Draws& random)
     }
     if (count == 3) {
         // The pivot leaves a part of two elements, which draws once more, unless exactly one
-        // other element is smaller than it.
-        // Whether each element, as pivot, would leave a part of two, looked up by the drawn
-        // index rather than branched on: the draws that follow wait for this answer, and a
+        // other element is smaller than it. The answer for each possible pivot is looked up by
+        // the drawn index rather than branched on: the draws that follow wait for it, and a
         // branch on a random index is mispredicted two times in three.
         const std::int32_t x = a[lower];
         const std::int32_t y = a[lower + 1];
@@ -184,14 +183,13 @@ void SortRange(std::int32_t* a, Index lower, Index upper, Draws& random)
         SortRangeLoop(a, lower, upper, random);
 }
 
+// For ranges of four elements or more.
 template <typename Draws>
 void SortRangeLoop(std::int32_t* a, Index lower, Index upper, Draws& random)
 {
     // The right part is handled by this loop rather than by recursion, so runs of equal
     // values (which peel off one pivot per level) cost no stack.
-    while (upper > lower) {
-        if (SortTiny(a, lower, upper, random))
-            return;
+    do {
         const Index count = upper - lower + 1;
         if (count >= kCountedFrom) {
             ValueCounts counts;
@@ -211,7 +209,7 @@ void SortRangeLoop(std::int32_t* a, Index lower, Index upper, Draws& random)
         const Index mid = PartitionByScans(a, lower, upper, pivot);
         SortRange(a, lower, mid - 1, random);
         lower = mid + 1;
-    }
+    } while (!SortTiny(a, lower, upper, random));
 }
 
 }  // namespace mMain::sort_detail
