@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -21,10 +22,21 @@ protected:
     ~RunView() = default;
 };
 
+// Throws are split by their outcome only in battles of at most this many pairs of dice.
+inline constexpr std::int32_t kMaxOutcomePairs = 10;
+
+// outcomes[i][j]: how many throws cost the attacker i dice and the defender j (i + j <= pairs).
+using OutcomeTable = std::array<std::array<std::int64_t, kMaxOutcomePairs + 1>, kMaxOutcomePairs + 1>;
+
 struct RunTallies {
     std::int64_t lngAttackerLosses = 0;
     std::int64_t lngDefenderLosses = 0;
     std::int64_t lngIterations = 0;
+    // Sums over throws of each side's losses squared and of their product: the spread of a run.
+    std::int64_t attackerSquares = 0;
+    std::int64_t defenderSquares = 0;
+    std::int64_t lossProducts = 0;
+    OutcomeTable outcomes{};  // kept only while the battle has at most kMaxOutcomePairs pairs
 };
 
 // One run of the simulation: the dice arrays, the tallies and the running flag, from the
