@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcutEvent>
 
 #include "program_info.h"
 
@@ -76,6 +77,26 @@ private:
     QString caption_;
 };
 
+// A button or check box whose access key presses it at once. Qt's own access key animates the
+// press and clicks only a tenth of a second later, so a key typed just after it (Enter on
+// Start) would be handled first and read the check box before it had changed.
+template <class Button>
+class ImmediateAccessKeyButton final : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            // The only shortcut a button registers for itself is its access key.
+            this->click();
+            return true;
+        }
+        return Button::event(event);
+    }
+};
+
 QWidget* MakeControl(ControlKind kind, const QString& text, QWidget* parent)
 {
     switch (kind) {
@@ -87,9 +108,9 @@ QWidget* MakeControl(ControlKind kind, const QString& text, QWidget* parent)
     case ControlKind::TextBox:
         return new QLineEdit(text, parent);
     case ControlKind::CheckBox:
-        return new QCheckBox(text, parent);
+        return new ImmediateAccessKeyButton<QCheckBox>(text, parent);
     case ControlKind::Button:
-        return new QPushButton(text, parent);
+        return new ImmediateAccessKeyButton<QPushButton>(text, parent);
     }
     Q_UNREACHABLE();
 }

@@ -223,8 +223,7 @@ private slots:
     {
         QFETCH(Way, way);
         scheduler_->WhenRunning([way](frmCompute* results) { Toggle(results, way); });
-        // Enough dice that a run lasts seconds: an access key presses its button only after a
-        // moment (its click is animated), and a run of few dice would be over by then.
+        // Enough dice that a run lasts seconds and is surely still under way when the key comes.
         frmCompute* results = StartBattle(*scheduler_, "300", "200", true, nullptr);
         QVERIFY(results);
         QTRY_COMPARE(Text(results, "cmdPauseResume"), QStringLiteral("&Resume"));

@@ -212,12 +212,13 @@ private slots:
         PressKey(setup, Qt::Key_U, Qt::AltModifier);
         QTest::keyClicks(defender, "1");
 
+        // The check box changes before the next key is handled.
         PressKey(setup, Qt::Key_D, Qt::AltModifier);
-        QTRY_VERIFY(advantage->isChecked());
+        QVERIFY(advantage->isChecked());
         PressKey(setup, Qt::Key_D, Qt::AltModifier);
-        QTRY_VERIFY(!advantage->isChecked());
+        QVERIFY(!advantage->isChecked());
         PressKey(setup, Qt::Key_D, Qt::AltModifier);
-        QTRY_VERIFY(advantage->isChecked());
+        QVERIFY(advantage->isChecked());
 
         // Alt+S starts: the settings reach the run.
         QString advantageLine;
@@ -231,6 +232,45 @@ private slots:
         QCOMPARE(mMain::runSettings.lngAttackerDice, 4);  // the access key selects the design "0"
         QCOMPARE(mMain::runSettings.lngDefenderDice, 1);
         QVERIFY(mMain::runSettings.blnDefAdvantage);
+    }
+
+    void keyRightAfterAnAccessKey_data()
+    {
+        QTest::addColumn<bool>("tickedBefore");
+        QTest::addColumn<Qt::Key>("startKey");  // pressed with Alt when it is a letter
+        QTest::addColumn<bool>("advantage");
+        QTest::newRow("Alt+D then Enter ticks") << false << Qt::Key_Return << true;
+        QTest::newRow("Alt+D then Enter clears") << true << Qt::Key_Return << false;
+        QTest::newRow("Alt+D then Alt+S ticks") << false << Qt::Key_S << true;
+        QTest::newRow("Alt+D then Alt+S clears") << true << Qt::Key_S << false;
+    }
+
+    void keyRightAfterAnAccessKey()
+    {
+        // Alt+D and the key that starts typed back to back, with no event handled in between:
+        // the run gets the advantage as the check box shows it after Alt+D.
+        QFETCH(bool, tickedBefore);
+        QFETCH(Qt::Key, startKey);
+        QFETCH(bool, advantage);
+        frmIntro* setup = OpenSetup();
+        QVERIFY(setup);
+        TypeInto(Find<QLineEdit>(setup, "txtAttacker"), "3");
+        TypeInto(Find<QLineEdit>(setup, "txtDefender"), "2");
+        if (tickedBefore)
+            QTest::mouseClick(Find<QCheckBox>(setup, "chkAdvantage"), Qt::LeftButton);
+        QCOMPARE(Find<QCheckBox>(setup, "chkAdvantage")->isChecked(), tickedBefore);
+
+        QString advantageLine;
+        scheduler_->WhenRunning([&](frmCompute* results) {
+            advantageLine = Text(results, "lblDefAdv");
+            PauseAtOnce(results);
+        });
+        mMain::runSettings = {};
+        PressKey(setup, Qt::Key_D, Qt::AltModifier);
+        PressKey(setup, startKey, startKey == Qt::Key_Return ? Qt::NoModifier : Qt::AltModifier);
+        QVERIFY(VisibleWindow<frmCompute>());
+        QCOMPARE(mMain::runSettings.blnDefAdvantage, advantage);
+        QCOMPARE(advantageLine, advantage ? QStringLiteral("Def's advantage") : QStringLiteral("No def's advantage"));
     }
 };
 
