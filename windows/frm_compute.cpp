@@ -104,8 +104,7 @@ void frmCompute::Load()
     SetAutoSizeText(lblAttackerDice_, AttackerDiceText(locale.toString(settings.lngAttackerDice)));
     SetAutoSizeText(lblDefenderDice_, DefenderDiceText(locale.toString(settings.lngDefenderDice)));
     SetAutoSizeText(lblDefAdv_, AdvantageText(settings.blnDefAdvantage));
-    for (QLabel* result : {lblAttacker_, lblDefender_, lblTotal_, lblAD_, lblDA_})
-        SetAutoSizeText(result, ZeroText());
+    ShowFigures({ZeroText(), ZeroText(), ZeroText(), ZeroText(), ZeroText()});
 
     model_.emplace(settings, static_cast<mMain::RunView&>(*this), random_);  // zero tallies, fresh dice arrays
     show();
@@ -198,11 +197,31 @@ void frmCompute::ShowState()
     const QLocale locale = NumberLocale(this->locale());
     const auto ratio = [&](std::optional<double> value) { return value ? locale.toString(*value) : NoRatioText(); };
     const mMain::RunTallies& tallies = model_->Tallies();
-    SetAutoSizeText(lblAttacker_, locale.toString(static_cast<qlonglong>(tallies.lngAttackerLosses)));
-    SetAutoSizeText(lblDefender_, locale.toString(static_cast<qlonglong>(tallies.lngDefenderLosses)));
-    SetAutoSizeText(lblTotal_, locale.toString(static_cast<qlonglong>(tallies.lngIterations)));
-    SetAutoSizeText(lblAD_, ratio(model_->AttackerPerDefender()));
-    SetAutoSizeText(lblDA_, ratio(model_->DefenderPerAttacker()));
+    ShowFigures({locale.toString(static_cast<qlonglong>(tallies.lngAttackerLosses)),
+                 locale.toString(static_cast<qlonglong>(tallies.lngDefenderLosses)),
+                 locale.toString(static_cast<qlonglong>(tallies.lngIterations)),
+                 ratio(model_->AttackerPerDefender()), ratio(model_->DefenderPerAttacker())});
+}
+
+void frmCompute::ShowFigures(const Figures& figures)
+{
+    const std::pair<QLabel*, QString> shown[] = {
+        {lblAttacker_, tr("Attacker losses %1").arg(figures.attackerLosses)},
+        {lblDefender_, tr("Defender losses %1").arg(figures.defenderLosses)},
+        {lblTotal_, tr("Total iterations %1").arg(figures.iterations)},
+        {lblAD_, tr("A per D %1").arg(figures.attackerPerDefender)},
+        {lblDA_, tr("D per A %1").arg(figures.defenderPerAttacker)},
+    };
+    for (const auto& [label, name] : shown) {
+        // A screen reader reads a label's accessible name, which hides the label's text once set,
+        // and Qt gives a label no other way to tell what its figure is: the name carries both.
+        label->setAccessibleName(name);
+    }
+    SetAutoSizeText(lblAttacker_, figures.attackerLosses);
+    SetAutoSizeText(lblDefender_, figures.defenderLosses);
+    SetAutoSizeText(lblTotal_, figures.iterations);
+    SetAutoSizeText(lblAD_, figures.attackerPerDefender);
+    SetAutoSizeText(lblDA_, figures.defenderPerAttacker);
 }
 
 void frmCompute::paintEvent(QPaintEvent* event)

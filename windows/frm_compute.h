@@ -35,6 +35,11 @@ private:
     void ShowDone() override;
     void ShowState() override;
 
+    // The results as the labels show them.
+    struct Figures {
+        QString attackerLosses, defenderLosses, iterations, attackerPerDefender, defenderPerAttacker;
+    };
+    void ShowFigures(const Figures& figures);
     void PauseResume();
     void Back();
     template <class Run>

@@ -66,6 +66,8 @@ frmIntro::frmIntro(QWidget* parent) : QDialog(parent)
     label2->setBuddy(txtDefender_);
     label1->adjustSize();  // the "&" is now an underline, not a character
     label2->adjustSize();
+    txtAttacker_->setAccessibleName(label1->text().remove(QLatin1Char('&')));
+    txtDefender_->setAccessibleName(label2->text().remove(QLatin1Char('&')));
 
     txtAttacker_->setToolTip(DiceToolTip());
     txtDefender_->setToolTip(DiceToolTip());

@@ -149,6 +149,33 @@ private slots:
         QCOMPARE(WindowCount<frmIntro>(), 0);
     }
 
+    void figuresHaveAccessibleNames()
+    {
+        // A screen reader reads what a result is together with its figure, at load and after
+        // each pause.
+        const std::pair<const char*, QString> figures[] = {
+            {"lblAttacker", "Attacker losses "}, {"lblDefender", "Defender losses "}, {"lblTotal", "Total iterations "},
+            {"lblAD", "A per D "}, {"lblDA", "D per A "}};
+        QStringList atLoad;
+        scheduler_->WhenRunning([&](frmCompute* running) {
+            for (const auto& [label, what] : figures)
+                atLoad << AccessibleName(running, label);
+            PauseAtOnce(running);
+        });
+        frmCompute* results = StartBattle(*scheduler_, "3", "2", true, nullptr);
+        QVERIFY(results);
+        QVERIFY(Number(results, "lblTotal") >= 1);
+        QStringList paused, expectedAtLoad, expectedPaused;
+        for (const auto& [label, what] : figures) {
+            paused << AccessibleName(results, label);
+            expectedAtLoad << what + "0";
+            expectedPaused << what + Text(results, label);
+            QCOMPARE(QAccessible::queryAccessibleInterface(Find<QLabel>(results, label))->role(), QAccessible::StaticText);
+        }
+        QCOMPARE(atLoad, expectedAtLoad);
+        QCOMPARE(paused, expectedPaused);
+    }
+
     void separatorLinesArePainted()
     {
         frmCompute results;

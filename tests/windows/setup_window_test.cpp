@@ -108,6 +108,17 @@ private slots:
         }
     }
 
+    void accessibleNames()
+    {
+        // Frames are named by their captions, text boxes by their labels (without the "&").
+        frmIntro* setup = OpenSetup();
+        QVERIFY(setup);
+        QStringList names;
+        for (const char* control : {"Frame1", "txtAttacker", "Frame2", "txtDefender", "chkAdvantage", "cmdStart"})
+            names << AccessibleName(setup, control);
+        QCOMPARE(names, QStringList({"Attacker", "Number of dice:", "Defender", "Number of dice:", "Defender's Advantage", "Start"}));
+    }
+
     void validation_data()
     {
         QTest::addColumn<QString>("attacker");

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +55,13 @@ inline QString Text(QWidget* window, const char* name)
     if (auto* edit = Find<QLineEdit>(window, name))
         return edit->text();
     return QStringLiteral("<no control %1>").arg(QString::fromLatin1(name));
+}
+
+// What an assistive technology is told a control is called.
+inline QString AccessibleName(QWidget* window, const char* name)
+{
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(Find<QWidget>(window, name));
+    return control ? control->text(QAccessible::Name) : QStringLiteral("<not accessible>");
 }
 
 inline qlonglong Number(QWidget* window, const char* name) { return Text(window, name).toLongLong(); }
