@@ -5,10 +5,12 @@
 
 #include "frm_intro.h"
 #include "program_info.h"
+#include "translations.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    velmoran::InstallTranslations(app);
     QApplication::setApplicationName(velmoran::ProgramTitle());
     QApplication::setApplicationVersion(velmoran::ProgramVersion());
     QApplication::setWindowIcon(velmoran::ProgramIcon());

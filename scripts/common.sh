@@ -7,6 +7,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 PACKAGES=(
     cmake g++ make pkg-config dpkg-dev
     qt6-base-dev libpcg-cpp-dev fonts-liberation2
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libbenchmark-dev
 )
 

@@ -1,6 +1,7 @@
 #include "form_layout.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,7 +90,10 @@ protected:
     bool event(QEvent* event) override
     {
         if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
-            // The only shortcut a button registers for itself is its access key.
+            // The only shortcut a button registers for itself is its access key. Like Qt's own,
+            // it takes the focus to a check box.
+            if (this->isCheckable() && (this->focusPolicy() & Qt::ClickFocus))
+                this->setFocus(Qt::ShortcutFocusReason);
             this->click();
             return true;
         }
@@ -123,14 +127,17 @@ void BuildForm(QWidget* window, const FormRow& form, std::span<const ControlRow>
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint);
-    window->setWindowTitle(QString::fromUtf8(form.caption));
+    // The rows' texts are translated in the window's own context, as its tr() would.
+    const char* context = window->metaObject()->className();
+    const auto translated = [context](const char* text) { return QCoreApplication::translate(context, text); };
+    window->setWindowTitle(translated(form.caption));
     window->setWindowIcon(ProgramIcon());
     window->setFont(DialogFont());
     window->setFixedSize(Px(form.width), Px(form.height));
 
     for (const ControlRow& row : rows) {
         QWidget* parent = row.frame ? Control<QWidget>(window, row.frame) : window;
-        QWidget* control = MakeControl(row.kind, QString::fromUtf8(row.text), parent);
+        QWidget* control = MakeControl(row.kind, translated(row.text), parent);
         control->setObjectName(QString::fromLatin1(row.name));
         control->setGeometry(PxRect(row.left, row.top, row.width, row.height));
         if (row.kind == ControlKind::AutoSizeLabel)

@@ -26,6 +26,8 @@ enum class ControlKind { Frame, Label, AutoSizeLabel, TextBox, CheckBox, Button 
 // One control of a window's design: where it sits (in twips, from the top-left corner of the
 // window's client area, or of its frame) and the text it starts with. A window's rows come in
 // tab order; controls are created in that order, which is also Qt's default focus chain.
+// Texts are in English and translated in the window's context (mark them with
+// QT_TRANSLATE_NOOP and the window's class name).
 struct ControlRow {
     ControlKind kind;
     const char* name;

@@ -17,23 +17,24 @@ namespace velmoran {
 
 namespace {
 
-constexpr FormRow kForm{"Computing...", 2172, 3132};
+constexpr FormRow kForm{QT_TRANSLATE_NOOP("velmoran::frmCompute", "Computing..."), 2172, 3132};
 
+// The settings lines are written at load; their texts here are placeholders never shown.
 constexpr ControlRow kControls[] = {
-    {ControlKind::AutoSizeLabel, "Label1", nullptr, "Attacker losses:", 0, 0, 1140, 192},
-    {ControlKind::AutoSizeLabel, "Label2", nullptr, "Defender losses:", 0, 240, 1224, 192},
+    {ControlKind::AutoSizeLabel, "Label1", nullptr, QT_TRANSLATE_NOOP("velmoran::frmCompute", "Attacker losses:"), 0, 0, 1140, 192},
+    {ControlKind::AutoSizeLabel, "Label2", nullptr, QT_TRANSLATE_NOOP("velmoran::frmCompute", "Defender losses:"), 0, 240, 1224, 192},
     {ControlKind::AutoSizeLabel, "lblAttacker", nullptr, "0", 1320, 0, 84, 192},
     {ControlKind::AutoSizeLabel, "lblDefender", nullptr, "0", 1320, 240, 84, 192},
-    {ControlKind::Button, "cmdPauseResume", nullptr, "&Pause", 0, 2280, 2172, 372},
-    {ControlKind::Button, "cmdClose", nullptr, "&Back", 0, 2760, 2172, 372},
-    {ControlKind::AutoSizeLabel, "Label3", nullptr, "Total iterations:", 0, 600, 1092, 192},
+    {ControlKind::Button, "cmdPauseResume", nullptr, QT_TRANSLATE_NOOP("velmoran::frmCompute", "&Pause"), 0, 2280, 2172, 372},
+    {ControlKind::Button, "cmdClose", nullptr, QT_TRANSLATE_NOOP("velmoran::frmCompute", "&Back"), 0, 2760, 2172, 372},
+    {ControlKind::AutoSizeLabel, "Label3", nullptr, QT_TRANSLATE_NOOP("velmoran::frmCompute", "Total iterations:"), 0, 600, 1092, 192},
     {ControlKind::AutoSizeLabel, "lblTotal", nullptr, "0", 1320, 600, 84, 192},
     {ControlKind::AutoSizeLabel, "lblAttackerDice", nullptr, "Attacker dice: 0", 0, 1440, 1092, 192},
     {ControlKind::AutoSizeLabel, "lblDefenderDice", nullptr, "Defender dice: 0", 0, 1680, 1176, 192},
     {ControlKind::AutoSizeLabel, "lblDefAdv", nullptr, "No def.'s advantage", 0, 1920, 1452, 192},
-    {ControlKind::AutoSizeLabel, "Label4", nullptr, "D per A:", 0, 1080, 576, 192},
+    {ControlKind::AutoSizeLabel, "Label4", nullptr, QT_TRANSLATE_NOOP("velmoran::frmCompute", "D per A:"), 0, 1080, 576, 192},
     {ControlKind::AutoSizeLabel, "lblDA", nullptr, "0", 720, 1080, 84, 192},
-    {ControlKind::AutoSizeLabel, "Label5", nullptr, "A per D:", 0, 840, 576, 192},
+    {ControlKind::AutoSizeLabel, "Label5", nullptr, QT_TRANSLATE_NOOP("velmoran::frmCompute", "A per D:"), 0, 840, 576, 192},
     {ControlKind::AutoSizeLabel, "lblAD", nullptr, "0", 720, 840, 84, 192},
 };
 
@@ -53,15 +54,7 @@ constexpr LineRow kLines[] = {
     {0, 2172, 2160, 2172, LineColour::White},     // Line5
 };
 
-QString AttackerDiceText(const QString& count) { return QStringLiteral("Attacker dice: ") + count; }
-QString DefenderDiceText(const QString& count) { return QStringLiteral("Defender dice: ") + count; }
-QString AdvantageText(bool defAdvantage)
-{
-    return defAdvantage ? QStringLiteral("Def's advantage") : QStringLiteral("No def's advantage");
-}
 QString ZeroText() { return QStringLiteral("0"); }
-QString NoRatioText() { return QStringLiteral("n/a"); }  // the divisor is still 0
-QString DoneText() { return QStringLiteral("Done!"); }
 
 // Numbers as the user's locale writes them, but never with digit grouping.
 QLocale NumberLocale(const QLocale& locale)
@@ -101,9 +94,9 @@ void frmCompute::Load()
 {
     const mMain::RunSettings& settings = mMain::runSettings;
     const QLocale locale = NumberLocale(this->locale());
-    SetAutoSizeText(lblAttackerDice_, AttackerDiceText(locale.toString(settings.lngAttackerDice)));
-    SetAutoSizeText(lblDefenderDice_, DefenderDiceText(locale.toString(settings.lngDefenderDice)));
-    SetAutoSizeText(lblDefAdv_, AdvantageText(settings.blnDefAdvantage));
+    SetAutoSizeText(lblAttackerDice_, tr("Attacker dice: %1").arg(locale.toString(settings.lngAttackerDice)));
+    SetAutoSizeText(lblDefenderDice_, tr("Defender dice: %1").arg(locale.toString(settings.lngDefenderDice)));
+    SetAutoSizeText(lblDefAdv_, settings.blnDefAdvantage ? tr("Def's advantage") : tr("No def's advantage"));
     ShowFigures({ZeroText(), ZeroText(), ZeroText(), ZeroText(), ZeroText()});
 
     model_.emplace(settings, static_cast<mMain::RunView&>(*this), random_);  // zero tallies, fresh dice arrays
@@ -182,20 +175,21 @@ void frmCompute::YieldToEvents()
 
 void frmCompute::ShowDone()
 {
-    QMessageBox box(QMessageBox::Information, ProgramTitle(), DoneText(), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Information, ProgramTitle(), tr("Done!"), QMessageBox::Ok, this);
     box.exec();
 }
 
 void frmCompute::ShowState()
 {
-    const std::string_view caption = model_->ToggleCaption();
-    cmdPauseResume_->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    cmdPauseResume_->setText(model_->ToggleCaption() == mMain::RunModel::kPauseCaption ? tr("&Pause") : tr("&Resume"));
     cmdClose_->setEnabled(model_->BackEnabled());
     if (model_->IsRunning())
         return;  // the results stay as they were at the last pause
 
     const QLocale locale = NumberLocale(this->locale());
-    const auto ratio = [&](std::optional<double> value) { return value ? locale.toString(*value) : NoRatioText(); };
+    const auto ratio = [&](std::optional<double> value) {
+        return value ? locale.toString(*value) : tr("n/a");  // the divisor is still 0
+    };
     const mMain::RunTallies& tallies = model_->Tallies();
     ShowFigures({locale.toString(static_cast<qlonglong>(tallies.lngAttackerLosses)),
                  locale.toString(static_cast<qlonglong>(tallies.lngDefenderLosses)),

@@ -18,21 +18,20 @@ namespace velmoran {
 
 namespace {
 
-constexpr FormRow kForm{"Viza Zezededi", 2172, 2652};
+//: The window's caption: a proper name, kept as it is.
+constexpr FormRow kForm{QT_TRANSLATE_NOOP("velmoran::frmIntro", "Viza Zezededi"), 2172, 2652};
 
 constexpr ControlRow kControls[] = {
-    {ControlKind::Frame, "Frame1", nullptr, "Attacker", 0, 0, 2172, 612},
-    {ControlKind::AutoSizeLabel, "Label1", "Frame1", "&Number of dice:", 120, 240, 1128, 192},
+    {ControlKind::Frame, "Frame1", nullptr, QT_TRANSLATE_NOOP("velmoran::frmIntro", "Attacker"), 0, 0, 2172, 612},
+    {ControlKind::AutoSizeLabel, "Label1", "Frame1", QT_TRANSLATE_NOOP("velmoran::frmIntro", "&Number of dice:"), 120, 240, 1128, 192},
     {ControlKind::TextBox, "txtAttacker", "Frame1", "0", 1320, 240, 732, 288},
-    {ControlKind::Frame, "Frame2", nullptr, "Defender", 0, 720, 2172, 972},
-    {ControlKind::AutoSizeLabel, "Label2", "Frame2", "N&umber of dice:", 120, 240, 1128, 192},
+    {ControlKind::Frame, "Frame2", nullptr, QT_TRANSLATE_NOOP("velmoran::frmIntro", "Defender"), 0, 720, 2172, 972},
+    {ControlKind::AutoSizeLabel, "Label2", "Frame2", QT_TRANSLATE_NOOP("velmoran::frmIntro", "N&umber of dice:"), 120, 240, 1128, 192},
     {ControlKind::TextBox, "txtDefender", "Frame2", "0", 1320, 240, 732, 288},
-    {ControlKind::CheckBox, "chkAdvantage", "Frame2", "&Defender's Advantage", 120, 600, 1932, 252},
-    {ControlKind::Button, "cmdStart", nullptr, "&Start", 0, 1800, 2172, 372},
-    {ControlKind::Button, "cmdClose", nullptr, "&Close", 0, 2280, 2172, 372},
+    {ControlKind::CheckBox, "chkAdvantage", "Frame2", QT_TRANSLATE_NOOP("velmoran::frmIntro", "&Defender's Advantage"), 120, 600, 1932, 252},
+    {ControlKind::Button, "cmdStart", nullptr, QT_TRANSLATE_NOOP("velmoran::frmIntro", "&Start"), 0, 1800, 2172, 372},
+    {ControlKind::Button, "cmdClose", nullptr, QT_TRANSLATE_NOOP("velmoran::frmIntro", "&Close"), 0, 2280, 2172, 372},
 };
-
-QString DiceToolTip() { return QStringLiteral("A whole number of dice from 1 to %1").arg(mMain::kMaxDice); }
 
 }  // namespace
 
@@ -69,8 +68,9 @@ frmIntro::frmIntro(QWidget* parent) : QDialog(parent)
     txtAttacker_->setAccessibleName(label1->text().remove(QLatin1Char('&')));
     txtDefender_->setAccessibleName(label2->text().remove(QLatin1Char('&')));
 
-    txtAttacker_->setToolTip(DiceToolTip());
-    txtDefender_->setToolTip(DiceToolTip());
+    const QString diceToolTip = tr("A whole number of dice from 1 to %1").arg(mMain::kMaxDice);
+    txtAttacker_->setToolTip(diceToolTip);
+    txtDefender_->setToolTip(diceToolTip);
     cmdStart_->setDefault(true);
     cmdStart_->setEnabled(false);
     txtAttacker_->setFocus();

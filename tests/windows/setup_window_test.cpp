@@ -223,9 +223,10 @@ private slots:
         PressKey(setup, Qt::Key_U, Qt::AltModifier);
         QTest::keyClicks(defender, "1");
 
-        // The check box changes before the next key is handled.
+        // The check box changes before the next key is handled, and takes the focus.
         PressKey(setup, Qt::Key_D, Qt::AltModifier);
         QVERIFY(advantage->isChecked());
+        QCOMPARE(QApplication::focusWidget(), advantage);
         PressKey(setup, Qt::Key_D, Qt::AltModifier);
         QVERIFY(!advantage->isChecked());
         PressKey(setup, Qt::Key_D, Qt::AltModifier);

@@ -89,6 +89,9 @@ inline void Click(QWidget* window, const char* button)
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
+// The toggle button's caption while a run is under way, in the language the program speaks.
+inline QString PauseCaption() { return QCoreApplication::translate("velmoran::frmCompute", "&Pause"); }
+
 // Runs actions at the moment they become possible, checking every millisecond while events
 // are handled (in particular inside a run's yields). Whatever has not run is dropped with it.
 class Scheduler : public QObject {
@@ -113,7 +116,7 @@ public:
         When([] {
                  frmCompute* results = VisibleWindow<frmCompute>();
                  return results && QApplication::activeWindow() == results &&
-                        Text(results, "cmdPauseResume") == QLatin1String("&Pause");
+                        Text(results, "cmdPauseResume") == PauseCaption();
              },
              [action = std::move(action)] { action(VisibleWindow<frmCompute>()); });
     }

@@ -1,0 +1,127 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>velmoran::frmCompute</name>
+    <message>
+        <source>Computing...</source>
+        <translation>Berechnung...</translation>
+    </message>
+    <message>
+        <source>Attacker losses:</source>
+        <translation>Verl. Angreifer:</translation>
+    </message>
+    <message>
+        <source>Defender losses:</source>
+        <translation>Verl. Verteidiger:</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Total iterations:</source>
+        <translation>Würfe gesamt:</translation>
+    </message>
+    <message>
+        <source>D per A:</source>
+        <translation>V je A:</translation>
+    </message>
+    <message>
+        <source>A per D:</source>
+        <translation>A je V:</translation>
+    </message>
+    <message>
+        <source>Attacker dice: %1</source>
+        <translation>Angreiferwürfel: %1</translation>
+    </message>
+    <message>
+        <source>Defender dice: %1</source>
+        <translation>Verteidigerwürfel: %1</translation>
+    </message>
+    <message>
+        <source>Def&apos;s advantage</source>
+        <translation>Verteidigervorteil</translation>
+    </message>
+    <message>
+        <source>No def&apos;s advantage</source>
+        <translation>Kein Verteidigervorteil</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>Fertig!</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n. v.</translation>
+    </message>
+    <message>
+        <source>Attacker losses %1</source>
+        <translation>Verluste des Angreifers %1</translation>
+    </message>
+    <message>
+        <source>Defender losses %1</source>
+        <translation>Verluste des Verteidigers %1</translation>
+    </message>
+    <message>
+        <source>Total iterations %1</source>
+        <translation>Würfe gesamt %1</translation>
+    </message>
+    <message>
+        <source>A per D %1</source>
+        <translation>A je V %1</translation>
+    </message>
+    <message>
+        <source>D per A %1</source>
+        <translation>V je A %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmoran::frmIntro</name>
+    <message>
+        <source>Viza Zezededi</source>
+        <extracomment>The window&apos;s caption: a proper name, kept as it is.</extracomment>
+        <translation>Viza Zezededi</translation>
+    </message>
+    <message>
+        <source>Attacker</source>
+        <translation>Angreifer</translation>
+    </message>
+    <message>
+        <source>&amp;Number of dice:</source>
+        <translation>&amp;Anzahl Würfel:</translation>
+    </message>
+    <message>
+        <source>Defender</source>
+        <translation>Verteidiger</translation>
+    </message>
+    <message>
+        <source>N&amp;umber of dice:</source>
+        <translation>A&amp;nzahl Würfel:</translation>
+    </message>
+    <message>
+        <source>&amp;Defender&apos;s Advantage</source>
+        <translation>&amp;Verteidigervorteil</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>A whole number of dice from 1 to %1</source>
+        <translation>Eine ganze Würfelzahl von 1 bis %1</translation>
+    </message>
+</context>
+</TS>
