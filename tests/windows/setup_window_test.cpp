@@ -4,8 +4,6 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 #include "run_settings.h"
 #include "window_test_support.h"
@@ -92,20 +90,7 @@ private slots:
     {
         frmIntro* setup = OpenSetup();
         QVERIFY(setup);
-        for (QWidget* control : setup->findChildren<QWidget*>()) {
-            const QByteArray name = control->objectName().toLatin1();
-            QVERIFY2(control->parentWidget()->rect().contains(control->geometry()), name);
-            if (auto* check = qobject_cast<QCheckBox*>(control)) {
-                QStyleOptionButton option;
-                option.initFrom(check);
-                option.text = check->text();
-                const QRect textArea = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
-                QVERIFY2(textArea.width() >= check->fontMetrics().horizontalAdvance(QString(check->text()).remove('&')), name);
-            } else if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control)) {
-                QVERIFY2(control->width() >= control->sizeHint().width(), name);
-            }
-            QVERIFY2(control->height() >= control->fontMetrics().height(), name);
-        }
+        VerifyNothingClipped(setup);
     }
 
     void accessibleNames()

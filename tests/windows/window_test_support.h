@@ -7,11 +7,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -65,6 +68,29 @@ inline QString AccessibleName(QWidget* window, const char* name)
 }
 
 inline qlonglong Number(QWidget* window, const char* name) { return Text(window, name).toLongLong(); }
+
+// Every control of a window whole: inside its parent, clear of its neighbours, and wide and
+// tall enough for its text.
+inline void VerifyNothingClipped(QWidget* window)
+{
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        const QByteArray name = control->objectName().toLatin1();
+        QVERIFY2(control->parentWidget()->rect().contains(control->geometry()), name);
+        for (QObject* sibling : control->parentWidget()->children())
+            if (auto* other = qobject_cast<QWidget*>(sibling); other && other != control && other->isVisible())
+                QVERIFY2(!control->geometry().intersects(other->geometry()), name + " and " + other->objectName().toLatin1());
+        if (auto* check = qobject_cast<QCheckBox*>(control)) {
+            QStyleOptionButton option;
+            option.initFrom(check);
+            option.text = check->text();
+            const QRect textArea = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+            QVERIFY2(textArea.width() >= check->fontMetrics().horizontalAdvance(QString(check->text()).remove('&')), name);
+        } else if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control)) {
+            QVERIFY2(control->width() >= control->sizeHint().width(), name);
+        }
+        QVERIFY2(control->height() >= control->fontMetrics().height(), name);
+    }
+}
 
 // Replaces what a text box holds by typing, one key at a time, as a user would.
 inline void TypeInto(QLineEdit* edit, const QString& text)
