@@ -1,7 +1,12 @@
 #include "frm_compute.h"
 
+#include <cmath>
+
+#include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -64,6 +69,13 @@ QLocale NumberLocale(const QLocale& locale)
     return result;
 }
 
+// A figure with a fixed number of decimals; one too large for them (the exact limit of a ratio
+// whose divisor is all but 0) in exponent form.
+QString Decimal(const QLocale& locale, double value, int decimals)
+{
+    return std::abs(value) < 1e12 ? locale.toString(value, 'f', decimals) : locale.toString(value, 'g', 6);
+}
+
 }  // namespace
 
 frmCompute::frmCompute(mMain::RandomSource& random, QWidget* parent) : QDialog(parent), random_(random)
@@ -86,6 +98,13 @@ frmCompute::frmCompute(mMain::RandomSource& random, QWidget* parent) : QDialog(p
     cmdClose_->setEnabled(false);
     cmdPauseResume_->setFocus();
 
+    // Ctrl+C, or Copy in the window's context menu, copies the figures as plain text.
+    auto* copy = new QAction(tr("&Copy"), this);
+    copy->setShortcut(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, &frmCompute::CopyFigures);
+    addAction(copy);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+
     connect(cmdPauseResume_, &QPushButton::clicked, this, &frmCompute::PauseResume);
     connect(cmdClose_, &QPushButton::clicked, this, &frmCompute::Back);
 }
@@ -97,8 +116,9 @@ void frmCompute::Load()
     SetAutoSizeText(lblAttackerDice_, tr("Attacker dice: %1").arg(locale.toString(settings.lngAttackerDice)));
     SetAutoSizeText(lblDefenderDice_, tr("Defender dice: %1").arg(locale.toString(settings.lngDefenderDice)));
     SetAutoSizeText(lblDefAdv_, settings.blnDefAdvantage ? tr("Def's advantage") : tr("No def's advantage"));
-    ShowFigures({ZeroText(), ZeroText(), ZeroText(), ZeroText(), ZeroText()});
+    ShowFigures({{ZeroText(), {}}, {ZeroText(), {}}, {ZeroText(), {}}, {ZeroText(), {}}, {ZeroText(), {}}});
 
+    exact_ = mMain::ExactLossesPerThrow(settings);
     model_.emplace(settings, static_cast<mMain::RunView&>(*this), random_);  // zero tallies, fresh dice arrays
     show();
     activateWindow();
@@ -186,36 +206,85 @@ void frmCompute::ShowState()
     if (model_->IsRunning())
         return;  // the results stay as they were at the last pause
 
+    ShowFigures(Summary());
+}
+
+frmCompute::Figures frmCompute::Summary() const
+{
     const QLocale locale = NumberLocale(this->locale());
+    const auto count = [&](std::int64_t value) { return locale.toString(static_cast<qlonglong>(value)); };
     const auto ratio = [&](std::optional<double> value) {
         return value ? locale.toString(*value) : tr("n/a");  // the divisor is still 0
     };
     const mMain::RunTallies& tallies = model_->Tallies();
-    ShowFigures({locale.toString(static_cast<qlonglong>(tallies.lngAttackerLosses)),
-                 locale.toString(static_cast<qlonglong>(tallies.lngDefenderLosses)),
-                 locale.toString(static_cast<qlonglong>(tallies.lngIterations)),
-                 ratio(model_->AttackerPerDefender()), ratio(model_->DefenderPerAttacker())});
+    const mMain::RunStatistics statistics = mMain::Summarise(tallies);
+    return {
+        {count(tallies.lngAttackerLosses), LossDetails(statistics.attackerPerThrow, exact_.attackerLosses)},
+        {count(tallies.lngDefenderLosses), LossDetails(statistics.defenderPerThrow, exact_.defenderLosses)},
+        {count(tallies.lngIterations),
+         tr("%1 of %2 throws done").arg(count(tallies.lngIterations), count(mMain::RunModel::kIterationLimit))},
+        {ratio(model_->AttackerPerDefender()),
+         RatioDetails(statistics.attackerPerDefender95, exact_.AttackerPerDefender())},
+        {ratio(model_->DefenderPerAttacker()),
+         RatioDetails(statistics.defenderPerAttacker95, exact_.DefenderPerAttacker())},
+    };
+}
+
+QString frmCompute::LossDetails(const mMain::MeanEstimate& perThrow, double exact) const
+{
+    const QLocale locale = NumberLocale(this->locale());
+    const QString mean = Decimal(locale, perThrow.mean, 4);
+    const QString expected = Decimal(locale, exact, 6);
+    if (!perThrow.ci95)
+        return tr("%1 per throw (no 95 % interval before two throws); exact %2").arg(mean, expected);
+    return tr("%1 per throw (95 %: %2 to %3); exact %4")
+        .arg(mean, Decimal(locale, perThrow.ci95->low, 4), Decimal(locale, perThrow.ci95->high, 4), expected);
+}
+
+QString frmCompute::RatioDetails(const std::optional<mMain::Interval>& ci95, const std::optional<double>& exact) const
+{
+    const QLocale locale = NumberLocale(this->locale());
+    const QString interval = ci95 ? tr("95 %: %1 to %2").arg(Decimal(locale, ci95->low, 4), Decimal(locale, ci95->high, 4))
+                                  : tr("no 95 % interval");
+    const QString limit = exact ? tr("exact limit %1").arg(Decimal(locale, *exact, 6)) : tr("no exact limit");
+    return tr("%1; %2").arg(interval, limit);
 }
 
 void frmCompute::ShowFigures(const Figures& figures)
 {
-    const std::pair<QLabel*, QString> shown[] = {
-        {lblAttacker_, tr("Attacker losses %1").arg(figures.attackerLosses)},
-        {lblDefender_, tr("Defender losses %1").arg(figures.defenderLosses)},
-        {lblTotal_, tr("Total iterations %1").arg(figures.iterations)},
-        {lblAD_, tr("A per D %1").arg(figures.attackerPerDefender)},
-        {lblDA_, tr("D per A %1").arg(figures.defenderPerAttacker)},
+    shown_ = figures;
+    const struct {
+        QLabel* label;
+        const Figure& figure;
+        QString name;
+    } rows[] = {
+        {lblAttacker_, figures.attackerLosses, tr("Attacker losses %1")},
+        {lblDefender_, figures.defenderLosses, tr("Defender losses %1")},
+        {lblTotal_, figures.iterations, tr("Total iterations %1")},
+        {lblAD_, figures.attackerPerDefender, tr("A per D %1")},
+        {lblDA_, figures.defenderPerAttacker, tr("D per A %1")},
     };
-    for (const auto& [label, name] : shown) {
-        // A screen reader reads a label's accessible name, which hides the label's text once set,
-        // and Qt gives a label no other way to tell what its figure is: the name carries both.
-        label->setAccessibleName(name);
+    for (const auto& [label, figure, name] : rows) {
+        SetAutoSizeText(label, figure.shown);
+        // A screen reader reads a label's accessible name, which hides the label's text once
+        // set, and Qt gives a label no other way to tell what its figure is: the name carries
+        // both. The tool tip is read as its description.
+        label->setAccessibleName(name.arg(figure.shown));
+        label->setToolTip(figure.details.isEmpty() ? tr("The figures come at the first pause.") : figure.details);
     }
-    SetAutoSizeText(lblAttacker_, figures.attackerLosses);
-    SetAutoSizeText(lblDefender_, figures.defenderLosses);
-    SetAutoSizeText(lblTotal_, figures.iterations);
-    SetAutoSizeText(lblAD_, figures.attackerPerDefender);
-    SetAutoSizeText(lblDA_, figures.defenderPerAttacker);
+}
+
+void frmCompute::CopyFigures()
+{
+    QStringList lines{lblAttackerDice_->text(), lblDefenderDice_->text(), lblDefAdv_->text()};
+    const std::pair<const char*, const Figure*> rows[] = {
+        {"Label1", &shown_.attackerLosses}, {"Label2", &shown_.defenderLosses}, {"Label3", &shown_.iterations},
+        {"Label5", &shown_.attackerPerDefender}, {"Label4", &shown_.defenderPerAttacker}};
+    for (const auto& [caption, figure] : rows) {
+        const QString line = tr("%1 %2").arg(Control<QLabel>(this, caption)->text(), figure->shown);
+        lines << (figure->details.isEmpty() ? line : tr("%1; %2").arg(line, figure->details));
+    }
+    QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 void frmCompute::paintEvent(QPaintEvent* event)

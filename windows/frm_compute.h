@@ -4,8 +4,10 @@
 
 #include <QDialog>
 
+#include "exact_expectation.h"
 #include "random_source.h"
 #include "run_model.h"
+#include "run_statistics.h"
 #include "yield_throttle.h"
 
 class QLabel;
@@ -35,11 +37,20 @@ private:
     void ShowDone() override;
     void ShowState() override;
 
-    // The results as the labels show them.
+    // A result as its label shows it, and what its tool tip adds (nothing before the first pause).
+    struct Figure {
+        QString shown;
+        QString details;
+    };
     struct Figures {
-        QString attackerLosses, defenderLosses, iterations, attackerPerDefender, defenderPerAttacker;
+        Figure attackerLosses, defenderLosses, iterations, attackerPerDefender, defenderPerAttacker;
     };
     void ShowFigures(const Figures& figures);
+    Figures Summary() const;
+    QString LossDetails(const mMain::MeanEstimate& perThrow, double exact) const;
+    QString RatioDetails(const std::optional<mMain::Interval>& ci95, const std::optional<double>& exact) const;
+    // Puts the battle and the figures last shown on the clipboard.
+    void CopyFigures();
     void PauseResume();
     void Back();
     template <class Run>
@@ -48,6 +59,8 @@ private:
 
     mMain::RandomSource& random_;
     std::optional<mMain::RunModel> model_;
+    mMain::ExactExpectation exact_;  // of the battle being run
+    Figures shown_;
     mMain::YieldThrottle throttle_;
     int runsOnStack_ = 0;         // run loops of this window now on the call stack
     bool unloadWhenIdle_ = false;  // closed while running: unload as soon as the loops return

@@ -83,6 +83,50 @@
         <source>D per A %1</source>
         <translation>V je A %1</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>%1 of %2 throws done</source>
+        <translation>%1 von %2 Würfen erledigt</translation>
+    </message>
+    <message>
+        <source>%1 per throw (no 95 % interval before two throws); exact %2</source>
+        <translation>%1 je Wurf (95-%-Intervall erst ab zwei Würfen); exakt %2</translation>
+    </message>
+    <message>
+        <source>%1 per throw (95 %: %2 to %3); exact %4</source>
+        <translation>%1 je Wurf (95 %: %2 bis %3); exakt %4</translation>
+    </message>
+    <message>
+        <source>95 %: %1 to %2</source>
+        <translation>95 %: %1 bis %2</translation>
+    </message>
+    <message>
+        <source>no 95 % interval</source>
+        <translation>kein 95-%-Intervall</translation>
+    </message>
+    <message>
+        <source>exact limit %1</source>
+        <translation>exakter Grenzwert %1</translation>
+    </message>
+    <message>
+        <source>no exact limit</source>
+        <translation>kein exakter Grenzwert</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The figures come at the first pause.</source>
+        <translation>Die Zahlen kommen mit der ersten Pause.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmoran::frmIntro</name>

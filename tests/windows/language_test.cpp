@@ -5,7 +5,9 @@
 #include <memory>
 
 #include <QMenu>
+#include <QRegularExpression>
 
+#include "exact_expectation.h"
 #include "run_settings.h"
 #include "translations.h"
 #include "window_test_support.h"
@@ -143,6 +145,29 @@ private slots:
         QCOMPARE(AccessibleName(results, "lblAttacker"),
                  InLanguage("Attacker losses ", "Verluste des Angreifers ") + Text(results, "lblAttacker"));
         QCOMPARE(AccessibleName(results, "lblDA"), InLanguage("D per A ", "V je A ") + Text(results, "lblDA"));
+    }
+
+    void figureDetailsAndCopy()
+    {
+        // Before the first pause, after it, and the Copy entry of the context menu.
+        QString early;
+        scheduler_->WhenRunning([&](frmCompute* running) {
+            early = Find<QLabel>(running, "lblAD")->toolTip();
+            PauseAtOnce(running);
+        });
+        frmCompute* results = StartBattle(*scheduler_, "3", "2", true, nullptr);
+        QVERIFY(results);
+        QCOMPARE(early, InLanguage("The figures come at the first pause.", "Die Zahlen kommen mit der ersten Pause."));
+        QCOMPARE(Find<QLabel>(results, "lblTotal")->toolTip(),
+                 InLanguage("%1 of 300000 throws done", "%1 von 300000 Würfen erledigt").arg(Text(results, "lblTotal")));
+        const QString exact = QLocale().toString(mMain::ExactLossesPerThrow(mMain::runSettings).attackerLosses, 'f', 6);
+        const QString decimal = german_ ? "\\d+,\\d{4}" : "\\d+\\.\\d{4}";
+        const QRegularExpression details(
+            InLanguage("^%1 per throw \\(95 %: %1 to %1\\); exact ", "^%1 je Wurf \\(95 %: %1 bis %1\\); exakt ").arg(decimal) + exact + '$');
+        const QString shown = Find<QLabel>(results, "lblAttacker")->toolTip();
+        QVERIFY2(details.match(shown).hasMatch(), qPrintable(shown));
+        QCOMPARE(results->actions().size(), 1);
+        QCOMPARE(results->actions().front()->text(), InLanguage("&Copy", "&Kopieren"));
     }
 
     void doneNoticeAndQtsOwnTexts()

@@ -2,12 +2,18 @@
 // load, at a pause and at the finish, Pause/Resume/Back by click, Enter, Esc and access keys,
 // and closing it while it runs.
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QWindow>
 
+#include "../simulation/throw_enumeration.h"
+#include "exact_expectation.h"
 #include "form_layout.h"
 #include "random_source.h"
+#include "run_statistics.h"
 #include "run_settings.h"
 #include "window_test_support.h"
 
@@ -26,6 +32,67 @@ Results ReadResults(QWidget* results)
 {
     return {Number(results, "lblAttacker"), Number(results, "lblDefender"), Number(results, "lblTotal")};
 }
+
+QString ToolTip(QWidget* results, const char* label) { return Find<QLabel>(results, label)->toolTip(); }
+
+// A figure as the tool tips write it, in the tests' English locale.
+QString Fixed(double value, int decimals) { return QLocale(QLocale::English, QLocale::UnitedStates).toString(value, 'f', decimals); }
+
+// The text Copy should give for what the window shows: the battle, then each result with what
+// its tool tip adds once there has been a pause.
+QString ShownAsText(QWidget* results, bool paused)
+{
+    QStringList lines{Text(results, "lblAttackerDice"), Text(results, "lblDefenderDice"), Text(results, "lblDefAdv")};
+    const std::pair<const char*, const char*> rows[] = {
+        {"Label1", "lblAttacker"}, {"Label2", "lblDefender"}, {"Label3", "lblTotal"}, {"Label5", "lblAD"}, {"Label4", "lblDA"}};
+    for (const auto& [caption, figure] : rows) {
+        const QString line = Text(results, caption) + ' ' + Text(results, figure);
+        lines << (paused ? line + "; " + ToolTip(results, figure) : line);
+    }
+    return lines.join('\n') + '\n';
+}
+
+// Ctrl+C as the user presses it, and what it put on the clipboard.
+QString CopyWithKeys(QWidget* results)
+{
+    QGuiApplication::clipboard()->clear();
+    PressKey(results, Qt::Key_C, Qt::ControlModifier);
+    return QGuiApplication::clipboard()->text();
+}
+
+// Copy chosen from the context menu of a figure, and what it put on the clipboard.
+QString CopyWithContextMenu(QWidget* results)
+{
+    QGuiApplication::clipboard()->clear();
+    QStringList entries;
+    QTimer::singleShot(50, results, [&entries] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions()) {
+            entries << action->text();
+            if (action->text() == QLatin1String("&Copy"))
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        }
+        if (menu->isVisible())
+            menu->close();
+    });
+    QLabel* figure = Find<QLabel>(results, "lblTotal");
+    const QPoint at = figure->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, figure->mapToGlobal(at));
+    QApplication::sendEvent(figure, &event);  // returns once the menu has closed
+    if (entries != QStringList{"&Copy"})
+        return QStringLiteral("<menu: %1>").arg(entries.join(", "));
+    return QGuiApplication::clipboard()->text();
+}
+
+// What the window's run computes, run again without a window.
+class NoView : public mMain::RunView {
+public:
+    void YieldToEvents() override {}
+    void ShowDone() override {}
+    void ShowState() override {}
+};
 
 }  // namespace
 
@@ -327,6 +394,112 @@ private slots:
         const Results counts = ReadResults(second);
         QVERIFY(counts.total >= 1);
         QVERIFY(counts.attacker + counts.defender <= counts.total);
+    }
+
+    void figuresOfAFinishedRun()
+    {
+        // A seeded 3-against-2 run with the advantage: the tool tips carry the core's figures
+        // for it, and the exact expectations, which are also worked out here from every throw.
+        constexpr std::uint64_t kSeed = 20261213;
+        mMain::runSettings = {3, 2, true};
+        mMain::RandomSource random(kSeed);
+        auto* results = new frmCompute(random);
+        results->Load();
+        QCOMPARE(boxes_->seen.size(), 1);
+
+        mMain::RandomSource sameDraws(kSeed);
+        NoView view;
+        mMain::RunModel model(mMain::runSettings, view, sameDraws);
+        for (int i = 0; i < 300000; ++i)
+            model.Iterate();
+        QCOMPARE(Number(results, "lblAttacker"), model.Tallies().lngAttackerLosses);  // the same run
+        const mMain::RunStatistics statistics = mMain::Summarise(model.Tallies());
+        const enumeration::LossSums exact = enumeration::Enumerate(mMain::runSettings);
+
+        const auto loss = [](const mMain::MeanEstimate& perThrow, double expected) {
+            return QStringLiteral("%1 per throw (95 %: %2 to %3); exact %4")
+                .arg(Fixed(perThrow.mean, 4), Fixed(perThrow.ci95->low, 4), Fixed(perThrow.ci95->high, 4), Fixed(expected, 6));
+        };
+        const auto ratio = [](const mMain::Interval& ci95, double limit) {
+            return QStringLiteral("95 %: %1 to %2; exact limit %3").arg(Fixed(ci95.low, 4), Fixed(ci95.high, 4), Fixed(limit, 6));
+        };
+        QCOMPARE(ToolTip(results, "lblAttacker"), loss(statistics.attackerPerThrow, exact.AttackerMean()));
+        QCOMPARE(ToolTip(results, "lblDefender"), loss(statistics.defenderPerThrow, exact.DefenderMean()));
+        QCOMPARE(ToolTip(results, "lblTotal"), QStringLiteral("300000 of 300000 throws done"));
+        QCOMPARE(ToolTip(results, "lblAD"), ratio(*statistics.attackerPerDefender95, exact.AttackerPerDefender()));
+        QCOMPARE(ToolTip(results, "lblDA"), ratio(*statistics.defenderPerAttacker95, exact.DefenderPerAttacker()));
+        // A screen reader reads the tool tip as the figure's description.
+        QCOMPARE(QAccessible::queryAccessibleInterface(Find<QLabel>(results, "lblAD"))->text(QAccessible::Description),
+                 ToolTip(results, "lblAD"));
+
+        results->activateWindow();  // keys go to the active window; the test platform can lose it
+        QVERIFY(QTest::qWaitForWindowActive(results));
+        // Copied with Ctrl+C or from the context menu: the battle and every figure, e.g.
+        // "Attacker losses: 276229; 0.9208 per throw (95 %: 0.9186 to 0.9230); exact 0.920910".
+        const QString copied = CopyWithKeys(results);
+        QCOMPARE(copied, ShownAsText(results, true));
+        QVERIFY(copied.startsWith("Attacker dice: 3\nDefender dice: 2\nDef's advantage\nAttacker losses: "));
+        QVERIFY(copied.contains("; exact limit " + Fixed(exact.AttackerPerDefender(), 6) + '\n'));
+        QCOMPARE(CopyWithContextMenu(results), copied);
+        QCOMPARE(results->contextMenuPolicy(), Qt::ActionsContextMenu);
+    }
+
+    void beforeTheFirstPause()
+    {
+        // The figures come only at a pause; until then the tool tips say so, and Copy gives the
+        // battle and the zeros.
+        QStringList toolTips;
+        QString copied, expected;
+        scheduler_->WhenRunning([&](frmCompute* running) {
+            for (const char* label : {"lblAttacker", "lblDefender", "lblTotal", "lblAD", "lblDA"})
+                toolTips << ToolTip(running, label);
+            copied = CopyWithKeys(running);
+            expected = ShownAsText(running, false);
+            PauseAtOnce(running);
+        });
+        frmCompute* results = StartBattle(*scheduler_, "3", "2", false, nullptr);
+        QVERIFY(results);
+        QCOMPARE(toolTips, QStringList(5, "The figures come at the first pause."));
+        QCOMPARE(copied, expected);
+        QVERIFY(copied.contains("No def's advantage\nAttacker losses: 0\nDefender losses: 0\nTotal iterations: 0\n"));
+        QVERIFY(ToolTip(results, "lblTotal").endsWith(" of 300000 throws done"));
+    }
+
+    void copyWhileRunningGivesTheLastShownFigures()
+    {
+        scheduler_->WhenRunning(PauseAtOnce);
+        frmCompute* results = StartBattle(*scheduler_, "300", "200", true, nullptr);
+        QVERIFY(results);
+        const QString atPause = ShownAsText(results, true);
+        const qlonglong first = Number(results, "lblTotal");
+        QVERIFY(atPause.contains("; 95 %: "));
+
+        // Copied a good many throws after the run was resumed.
+        QString copied;
+        int ticks = 0;
+        scheduler_->When([&] { return Text(results, "cmdPauseResume") == PauseCaption() && ++ticks == 20; },
+                         [&] {
+                             copied = CopyWithKeys(results);
+                             PauseAtOnce(results);
+                         });
+        Click(results, "cmdPauseResume");
+        QCOMPARE(copied, atPause);
+        QVERIFY(Number(results, "lblTotal") > first);
+        QVERIFY(ShownAsText(results, true) != atPause);
+    }
+
+    void noIntervalAndNoExactLimit()
+    {
+        // One die against the most: the defender all but never loses, so closely that the
+        // exact expectation of its losses is 0 in double precision; no ratio to it, simulated or
+        // exact.
+        scheduler_->WhenRunning(PauseAtOnce);
+        frmCompute* results = StartBattle(*scheduler_, "1", "32767", true, nullptr);
+        QVERIFY(results);
+        QCOMPARE(Text(results, "lblAD"), QStringLiteral("n/a"));
+        QCOMPARE(ToolTip(results, "lblAD"), QStringLiteral("no 95 % interval; no exact limit"));
+        QVERIFY(ToolTip(results, "lblDA").startsWith(Number(results, "lblTotal") >= 2 ? "95 %: " : "no 95 % interval; "));
+        QVERIFY(ToolTip(results, "lblDA").endsWith("; exact limit 0.000000"));
     }
 
     void ratioWithZeroDivisor_data()
