@@ -51,7 +51,7 @@ public:
     RunModel(const RunSettings& settings, RunView& view, RandomSource& random = RandomSource::Process());
 
     const RunSettings& Settings() const { return settings_; }
-    const RunTallies& Tallies() const { return tallies_; }
+    const RunTallies& Tallies() const;
     bool IsRunning() const { return blnRunning_; }
     std::string_view ToggleCaption() const { return blnRunning_ ? kPauseCaption : kResumeCaption; }
     bool BackEnabled() const { return !blnRunning_; }
@@ -87,7 +87,10 @@ private:
     RunView& view_;
     RandomSource& random_;
     bool blnRunning_ = false;
-    RunTallies tallies_;
+    // Battles that keep the outcome of each throw have their sums of squares and products
+    // worked out from it when read (Tallies), sparing the iteration three sums.
+    mutable RunTallies tallies_;
+    bool keepsOutcomes_;
     BoundedArray lngAttackRolls_;
     BoundedArray lngDefendRolls_;
     BoundedArray lngAttackRanked_;
