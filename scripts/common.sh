@@ -8,6 +8,7 @@ PACKAGES=(
     cmake g++ make pkg-config dpkg-dev
     qt6-base-dev libpcg-cpp-dev fonts-liberation2
     libgtest-dev libbenchmark-dev
+    lintian appstream desktop-file-utils man-db
 )
 
 install_missing() {
