@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(velmoran::ProgramTitle());
     QApplication::setApplicationVersion(velmoran::ProgramVersion());
     QApplication::setWindowIcon(velmoran::ProgramIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral("velmoran"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velmoran.velmoran"));
 
     auto* setup = new velmoran::frmIntro;  // deletes itself when closed
     setup->show();

@@ -9,6 +9,7 @@ PACKAGES=(
     qt6-base-dev libpcg-cpp-dev fonts-liberation2
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libbenchmark-dev
+    lintian appstream desktop-file-utils man-db
 )
 
 install_missing() {
