@@ -16,7 +16,10 @@ struct ExactExpectation {
     std::optional<double> DefenderPerAttacker() const;
 };
 
-// For any dice counts 1..kMaxDice a side, with or without the defender's advantage.
+// For any dice counts 1..kMaxDice a side, with or without the defender's advantage; throws
+// std::invalid_argument for other counts. Within a few units in the last place of a double,
+// except that an expectation too small for a double at all (one die against thousands)
+// comes out as 0.
 ExactExpectation ExactLossesPerThrow(const RunSettings& settings);
 
 }  // namespace mMain
