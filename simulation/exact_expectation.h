@@ -17,9 +17,9 @@ struct ExactExpectation {
 };
 
 // For any dice counts 1..kMaxDice a side, with or without the defender's advantage; throws
-// std::invalid_argument for other counts. Within a few units in the last place of a double,
-// except that an expectation too small for a double at all (one die against thousands)
-// comes out as 0.
+// std::invalid_argument for other counts. Good to about 13 significant digits however small
+// the expectation, except that one too small for a double at all (one die against thousands
+// of dice) comes out as 0.
 ExactExpectation ExactLossesPerThrow(const RunSettings& settings);
 
 }  // namespace mMain
