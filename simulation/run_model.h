@@ -47,10 +47,13 @@ public:
     static constexpr std::string_view kPauseCaption = "&Pause";
     static constexpr std::string_view kResumeCaption = "&Resume";
 
-    // Throws std::invalid_argument unless both dice counts lie in 1..kMaxDice.
-    RunModel(const RunSettings& settings, RunView& view, RandomSource& random = RandomSource::Process());
+    // Throws std::invalid_argument unless both dice counts lie in 1..kMaxDice and the
+    // iteration limit is at least 1.
+    RunModel(const RunSettings& settings, RunView& view, RandomSource& random = RandomSource::Process(),
+             std::int64_t iterationLimit = kIterationLimit);
 
     const RunSettings& Settings() const { return settings_; }
+    std::int64_t IterationLimit() const { return iterationLimit_; }
     const RunTallies& Tallies() const { return tallies_; }
     bool IsRunning() const { return blnRunning_; }
     std::string_view ToggleCaption() const { return blnRunning_ ? kPauseCaption : kResumeCaption; }
@@ -86,6 +89,7 @@ private:
     RunSettings settings_;
     RunView& view_;
     RandomSource& random_;
+    std::int64_t iterationLimit_;
     bool blnRunning_ = false;
     RunTallies tallies_;
     BoundedArray lngAttackRolls_;
