@@ -162,7 +162,14 @@ std::optional<DiceRange> ReadDice(const Options& o, const QCommandLineOption& op
 
 QString HelpText(QCommandLineParser& parser)
 {
-    const QString usage = parser.helpText();
+    // The parser names the program as it was started, path and all; the usage reads better
+    // with its name alone.
+    QString usage = parser.helpText();
+    const QString started = QCoreApplication::arguments().value(0);
+    const qsizetype firstLineEnd = usage.indexOf(QLatin1Char('\n'));
+    const qsizetype at = started.isEmpty() ? -1 : usage.indexOf(started);
+    if (at >= 0 && at < firstLineEnd)
+        usage.replace(at, started.size(), ProgramName());
     const QString more = CliText::tr(
         "\n"
         "Output formats:\n"
@@ -199,7 +206,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     const Options o;
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        CliText::tr("Estimates by simulation how a dice battle turns out: both sides throw their dice, "
+        CliText::tr("Estimates by simulation how a dice battle turns out: both sides throw their dice,\n"
                     "rank them highest first and pair them, and the lower die of each pair costs its side."));
     parser.addOptions(o.All());
 
