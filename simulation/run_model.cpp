@@ -96,6 +96,12 @@ void RunModel::IterateWith()
     }
     tallies_.lngAttackerLosses += attackerLosses;
     tallies_.lngDefenderLosses += defenderLosses;
+    tallies_.attackerSquares += attackerLosses * attackerLosses;
+    tallies_.defenderSquares += defenderLosses * defenderLosses;
+    tallies_.lossProducts += attackerLosses * defenderLosses;
+    // Known at compile time for the battles with an iteration of their own.
+    if (pairs <= kMaxOutcomePairs)
+        ++tallies_.outcomes[static_cast<std::size_t>(attackerLosses)][static_cast<std::size_t>(defenderLosses)];
     ++tallies_.lngIterations;
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -186,6 +187,60 @@ TEST(Iteration, CountsOnceAndChargesAtMostOneSidePerPair)
             else
                 ASSERT_LE(charged, 4);
         }
+    }
+}
+
+TEST(Iteration, TalliesTheSpreadAndTheOutcomeOfEveryThrow)
+{
+    // Each throw's losses recounted from its ranked dice, and summed here as the run should.
+    struct Case {
+        RunSettings settings;
+        bool keepsOutcomes;
+    };
+    for (const Case& c : {Case{{3, 2, true}, true}, Case{{2, 3, false}, true}, Case{{7, 12, false}, true},
+                          Case{{12, 10, true}, true}, Case{{11, 11, false}, false}, Case{{40, 25, true}, false}}) {
+        const RunSettings& s = c.settings;
+        SCOPED_TRACE(testing::Message() << s.lngAttackerDice << " against " << s.lngDefenderDice << ", advantage "
+                                        << s.blnDefAdvantage);
+        RandomSource random(31);
+        SilentView view;
+        RunModel model(s, view, random);
+        mMain::RunTallies expected;
+        for (int i = 0; i < 3000; ++i) {
+            model.Iterate();
+            const std::vector<std::int32_t>& attack = model.AttackRanked().Values();
+            const std::vector<std::int32_t>& defend = model.DefendRanked().Values();
+            std::int64_t a = 0;
+            std::int64_t d = 0;
+            for (std::size_t k = 0; k < std::min(attack.size(), defend.size()); ++k) {
+                d += attack[k] > defend[k];
+                a += attack[k] < defend[k] || (attack[k] == defend[k] && s.blnDefAdvantage);
+            }
+            ++expected.lngIterations;
+            expected.lngAttackerLosses += a;
+            expected.lngDefenderLosses += d;
+            expected.attackerSquares += a * a;
+            expected.defenderSquares += d * d;
+            expected.lossProducts += a * d;
+            if (c.keepsOutcomes)
+                ++expected.outcomes.at(static_cast<std::size_t>(a)).at(static_cast<std::size_t>(d));
+        }
+        const mMain::RunTallies& t = model.Tallies();
+        EXPECT_EQ(t.lngIterations, expected.lngIterations);
+        EXPECT_EQ(t.lngAttackerLosses, expected.lngAttackerLosses);
+        EXPECT_EQ(t.lngDefenderLosses, expected.lngDefenderLosses);
+        EXPECT_EQ(t.attackerSquares, expected.attackerSquares);
+        EXPECT_EQ(t.defenderSquares, expected.defenderSquares);
+        EXPECT_EQ(t.lossProducts, expected.lossProducts);
+        EXPECT_EQ(t.outcomes, expected.outcomes);
+
+        std::int64_t tabled = 0;
+        for (const auto& row : t.outcomes)
+            for (const std::int64_t count : row)
+                tabled += count;
+        EXPECT_EQ(tabled, c.keepsOutcomes ? t.lngIterations : 0);
+        // The run's spread is not degenerate: the test would notice squares left out.
+        EXPECT_GT(t.attackerSquares, t.lngAttackerLosses);
     }
 }
 
