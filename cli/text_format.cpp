@@ -57,11 +57,11 @@ const std::vector<Align> kSweepAligns{Align::Right, Align::Right, Align::Right, 
 TextFormat::TextFormat(const QLocale& locale) : locale_(locale)
 {
     locale_.setNumberOptions(locale_.numberOptions() | QLocale::OmitGroupSeparator);
-    // Room for dice counts up to 32767, ratios up to 9999 and the longest seed; a wider figure
+    // Room for dice counts up to 32767, ratios below 100 and the longest seed; a wider figure
     // still prints whole and merely pushes its row out of line.
-    const QString figure = Figure(9999.0);
-    const QStringList widest{Count(32767), Count(32767), figure, Range(mMain::Interval{9999.0, 9999.0}), figure,
-                             figure,       Range(mMain::Interval{9999.0, 9999.0}), figure,
+    const QString figure = Figure(99.0);
+    const QString range = Range(mMain::Interval{99.0, 99.0});
+    const QStringList widest{Count(32767), Count(32767), figure, range, figure, figure, range, figure,
                              Seed(UINT64_MAX), QString()};
     const QStringList heads = SweepHeads();
     for (qsizetype i = 0; i < heads.size(); ++i)
@@ -121,7 +121,9 @@ QString TextFormat::BattleBody(const BattleRecord& r) const
             rows.append({Count(outcome.attackerLosses), Count(outcome.defenderLosses),
                          CliText::tr("%1 %").arg(locale_.toString(outcome.share * 100.0, 'f', 3))});
         text += QLatin1Char('\n') + CliText::tr("Outcomes per throw:") + QLatin1Char('\n');
-        text += Table(rows, {Align::Right, Align::Right, Align::Right});
+        const QString table = Table(rows, {Align::Right, Align::Right, Align::Right});
+        for (const QString& line : table.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            text += QLatin1String("  ") + line + QLatin1Char('\n');
     }
     if (r.partial) {
         text += QLatin1Char('\n') + CliText::tr("Interrupted: the figures come from %1 of %2 throws.")
