@@ -3,6 +3,7 @@
 
 #include "cli_test_support.h"
 #include "front_end_choice.h"
+#include "program_info.h"
 
 using namespace velmoran::test;
 
@@ -51,6 +52,9 @@ private slots:
         QCOMPARE(run.status, QProcess::NormalExit);
         QCOMPARE(run.code, 0);
         QCOMPARE(run.out, QByteArray("VELMORAN 1.00\n"));
+        // The name and version the windows carry.
+        QCOMPARE(QString::fromUtf8(run.out),
+                 velmoran::ProgramTitle() + QLatin1Char(' ') + velmoran::ProgramVersion() + QLatin1Char('\n'));
         QVERIFY(run.err.isEmpty());
     }
 
