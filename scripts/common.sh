@@ -8,6 +8,7 @@ PACKAGES=(
     cmake g++ make pkg-config dpkg-dev
     qt6-base-dev libpcg-cpp-dev fonts-liberation2
     libgtest-dev libbenchmark-dev
+    hyperfine python3-numpy
 )
 
 install_missing() {
