@@ -1,10 +1,11 @@
 // Speed of a run against the floor set by its random numbers: a run can be no faster than
-// drawing its die values.
+// drawing its die values. And the exact calculation of a large battle against its simulation.
 
 #include <cstdint>
 
 #include <benchmark/benchmark.h>
 
+#include "exact_expectation.h"
 #include "run_model.h"
 
 namespace {
@@ -63,5 +64,13 @@ void BM_Iteration32767v32767(benchmark::State& state)
     benchmark::DoNotOptimize(model.Tallies());
 }
 BENCHMARK(BM_Iteration32767v32767)->Unit(benchmark::kMicrosecond);
+
+// The exact expectations of the same battle, to set beside one simulated iteration of it.
+void BM_ExactExpectation32767v32767(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(mMain::ExactLossesPerThrow(RunSettings{32767, 32767, true}));
+}
+BENCHMARK(BM_ExactExpectation32767v32767)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -27,7 +27,8 @@ using Column = std::array<double, kBlock>;
 // sum at the end: no power or factorial of n, which would leave the range of a double long
 // before n reaches kMaxDice, and no logarithm, whose rounding would grow with n. Terms under
 // the smallest normal double, relative to the mode, count as 0: the mode's probability is at
-// least 1 / (n + 1), so what they leave out is below what a double can hold anyway.
+// most 1, so each of them is a probability too small for a double, and as the terms shrink
+// ever faster away from the mode, so is their sum but for a small factor.
 //
 // Only a few numbers per block are kept (where its terms start, their sum, and the tails on
 // either side of it): the whole distribution of 32767 dice, kept term by term, would cost
@@ -169,17 +170,6 @@ private:
     std::vector<BinomialTails> aboveFace_;  // for the faces 1..5
 };
 
-// P(the face is x), from whichever tails are small there: a tiny probability is not lost to
-// the difference of two numbers close to 1.
-double FaceProbability(const std::array<Column, 7>& atMost, const std::array<Column, 7>& above, std::size_t x,
-                       std::size_t t)
-{
-    // Both differences, then a select: a loop over t then vectorises.
-    const double fromBelow = atMost[x][t] - atMost[x - 1][t];
-    const double fromAbove = above[x - 1][t] - above[x][t];
-    return atMost[x][t] <= above[x][t] ? fromBelow : fromAbove;
-}
-
 // A sum of many terms of one sign, with the rounding error of each addition carried along
 // (Neumaier's summation): the hundreds of blocks of the largest battles then add up to within
 // a unit or two in the last place.
@@ -236,13 +226,19 @@ ExactExpectation ExactLossesPerThrow(const RunSettings& settings)
         defend.Fill(block, defendAtMost, defendAbove);
         // The two sides' dice are independent: at each pair position the chance that the
         // attacker's face beats the defender's is the sum over the defender's faces y of
-        // P(D = y) P(A > y), and the other way round likewise.
+        // P(D = y) P(A > y), and the other way round likewise. P(D = y), a difference of two
+        // distribution values, is all rounding where both are close to 1, for faces above
+        // the likeliest one; but it is then weighed by P(A > y), smaller than for the
+        // likeliest face, whose own probability is at least 1/6. So the rounding stays a few
+        // units in the last place of the sum, however small the sum.
         Column attackerHigher{};
         Column attackerLower{};
         for (std::size_t face = 1; face <= 6; ++face)
             for (std::size_t t = 0; t < kBlock; ++t) {
-                attackerHigher[t] += FaceProbability(defendAtMost, defendAbove, face, t) * attackAbove[face][t];
-                attackerLower[t] += FaceProbability(attackAtMost, attackAbove, face, t) * defendAbove[face - tie][t];
+                const double defendFace = defendAtMost[face][t] - defendAtMost[face - 1][t];
+                const double attackFace = attackAtMost[face][t] - attackAtMost[face - 1][t];
+                attackerHigher[t] += defendFace * attackAbove[face][t];
+                attackerLower[t] += attackFace * defendAbove[face - tie][t];
             }
         double higher = 0;
         double lower = 0;

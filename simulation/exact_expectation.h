@@ -16,7 +16,10 @@ struct ExactExpectation {
     std::optional<double> DefenderPerAttacker() const;
 };
 
-// For any dice counts 1..kMaxDice a side, with or without the defender's advantage.
+// For any dice counts 1..kMaxDice a side, with or without the defender's advantage; throws
+// std::invalid_argument for other counts. Good to about 13 significant digits however small
+// the expectation, except that one too small for a double at all (one die against thousands
+// of dice) comes out as 0.
 ExactExpectation ExactLossesPerThrow(const RunSettings& settings);
 
 }  // namespace mMain

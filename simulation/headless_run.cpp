@@ -11,7 +11,7 @@ HeadlessRun::HeadlessRun(const RunSettings& settings, RandomSource& random, std:
 void HeadlessRun::Run()
 {
     model_.Start();
-    progress_.store(model_.Tallies().lngIterations, std::memory_order_relaxed);
+    progress_.store(model_.Iterations(), std::memory_order_relaxed);
 }
 
 }  // namespace mMain

@@ -23,14 +23,14 @@ public:
     void Run();
 
     // Stopped before the limit: the tallies are those of the iterations done so far.
-    bool Partial() const { return model_.Tallies().lngIterations < model_.IterationLimit(); }
+    bool Partial() const { return model_.Iterations() < model_.IterationLimit(); }
     const RunTallies& Tallies() const { return model_.Tallies(); }
     const RunSettings& Settings() const { return model_.Settings(); }
 
 private:
     void YieldToEvents() override
     {
-        progress_.store(model_.Tallies().lngIterations, std::memory_order_relaxed);
+        progress_.store(model_.Iterations(), std::memory_order_relaxed);
         if (stop_.load(std::memory_order_relaxed)) [[unlikely]]
             model_.Pause();
     }

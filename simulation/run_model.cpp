@@ -40,12 +40,33 @@ RunModel::RunModel(const RunSettings& settings, RunView& view, RandomSource& ran
       view_(view),
       random_(random),
       iterationLimit_(CheckedLimit(iterationLimit)),
+      keepsOutcomes_(std::min(settings.lngAttackerDice, settings.lngDefenderDice) <= kMaxOutcomePairs),
       lngAttackRolls_(BoundedArray::WithBounds(1, CheckedDice(settings.lngAttackerDice, "Attacker"))),
       lngDefendRolls_(BoundedArray::WithBounds(1, CheckedDice(settings.lngDefenderDice, "Defender"))),
       lngAttackRanked_(lngAttackRolls_),
       lngDefendRanked_(lngDefendRolls_),
       iterate_(StepFor(settings_))
 {
+}
+
+const RunTallies& RunModel::Tallies() const
+{
+    if (keepsOutcomes_) {
+        std::int64_t attackerSquares = 0;
+        std::int64_t defenderSquares = 0;
+        std::int64_t lossProducts = 0;
+        for (std::int64_t a = 0; a <= kMaxOutcomePairs; ++a)
+            for (std::int64_t d = 0; d <= kMaxOutcomePairs; ++d) {
+                const std::int64_t throws = tallies_.outcomes[static_cast<std::size_t>(a)][static_cast<std::size_t>(d)];
+                attackerSquares += throws * a * a;
+                defenderSquares += throws * d * d;
+                lossProducts += throws * a * d;
+            }
+        tallies_.attackerSquares = attackerSquares;
+        tallies_.defenderSquares = defenderSquares;
+        tallies_.lossProducts = lossProducts;
+    }
+    return tallies_;
 }
 
 std::optional<double> RunModel::AttackerPerDefender() const
@@ -96,12 +117,15 @@ void RunModel::IterateWith()
     }
     tallies_.lngAttackerLosses += attackerLosses;
     tallies_.lngDefenderLosses += defenderLosses;
-    tallies_.attackerSquares += attackerLosses * attackerLosses;
-    tallies_.defenderSquares += defenderLosses * defenderLosses;
-    tallies_.lossProducts += attackerLosses * defenderLosses;
-    // Known at compile time for the battles with an iteration of their own.
-    if (pairs <= kMaxOutcomePairs)
+    // One increment for the small battles, whose spread follows from their outcomes; the test
+    // is settled at compile time for those with an iteration of their own.
+    if (pairs <= kMaxOutcomePairs) {
         ++tallies_.outcomes[static_cast<std::size_t>(attackerLosses)][static_cast<std::size_t>(defenderLosses)];
+    } else {
+        tallies_.attackerSquares += attackerLosses * attackerLosses;
+        tallies_.defenderSquares += defenderLosses * defenderLosses;
+        tallies_.lossProducts += attackerLosses * defenderLosses;
+    }
     ++tallies_.lngIterations;
 }
 

@@ -54,7 +54,9 @@ public:
 
     const RunSettings& Settings() const { return settings_; }
     std::int64_t IterationLimit() const { return iterationLimit_; }
-    const RunTallies& Tallies() const { return tallies_; }
+    const RunTallies& Tallies() const;
+    // The iterations so far, without the work Tallies() may do.
+    std::int64_t Iterations() const { return tallies_.lngIterations; }
     bool IsRunning() const { return blnRunning_; }
     std::string_view ToggleCaption() const { return blnRunning_ ? kPauseCaption : kResumeCaption; }
     bool BackEnabled() const { return !blnRunning_; }
@@ -91,7 +93,10 @@ private:
     RandomSource& random_;
     std::int64_t iterationLimit_;
     bool blnRunning_ = false;
-    RunTallies tallies_;
+    // Battles that keep the outcome of each throw have their sums of squares and products
+    // worked out from it when read (Tallies), sparing the iteration three sums.
+    mutable RunTallies tallies_;
+    bool keepsOutcomes_;
     BoundedArray lngAttackRolls_;
     BoundedArray lngDefendRolls_;
     BoundedArray lngAttackRanked_;

@@ -61,6 +61,23 @@ TEST(ExactExpectation, MatchesFiguresComputedToFortyDigits)
     }
 }
 
+TEST(ExactExpectation, RareWinsMatchFiguresFromExactRationalArithmetic)
+{
+    // The weaker side's expected wins, from whole-number counts of throws over 6^(a + d),
+    // rounded to 21 digits: far below anything a product of probabilities keeps.
+    struct Case {
+        RunSettings settings;
+        double defender;
+    };
+    for (const Case& c : {Case{{200, 2000, false}, 2.06704651194908138367e-83},
+                          Case{{100, 4000, true}, 6.38868218044218155395e-246}}) {
+        SCOPED_TRACE(testing::Message() << c.settings.lngAttackerDice << " against " << c.settings.lngDefenderDice);
+        ExpectRelativelyNear(ExactLossesPerThrow(c.settings).defenderLosses, c.defender, 1e-12);
+    }
+}
+
+// One die against many: the attacker's die beats the defender's highest only if every defender
+// die shows less, which takes powers far below anything a product of probabilities keeps.
 TEST(ExactExpectation, OneDieAgainstManyMatchesItsClosedForm)
 {
     for (const std::int32_t many : {1, 2, 50, 400, 3000, 32767}) {
@@ -115,70 +132,80 @@ struct Reference {
     long double defender = 0;
 };
 
-// cdf[x][j] = P(at most j of n dice show more than x), for x = 0..6 and j = 0..n.
-std::vector<std::vector<long double>> OrderCdfs(std::int32_t n)
+// The law of the k-th highest of n dice, for every k.
+struct OrderLaw {
+    // atMost[x][j] = P(at most j of the dice show more than x) = P(the (j + 1)-th highest is at
+    // most x), and above[x][j] = 1 - atMost[x][j], for x = 0..6 and j = 0..n.
+    std::array<std::vector<long double>, 7> atMost;
+    std::array<std::vector<long double>, 7> above;
+
+    // P(the (j + 1)-th highest shows x), from the tails that are small there: far from the
+    // middle, one side of a difference of two numbers close to 1 would be all rounding.
+    long double Face(std::size_t x, std::size_t j) const
+    {
+        return atMost[x][j] < above[x][j] ? atMost[x][j] - atMost[x - 1][j] : above[x - 1][j] - above[x][j];
+    }
+};
+
+OrderLaw OrderLawOf(std::int32_t n)
 {
-    std::vector<std::vector<long double>> cdf(7, std::vector<long double>(static_cast<std::size_t>(n) + 1));
-    std::fill(cdf[6].begin(), cdf[6].end(), 1.0L);  // no die shows more than 6
-    std::vector<long double> logFactorial(static_cast<std::size_t>(n) + 1);
-    for (std::int32_t i = 0; i <= n; ++i)
-        logFactorial[static_cast<std::size_t>(i)] = std::lgamma(i + 1.0L);
-    for (int x = 1; x <= 5; ++x) {
-        const long double p = (6 - x) / 6.0L;
-        std::vector<long double> pmf(static_cast<std::size_t>(n) + 1);
-        for (std::size_t i = 0; i < pmf.size(); ++i) {
-            const std::size_t failures = pmf.size() - 1 - i;
+    const auto size = static_cast<std::size_t>(n) + 1;
+    OrderLaw law;
+    law.atMost[0].assign(size, 0.0L);
+    law.above[0].assign(size, 1.0L);
+    law.atMost[6].assign(size, 1.0L);  // no die shows more than 6
+    law.above[6].assign(size, 0.0L);
+    std::vector<long double> logFactorial(size);
+    for (std::size_t i = 0; i < size; ++i)
+        logFactorial[i] = std::lgamma(static_cast<long double>(i) + 1);
+    for (std::size_t x = 1; x <= 5; ++x) {
+        const long double p = static_cast<long double>(6 - x) / 6;
+        std::vector<long double> pmf(size);
+        for (std::size_t i = 0; i < size; ++i) {
+            const std::size_t failures = size - 1 - i;
             pmf[i] = std::exp(logFactorial.back() - logFactorial[i] - logFactorial[failures] +
                               static_cast<long double>(i) * std::log(p) +
                               static_cast<long double>(failures) * std::log1p(-p));
         }
-        // The lower tail from the left and the upper tail from the right; whichever is smaller
-        // keeps its precision.
-        std::vector<long double> lower(pmf.size());
-        std::vector<long double> upper(pmf.size());
+        // Each tail summed in full from its own end.
+        law.atMost[x].resize(size);
+        law.above[x].resize(size);
         long double sum = 0;
-        for (std::size_t j = 0; j < pmf.size(); ++j)
-            lower[j] = sum += pmf[j];
+        for (std::size_t j = 0; j < size; ++j)
+            law.atMost[x][j] = sum += pmf[j];
         sum = 0;
-        for (std::size_t j = pmf.size(); j-- > 0;) {
-            upper[j] = sum;  // P(X > j)
+        for (std::size_t j = size; j-- > 0;) {
+            law.above[x][j] = sum;
             sum += pmf[j];
         }
-        for (std::size_t j = 0; j < pmf.size(); ++j)
-            cdf[static_cast<std::size_t>(x)][j] = lower[j] < 0.5L ? lower[j] : 1 - upper[j];
     }
-    return cdf;
+    return law;
 }
 
 Reference ReferenceExpectation(const RunSettings& s)
 {
-    const auto attack = OrderCdfs(s.lngAttackerDice);
-    const auto defend = OrderCdfs(s.lngDefenderDice);
+    const OrderLaw attack = OrderLawOf(s.lngAttackerDice);
+    const OrderLaw defend = OrderLawOf(s.lngDefenderDice);
     Reference r;
-    for (std::size_t j = 0; j < static_cast<std::size_t>(std::min(s.lngAttackerDice, s.lngDefenderDice)); ++j) {
-        // The face probabilities of the (j + 1)-th highest die of each side.
-        std::array<long double, 7> a{};
-        std::array<long double, 7> d{};
-        for (std::size_t x = 1; x <= 6; ++x) {
-            a[x] = attack[x][j] - attack[x - 1][j];
-            d[x] = defend[x][j] - defend[x - 1][j];
-        }
+    for (std::size_t j = 0; j < static_cast<std::size_t>(std::min(s.lngAttackerDice, s.lngDefenderDice)); ++j)
         for (std::size_t x = 1; x <= 6; ++x)
             for (std::size_t y = 1; y <= 6; ++y) {
+                const long double both = attack.Face(x, j) * defend.Face(y, j);
                 if (x > y)
-                    r.defender += a[x] * d[y];
+                    r.defender += both;
                 else if (x < y || s.blnDefAdvantage)
-                    r.attacker += a[x] * d[y];
+                    r.attacker += both;
             }
-    }
     return r;
 }
 
 TEST(ExactExpectation, LargeBattlesMatchALongDoubleComputationFromLogarithms)
 {
+    // Even battles, and lopsided ones where the weaker side's wins are rare beyond anything a
+    // product of probabilities keeps (1e-47 to 1e-138 a throw), but not beyond a double.
     for (const RunSettings& s : {RunSettings{32767, 32767, false}, RunSettings{32767, 32767, true},
-                                 RunSettings{32767, 20000, true}, RunSettings{5000, 32767, false},
-                                 RunSettings{12000, 11999, true}, RunSettings{300, 30000, true}}) {
+                                 RunSettings{12000, 11999, true}, RunSettings{32767, 25000, false},
+                                 RunSettings{20000, 32767, true}, RunSettings{200, 2000, false}}) {
         SCOPED_TRACE(testing::Message() << s.lngAttackerDice << " against " << s.lngDefenderDice << ", advantage "
                                         << s.blnDefAdvantage);
         const Reference reference = ReferenceExpectation(s);

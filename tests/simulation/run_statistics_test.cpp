@@ -207,13 +207,15 @@ std::pair<int, int> CentralRange(int n, double p, double tail)
         pmf[static_cast<std::size_t>(k)] = std::exp(std::lgamma(n + 1.0) - std::lgamma(k + 1.0) -
                                                     std::lgamma(n - k + 1.0) + k * std::log(p) +
                                                     (n - k) * std::log1p(-p));
+    // P(X < low) <= tail / 2 < P(X <= low), and likewise above high.
     int low = 0;
-    for (double below = pmf[0]; below <= tail / 2; below += pmf[static_cast<std::size_t>(++low)]) {
-    }
+    double below = pmf[0];
+    while (below <= tail / 2)
+        below += pmf[static_cast<std::size_t>(++low)];
     int high = n;
-    for (double above = pmf[static_cast<std::size_t>(n)]; above <= tail / 2;
-         above += pmf[static_cast<std::size_t>(--high)]) {
-    }
+    double above = pmf[static_cast<std::size_t>(n)];
+    while (above <= tail / 2)
+        above += pmf[static_cast<std::size_t>(--high)];
     return {low, high};
 }
 
