@@ -190,6 +190,17 @@ TEST(Iteration, CountsOnceAndChargesAtMostOneSidePerPair)
     }
 }
 
+void ExpectSameTallies(const mMain::RunTallies& actual, const mMain::RunTallies& expected)
+{
+    ASSERT_EQ(actual.lngIterations, expected.lngIterations);
+    EXPECT_EQ(actual.lngAttackerLosses, expected.lngAttackerLosses);
+    EXPECT_EQ(actual.lngDefenderLosses, expected.lngDefenderLosses);
+    EXPECT_EQ(actual.attackerSquares, expected.attackerSquares);
+    EXPECT_EQ(actual.defenderSquares, expected.defenderSquares);
+    EXPECT_EQ(actual.lossProducts, expected.lossProducts);
+    EXPECT_EQ(actual.outcomes, expected.outcomes);
+}
+
 TEST(Iteration, TalliesTheSpreadAndTheOutcomeOfEveryThrow)
 {
     // Each throw's losses recounted from its ranked dice, and summed here as the run should.
@@ -224,16 +235,11 @@ TEST(Iteration, TalliesTheSpreadAndTheOutcomeOfEveryThrow)
             expected.lossProducts += a * d;
             if (c.keepsOutcomes)
                 ++expected.outcomes.at(static_cast<std::size_t>(a)).at(static_cast<std::size_t>(d));
+            // Checked along the way too: the tallies hold whenever they are read.
+            if (i % 1000 == 0 || i == 2999)
+                ExpectSameTallies(model.Tallies(), expected);
         }
         const mMain::RunTallies& t = model.Tallies();
-        EXPECT_EQ(t.lngIterations, expected.lngIterations);
-        EXPECT_EQ(t.lngAttackerLosses, expected.lngAttackerLosses);
-        EXPECT_EQ(t.lngDefenderLosses, expected.lngDefenderLosses);
-        EXPECT_EQ(t.attackerSquares, expected.attackerSquares);
-        EXPECT_EQ(t.defenderSquares, expected.defenderSquares);
-        EXPECT_EQ(t.lossProducts, expected.lossProducts);
-        EXPECT_EQ(t.outcomes, expected.outcomes);
-
         std::int64_t tabled = 0;
         for (const auto& row : t.outcomes)
             for (const std::int64_t count : row)

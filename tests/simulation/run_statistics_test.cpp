@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,14 @@ struct Case {
     double attacker, defender, ratio;
     std::uint64_t seed;
 };
+
+// How a case shows in test names and messages; without it GoogleTest prints the raw bytes,
+// padding included, and the names ctest lists would change from one build to the next.
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.settings.lngAttackerDice << " against " << c.settings.lngDefenderDice
+         << (c.settings.blnDefAdvantage ? " with" : " without") << " the advantage";
+}
 
 class FullRun : public ::testing::TestWithParam<Case> {};
 
