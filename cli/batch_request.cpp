@@ -4,7 +4,6 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QRegularExpression>
 #include <QThread>
 
 #include "cli_text.h"
@@ -126,11 +125,15 @@ QString ParserError(const Options& o, const QStringList& arguments, const QComma
 }
 
 // A whole number in decimal digits only (no sign, no blanks) up to the largest value given.
-std::optional<std::uint64_t> WholeNumber(const QString& text, std::uint64_t largest)
+// (Checked by hand: the first regular expression of a process costs more than a whole
+// small battle.)
+std::optional<std::uint64_t> WholeNumber(QStringView text, std::uint64_t largest)
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    if (!digits.match(text).hasMatch())
+    if (text.isEmpty())
         return std::nullopt;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
     bool ok = false;
     const qulonglong value = text.toULongLong(&ok, 10);
     if (!ok || value > largest)
@@ -142,10 +145,11 @@ std::optional<std::uint64_t> WholeNumber(const QString& text, std::uint64_t larg
 std::optional<DiceRange> ReadDice(const Options& o, const QCommandLineOption& option, const QString& text,
                                   QString& error)
 {
-    static const QRegularExpression form(QStringLiteral("^([0-9]+)(?:-([0-9]+))?$"));
-    const QRegularExpressionMatch match = form.match(text);
-    const auto low = match.hasMatch() ? WholeNumber(match.captured(1), mMain::kMaxDice) : std::nullopt;
-    const auto high = match.hasMatch() && match.hasCaptured(2) ? WholeNumber(match.captured(2), mMain::kMaxDice) : low;
+    // A count, or two counts joined by one dash.
+    const qsizetype dash = text.indexOf(QLatin1Char('-'));
+    const QStringView whole(text);
+    const auto low = WholeNumber(dash < 0 ? whole : whole.left(dash), mMain::kMaxDice);
+    const auto high = dash < 0 ? low : WholeNumber(whole.mid(dash + 1), mMain::kMaxDice);
     if (!low || !high || *low < 1 || *high < 1) {
         error = NotAccepted(o, option, text);
         return std::nullopt;
