@@ -66,7 +66,8 @@ void ProgressBar::Clear()
 {
     if (shownWidth_ == 0)
         return;
-    Put(QLatin1Char('\r') + QString(shownWidth_, QLatin1Char(' ')) + QLatin1Char('\r'));
+    // Two blanks more for the "^C" a terminal echoes after the bar when Ctrl+C is pressed.
+    Put(QLatin1Char('\r') + QString(shownWidth_ + 2, QLatin1Char(' ')) + QLatin1Char('\r'));
     shownWidth_ = 0;
 }
 
