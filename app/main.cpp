@@ -1,22 +1,24 @@
-// VELMORAN: starts in the setup window; the program ends when its last window closes, or at
-// once through the setup window's Close.
+// VELMORAN: with options for the command line (velmoran --help), a batch run that prints its
+// figures and needs no display; otherwise the windows, as ever.
 
-#include <QApplication>
+#include <QCoreApplication>
 
-#include "frm_intro.h"
-#include "program_info.h"
+#include "command_line.h"
+#include "front_end_choice.h"
+#include "program_identity.h"
 #include "translations.h"
+#include "windows_loader.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    velmoran::InstallTranslations(app);
-    QApplication::setApplicationName(velmoran::ProgramTitle());
-    QApplication::setApplicationVersion(velmoran::ProgramVersion());
-    QApplication::setWindowIcon(velmoran::ProgramIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.velmoran.velmoran"));
-
-    auto* setup = new velmoran::frmIntro;  // deletes itself when closed
-    setup->show();
-    return QApplication::exec();
+    // Decided before any application object exists: the command line must not need a display.
+    if (velmoran::cli::WantsCommandLine(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        velmoran::InstallTranslations(app);
+        QCoreApplication::setApplicationName(velmoran::cli::ProgramTitle());
+        QCoreApplication::setApplicationVersion(velmoran::cli::ProgramVersion());
+        return velmoran::cli::RunCommandLine(QCoreApplication::arguments());
+    }
+    // The windows create their QApplication in their own module (windows_front_end.cpp).
+    return velmoran::RunWindows(argc, argv);
 }

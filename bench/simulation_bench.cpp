@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "exact_expectation.h"
+#include "headless_run.h"
 #include "run_model.h"
 
 namespace {
@@ -49,6 +50,21 @@ void BM_WholeRun3v2(benchmark::State& state)
     }
 }
 BENCHMARK(BM_WholeRun3v2)->Unit(benchmark::kMillisecond);
+
+// The same run as the command line does it: a stop flag read and the progress published
+// between two iterations.
+void BM_HeadlessRun3v2(benchmark::State& state)
+{
+    mMain::RandomSource random(42);
+    const std::atomic<bool> stop{false};
+    std::atomic<std::int64_t> progress{0};
+    for (auto _ : state) {
+        mMain::HeadlessRun run(RunSettings{3, 2, true}, random, RunModel::kIterationLimit, stop, progress);
+        run.Run();
+        benchmark::DoNotOptimize(run.Tallies());
+    }
+}
+BENCHMARK(BM_HeadlessRun3v2)->Unit(benchmark::kMillisecond);
 
 // The die values of one iteration of 32767 against 32767 dice.
 void BM_DrawDiceOfIteration32767v32767(benchmark::State& state) { DrawDieValues(state, 2 * 32767); }

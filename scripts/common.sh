@@ -10,6 +10,7 @@ PACKAGES=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     lintian appstream desktop-file-utils man-db
+    hyperfine python3-numpy
 )
 
 install_missing() {

@@ -19,6 +19,13 @@ std::int32_t CheckedDice(std::int32_t dice, const char* side)
     return dice;
 }
 
+std::int64_t CheckedLimit(std::int64_t limit)
+{
+    if (limit < 1)
+        throw std::invalid_argument("the iteration limit must be at least 1, not " + std::to_string(limit));
+    return limit;
+}
+
 std::optional<double> Ratio(std::int64_t dividend, std::int64_t divisor)
 {
     if (divisor == 0)
@@ -28,10 +35,11 @@ std::optional<double> Ratio(std::int64_t dividend, std::int64_t divisor)
 
 }  // namespace
 
-RunModel::RunModel(const RunSettings& settings, RunView& view, RandomSource& random)
+RunModel::RunModel(const RunSettings& settings, RunView& view, RandomSource& random, std::int64_t iterationLimit)
     : settings_(settings),
       view_(view),
       random_(random),
+      iterationLimit_(CheckedLimit(iterationLimit)),
       keepsOutcomes_(std::min(settings.lngAttackerDice, settings.lngDefenderDice) <= kMaxOutcomePairs),
       lngAttackRolls_(BoundedArray::WithBounds(1, CheckedDice(settings.lngAttackerDice, "Attacker"))),
       lngDefendRolls_(BoundedArray::WithBounds(1, CheckedDice(settings.lngDefenderDice, "Defender"))),
@@ -167,9 +175,10 @@ void RunModel::RunIterations()
 {
     // The flag is read before every iteration, so a pause that arrives while events are being
     // handled always falls between two whole iterations.
+    const std::int64_t limit = iterationLimit_;
     while (blnRunning_) {
         Iterate();
-        if (tallies_.lngIterations >= kIterationLimit) {
+        if (tallies_.lngIterations >= limit) {
             view_.ShowDone();
             Pause();
             return;

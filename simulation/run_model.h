@@ -47,11 +47,16 @@ public:
     static constexpr std::string_view kPauseCaption = "&Pause";
     static constexpr std::string_view kResumeCaption = "&Resume";
 
-    // Throws std::invalid_argument unless both dice counts lie in 1..kMaxDice.
-    RunModel(const RunSettings& settings, RunView& view, RandomSource& random = RandomSource::Process());
+    // Throws std::invalid_argument unless both dice counts lie in 1..kMaxDice and the
+    // iteration limit is at least 1.
+    RunModel(const RunSettings& settings, RunView& view, RandomSource& random = RandomSource::Process(),
+             std::int64_t iterationLimit = kIterationLimit);
 
     const RunSettings& Settings() const { return settings_; }
+    std::int64_t IterationLimit() const { return iterationLimit_; }
     const RunTallies& Tallies() const;
+    // The iterations so far, without the work Tallies() may do.
+    std::int64_t Iterations() const { return tallies_.lngIterations; }
     bool IsRunning() const { return blnRunning_; }
     std::string_view ToggleCaption() const { return blnRunning_ ? kPauseCaption : kResumeCaption; }
     bool BackEnabled() const { return !blnRunning_; }
@@ -86,6 +91,7 @@ private:
     RunSettings settings_;
     RunView& view_;
     RandomSource& random_;
+    std::int64_t iterationLimit_;
     bool blnRunning_ = false;
     // Battles that keep the outcome of each throw have their sums of squares and products
     // worked out from it when read (Tallies), sparing the iteration three sums.

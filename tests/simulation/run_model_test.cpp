@@ -112,6 +112,26 @@ TEST_F(RunLoop, UnpausedRunFinishesOnceAtTheLimitAndResumeAddsOneIteration)
     EXPECT_EQ(window.shown.back().caption, "&Resume");
 }
 
+TEST(RunLimit, AGivenLimitEndsTheRunAsTheDefaultOneDoes)
+{
+    for (const std::int64_t limit : {std::int64_t{1}, std::int64_t{7}}) {
+        RandomSource random(3);
+        FakeWindow window;
+        RunModel model(RunSettings{3, 2, false}, window, random, limit);
+        window.model = &model;
+        model.Start();
+        EXPECT_EQ(model.IterationLimit(), limit);
+        EXPECT_EQ(model.Tallies().lngIterations, limit);
+        EXPECT_EQ(window.doneNotices, 1);
+        EXPECT_EQ(window.yields, limit - 1);
+        EXPECT_FALSE(model.IsRunning());
+
+        model.PauseResume();
+        EXPECT_EQ(model.Tallies().lngIterations, limit + 1);
+        EXPECT_EQ(window.doneNotices, 2);
+    }
+}
+
 TEST_F(RunLoop, PauseWhilePausedChangesNothing)
 {
     PressToggleAt({3});

@@ -1,0 +1,8 @@
+#pragma once
+
+// The entry point of the windows' module: what main does for the windowed program, from the
+// creation of the application object to the end of its event loop.
+extern "C" {
+using VelmoranWindowsMainFunction = int (*)(int argc, char* argv[]);
+}
+inline constexpr char kVelmoranWindowsMain[] = "VelmoranWindowsMain";

@@ -1,0 +1,54 @@
+#include "windows_loader.h"
+
+#include <cstdio>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QStandardPaths>
+
+#include "windows_front_end.h"
+
+namespace velmoran {
+
+namespace {
+
+// Where the running program lies, before any application object can say: Linux tells it
+// exactly; elsewhere the name it was started by, looked up on the PATH where it has no folder
+// (as the shell did).
+QString ProgramPath(const char* startedAs)
+{
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    if (self.exists())
+        return self.canonicalFilePath();
+    const QString started = QString::fromLocal8Bit(startedAs);
+    if (started.contains(QLatin1Char('/')) || started.contains(QLatin1Char('\\')))
+        return QFileInfo(started).absoluteFilePath();
+    return QStandardPaths::findExecutable(started);
+}
+
+}  // namespace
+
+int RunWindows(int argc, char* argv[])
+{
+    // The module sits beside the program in the build tree (and on Windows); installed
+    // elsewhere, in the program's own library folder. QLibrary adds the platform's prefix and
+    // suffix to the name.
+    const QDir programDir = QFileInfo(ProgramPath(argc > 0 ? argv[0] : "")).absoluteDir();
+    QLibrary module;
+    QString errors;
+    for (const QString& folder : {QStringLiteral("."), QStringLiteral(VELMORAN_MODULE_FROM_PROGRAM)}) {
+        module.setFileName(QDir::cleanPath(programDir.filePath(folder + QStringLiteral("/velmoran-windows"))));
+        if (module.load())
+            break;
+        errors += QLatin1String("\n  ") + module.errorString();
+    }
+    const auto windowsMain = reinterpret_cast<VelmoranWindowsMainFunction>(module.resolve(kVelmoranWindowsMain));
+    if (!windowsMain) {
+        std::fprintf(stderr, "velmoran: cannot open the windows:%s\n", errors.toLocal8Bit().constData());
+        return 1;
+    }
+    return windowsMain(argc, argv);
+}
+
+}  // namespace velmoran

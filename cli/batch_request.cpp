@@ -1,0 +1,304 @@
+#include "batch_request.h"
+
+#include <limits>
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QThread>
+
+#include "cli_text.h"
+#include "run_settings.h"
+
+namespace velmoran::cli {
+
+namespace {
+
+// The options, with what each accepts as the error messages and the usage word it.
+struct Options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            CliText::tr("Shows this help and exits.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               CliText::tr("Shows the program's name and version and exits.")};
+    QCommandLineOption attacker{
+        {QStringLiteral("a"), QStringLiteral("attacker")},
+        CliText::tr("The dice the attacker throws: a count from 1 to %1, or a range LO-HI of counts for a "
+                    "sweep over each of them. Required.")
+            .arg(mMain::kMaxDice),
+        CliText::tr("count|LO-HI")};
+    QCommandLineOption defender{
+        {QStringLiteral("d"), QStringLiteral("defender")},
+        CliText::tr("The dice the defender throws, as for --attacker. Required."), CliText::tr("count|LO-HI")};
+    QCommandLineOption advantage{
+        QStringLiteral("advantage"),
+        CliText::tr("The defender's advantage: a tie costs the attacker a die. Without it a tie costs nobody.")};
+    QCommandLineOption iterations{
+        {QStringLiteral("n"), QStringLiteral("iterations")},
+        CliText::tr("Throws per battle, from 1 to %1 (default %2). Up to that limit every tally is exact: a "
+                    "throw's squared losses are at most 32767², and 10^9 × 32767² < 2^63.")
+            .arg(kMaxIterations)
+            .arg(mMain::RunModel::kIterationLimit),
+        CliText::tr("N")};
+    QCommandLineOption seed{
+        {QStringLiteral("s"), QStringLiteral("seed")},
+        CliText::tr("Makes the run repeatable: a whole number from 0 to %1. Default: drawn from the system's "
+                    "random device, and printed, so that any run can be repeated. In a sweep each battle "
+                    "has its own seed, printed with it; the first battle's is S itself.")
+            .arg(std::numeric_limits<std::uint64_t>::max()),
+        CliText::tr("S")};
+    QCommandLineOption format{{QStringLiteral("f"), QStringLiteral("format")},
+                              CliText::tr("The output: text, csv or json (default text). See below."),
+                              CliText::tr("text|csv|json")};
+    QCommandLineOption jobs{
+        {QStringLiteral("j"), QStringLiteral("jobs")},
+        CliText::tr("The battles of a sweep run side by side on J threads, 1 or more (default: every core, "
+                    "here %1). The figures do not depend on it.")
+            .arg(DefaultJobs()),
+        CliText::tr("J")};
+    QCommandLineOption quiet{{QStringLiteral("q"), QStringLiteral("quiet")},
+                             CliText::tr("No progress bar. (It shows only on a terminal, once the work has "
+                                         "taken more than half a second.)")};
+
+    static int DefaultJobs() { return std::max(1, QThread::idealThreadCount()); }
+
+    QList<QCommandLineOption> All() const
+    {
+        return {help, version, attacker, defender, advantage, iterations, seed, format, jobs, quiet};
+    }
+};
+
+QString ProgramName() { return QStringLiteral("velmoran"); }
+
+// How an option is named in a message: "-a/--attacker", or "--advantage".
+QString Named(const QCommandLineOption& option)
+{
+    QStringList names;
+    for (const QString& name : option.names())
+        names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    return names.join(QLatin1Char('/'));
+}
+
+// What an option with a value accepts, as the error messages say it.
+QString Accepts(const Options& o, const QCommandLineOption& option)
+{
+    if (&option == &o.attacker || &option == &o.defender)
+        return CliText::tr("a dice count from 1 to %1, or a range LO-HI of such counts").arg(mMain::kMaxDice);
+    if (&option == &o.iterations)
+        return CliText::tr("a whole number from 1 to %1").arg(kMaxIterations);
+    if (&option == &o.seed)
+        return CliText::tr("a whole number from 0 to %1").arg(std::numeric_limits<std::uint64_t>::max());
+    if (&option == &o.format)
+        return CliText::tr("text, csv or json");
+    return CliText::tr("a whole number, 1 or more");
+}
+
+QString Error(const QString& message)
+{
+    return CliText::tr("%1: %2").arg(ProgramName(), message);
+}
+
+QString NotAccepted(const Options& o, const QCommandLineOption& option, const QString& value)
+{
+    return Error(CliText::tr("%1 accepts %2, not \"%3\".").arg(Named(option), Accepts(o, option), value));
+}
+
+const QCommandLineOption* WithValue(const Options& o, const QString& name)
+{
+    for (const QCommandLineOption* option : {&o.attacker, &o.defender, &o.iterations, &o.seed, &o.format, &o.jobs})
+        if (option->names().contains(name))
+            return option;
+    return nullptr;
+}
+
+// The parser's own message names an option that lacks its value but not what it accepts:
+// when the arguments end in such an option ("-a", "--seed", "-qa"), say that too.
+QString ParserError(const Options& o, const QStringList& arguments, const QCommandLineParser& parser)
+{
+    const QString last = arguments.size() > 1 ? arguments.last() : QString();
+    const QCommandLineOption* option = nullptr;
+    if (last.startsWith(QLatin1String("--")))
+        option = WithValue(o, last.mid(2));
+    else if (last.startsWith(QLatin1Char('-')) && last.size() >= 2)
+        option = WithValue(o, last.right(1));
+    if (option)
+        return Error(CliText::tr("%1 needs a value: %2.").arg(Named(*option), Accepts(o, *option)));
+    return Error(CliText::tr("%1 (%2 --help lists the options.)").arg(parser.errorText(), ProgramName()));
+}
+
+// A whole number in decimal digits only (no sign, no blanks) up to the largest value given.
+// (Checked by hand: the first regular expression of a process costs more than a whole
+// small battle.)
+std::optional<std::uint64_t> WholeNumber(QStringView text, std::uint64_t largest)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok, 10);
+    if (!ok || value > largest)
+        return std::nullopt;
+    return value;
+}
+
+// Reads a count or a range; the message when it is not one.
+std::optional<DiceRange> ReadDice(const Options& o, const QCommandLineOption& option, const QString& text,
+                                  QString& error)
+{
+    // A count, or two counts joined by one dash.
+    const qsizetype dash = text.indexOf(QLatin1Char('-'));
+    const QStringView whole(text);
+    const auto low = WholeNumber(dash < 0 ? whole : whole.left(dash), mMain::kMaxDice);
+    const auto high = dash < 0 ? low : WholeNumber(whole.mid(dash + 1), mMain::kMaxDice);
+    if (!low || !high || *low < 1 || *high < 1) {
+        error = NotAccepted(o, option, text);
+        return std::nullopt;
+    }
+    if (*high < *low) {
+        error = Error(CliText::tr("%1: the range %2 runs backwards; the lower count comes first, as in %3-%4.")
+                          .arg(Named(option), text)
+                          .arg(*high)
+                          .arg(*low));
+        return std::nullopt;
+    }
+    return DiceRange{static_cast<std::int32_t>(*low), static_cast<std::int32_t>(*high)};
+}
+
+QString HelpText(QCommandLineParser& parser)
+{
+    // The parser names the program as it was started, path and all; the usage reads better
+    // with its name alone.
+    QString usage = parser.helpText();
+    const QString started = QCoreApplication::arguments().value(0);
+    const qsizetype firstLineEnd = usage.indexOf(QLatin1Char('\n'));
+    const qsizetype at = started.isEmpty() ? -1 : usage.indexOf(started);
+    if (at >= 0 && at < firstLineEnd)
+        usage.replace(at, started.size(), ProgramName());
+    const QString more = CliText::tr(
+        "\n"
+        "Output formats:\n"
+        "  text  For people: numbers as your locale writes them. One battle gets a block\n"
+        "        with its figures and the share of each outcome per throw; a sweep one\n"
+        "        row per battle.\n"
+        "  csv   A header line, then one row per battle: scalar figures only, C locale,\n"
+        "        full precision, RFC 4180 with CRLF line ends. A figure that does not\n"
+        "        exist (a ratio whose divisor is 0, an interval from one throw) is empty.\n"
+        "  json  JSON Lines: one object per battle and line, C locale, 17 significant\n"
+        "        digits, null for a figure that does not exist; with the outcomes per\n"
+        "        throw for battles of at most 10 pairs of dice.\n"
+        "Battles of a sweep are printed attacker count first, then defender count, each\n"
+        "as soon as it and those before it are done.\n"
+        "\n"
+        "Examples:\n"
+        "  %1 -a 3 -d 2 --advantage\n"
+        "  %1 -a 1-6 -d 1-6 -n 1000000 -s 42 -f csv > sweep.csv\n"
+        "\n"
+        "Exit codes:\n"
+        "  0    done (also when a reader of the output, like head, stops reading)\n"
+        "  1    any other failure, such as output that could not be written\n"
+        "  2    bad arguments\n"
+        "  130  interrupted by Ctrl+C: what was computed is printed, marked partial\n"
+        "\n"
+        "Without options %1 opens its windows.\n");
+    return usage + more.arg(ProgramName());
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const QStringList& arguments)
+{
+    const Options o;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        CliText::tr("Estimates by simulation how a dice battle turns out: both sides throw their dice,\n"
+                    "rank them highest first and pair them, and the lower die of each pair costs its side."));
+    parser.addOptions(o.All());
+
+    ParsedCommandLine result;
+    if (!parser.parse(arguments)) {
+        result.text = ParserError(o, arguments, parser);
+        return result;
+    }
+    if (parser.isSet(o.help)) {
+        result.action = ParsedCommandLine::Action::Help;
+        result.text = HelpText(parser);
+        return result;
+    }
+    if (parser.isSet(o.version)) {
+        result.action = ParsedCommandLine::Action::Version;
+        return result;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        result.text = Error(CliText::tr("unexpected argument \"%1\"; %2 takes options only (%2 --help lists them).")
+                                .arg(parser.positionalArguments().first(), ProgramName()));
+        return result;
+    }
+    for (const QCommandLineOption& option : o.All()) {
+        if (!option.valueName().isEmpty() && parser.values(option).size() > 1) {
+            result.text = Error(CliText::tr("%1 is given more than once; give it once.").arg(Named(option)));
+            return result;
+        }
+    }
+
+    BatchRequest& request = result.request;
+    QString error;
+    for (const auto& [option, range, side] :
+         {std::tuple{&o.attacker, &request.attacker, CliText::tr("attacker")},
+          std::tuple{&o.defender, &request.defender, CliText::tr("defender")}}) {
+        if (!parser.isSet(*option)) {
+            result.text = Error(CliText::tr("%1 is missing: the %2's dice, %3.")
+                                    .arg(Named(*option), side, Accepts(o, *option)));
+            return result;
+        }
+        const auto dice = ReadDice(o, *option, parser.value(*option), error);
+        if (!dice) {
+            result.text = error;
+            return result;
+        }
+        *range = *dice;
+    }
+    request.advantage = parser.isSet(o.advantage);
+    request.quiet = parser.isSet(o.quiet);
+
+    if (parser.isSet(o.iterations)) {
+        const auto n = WholeNumber(parser.value(o.iterations), kMaxIterations);
+        if (!n || *n < 1) {
+            result.text = NotAccepted(o, o.iterations, parser.value(o.iterations));
+            return result;
+        }
+        request.iterations = static_cast<std::int64_t>(*n);
+    }
+    if (parser.isSet(o.seed)) {
+        request.seed = WholeNumber(parser.value(o.seed), std::numeric_limits<std::uint64_t>::max());
+        if (!request.seed) {
+            result.text = NotAccepted(o, o.seed, parser.value(o.seed));
+            return result;
+        }
+    }
+    if (parser.isSet(o.format)) {
+        const QString format = parser.value(o.format);
+        if (format == QLatin1String("text"))
+            request.format = OutputFormat::Text;
+        else if (format == QLatin1String("csv"))
+            request.format = OutputFormat::Csv;
+        else if (format == QLatin1String("json"))
+            request.format = OutputFormat::Json;
+        else {
+            result.text = NotAccepted(o, o.format, format);
+            return result;
+        }
+    }
+    request.jobs = Options::DefaultJobs();
+    if (parser.isSet(o.jobs)) {
+        const auto jobs = WholeNumber(parser.value(o.jobs), std::numeric_limits<std::int64_t>::max());
+        if (!jobs || *jobs < 1) {
+            result.text = NotAccepted(o, o.jobs, parser.value(o.jobs));
+            return result;
+        }
+        request.jobs = static_cast<std::int64_t>(*jobs);
+    }
+    result.action = ParsedCommandLine::Action::Batch;
+    return result;
+}
+
+}  // namespace velmoran::cli

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+#include "run_model.h"
+
+namespace velmoran::cli {
+
+enum class OutputFormat { Text, Csv, Json };
+
+// A side's dice: one count, or every count from low to high (a sweep).
+struct DiceRange {
+    std::int32_t low = 1;
+    std::int32_t high = 1;
+    std::int64_t Size() const { return std::int64_t{high} - low + 1; }
+};
+
+// At most this many iterations a battle: a throw's squared losses are at most 32767², and
+// 10^9 × 32767² stays below 2^63, so every tally of a battle is exact.
+inline constexpr std::int64_t kMaxIterations = 1000000000;
+
+// What a batch run on the command line is asked to do.
+struct BatchRequest {
+    DiceRange attacker;
+    DiceRange defender;
+    bool advantage = false;
+    std::int64_t iterations = mMain::RunModel::kIterationLimit;
+    std::optional<std::uint64_t> seed;  // nothing: drawn from the random device
+    OutputFormat format = OutputFormat::Text;
+    std::int64_t jobs = 1;
+    bool quiet = false;
+
+    std::int64_t Battles() const { return attacker.Size() * defender.Size(); }
+};
+
+struct ParsedCommandLine {
+    enum class Action { Help, Version, Batch, Error };
+    Action action = Action::Error;
+    BatchRequest request;  // for Batch
+    QString text;          // for Help the usage, for Error the one-line message
+};
+
+// Reads the arguments (the program's name first, Qt's window options already taken out).
+ParsedCommandLine ParseCommandLine(const QStringList& arguments);
+
+}  // namespace velmoran::cli

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "exact_expectation.h"
+#include "run_model.h"
+#include "run_settings.h"
+#include "run_statistics.h"
+
+namespace velmoran::cli {
+
+// One battle of a batch run, as every output format prints it.
+struct BattleRecord {
+    mMain::RunSettings settings;
+    std::uint64_t seed = 0;                 // the battle's own seed: --seed with it repeats the battle
+    std::int64_t requestedIterations = 0;
+    bool partial = false;                   // stopped by Ctrl+C before its iterations were done
+    mMain::RunTallies tallies;
+    mMain::RunStatistics statistics;
+    mMain::ExactExpectation exact;
+};
+
+BattleRecord MakeRecord(const mMain::RunSettings& settings, std::uint64_t seed, std::int64_t requestedIterations,
+                        bool partial, const mMain::RunTallies& tallies);
+
+// How often the throws cost the attacker attackerLosses dice and the defender defenderLosses.
+struct OutcomeShare {
+    std::int32_t attackerLosses = 0;
+    std::int32_t defenderLosses = 0;
+    double share = 0;  // of all throws
+};
+
+// Whether a battle's throws are split by their outcome (at most kMaxOutcomePairs pairs).
+bool HasOutcomes(const mMain::RunSettings& settings);
+
+// Every split a throw of the battle can give, the attacker's losses rising, then the
+// defender's: with the defender's advantage every pair costs one side, so the losses add up
+// to the pairs; without it a tie costs nobody, so they add up to at most the pairs.
+std::vector<OutcomeShare> Outcomes(const BattleRecord& record);
+
+}  // namespace velmoran::cli

@@ -1,0 +1,146 @@
+#include "command_line.h"
+
+#include <cstdio>
+#include <random>
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include "batch_request.h"
+#include "battle_sweep.h"
+#include "cli_text.h"
+#include "console.h"
+#include "front_end_choice.h"
+#include "interruption.h"
+#include "machine_formats.h"
+#include "progress_bar.h"
+#include "text_format.h"
+
+namespace velmoran::cli {
+
+namespace {
+
+void ToStandardError(const QString& line)
+{
+    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+}
+
+std::uint64_t RandomSeed()
+{
+    std::random_device device;
+    return (std::uint64_t{device()} << 32) ^ std::uint64_t{device()};
+}
+
+// What is printed before the first battle and for each one, in the chosen format.
+class Printer {
+public:
+    Printer(const BatchRequest& request, std::uint64_t seed)
+        : request_(request), seed_(seed), text_(QLocale::system())
+    {
+    }
+
+    QString Head() const
+    {
+        switch (request_.format) {
+        case OutputFormat::Text:
+            return request_.Battles() == 1 ? text_.BattleHead(request_, seed_) : text_.SweepHead(request_, seed_);
+        case OutputFormat::Csv: return CsvHeader();
+        case OutputFormat::Json: return QString();
+        }
+        return QString();
+    }
+
+    QString Battle(const BattleRecord& record) const
+    {
+        switch (request_.format) {
+        case OutputFormat::Text:
+            return request_.Battles() == 1 ? text_.BattleBody(record) : text_.SweepRow(record);
+        case OutputFormat::Csv: return CsvRow(record);
+        case OutputFormat::Json: return JsonLine(record);
+        }
+        return QString();
+    }
+
+private:
+    const BatchRequest& request_;
+    std::uint64_t seed_;
+    TextFormat text_;
+};
+
+int RunBatch(const BatchRequest& request)
+{
+    const std::uint64_t seed = request.seed.value_or(RandomSeed());
+    const Interruption interruption;
+    StandardOutput output;
+    const Printer printer(request, seed);
+    ProgressBar progress(!request.quiet && IsTerminal(stderr), QLocale::system());
+
+    // The outcome of a write: go on, or the exit code to end with.
+    std::optional<int> ended;
+    const auto write = [&](const QString& text) {
+        if (text.isEmpty() || ended)
+            return;
+        progress.Clear();
+        switch (output.Write(text)) {
+        case StandardOutput::Status::Written: return;
+        case StandardOutput::Status::Closed: ended = kExitDone; return;
+        case StandardOutput::Status::Failed:
+            ToStandardError(CliText::tr("velmoran: cannot write the output: %1").arg(output.ErrorText()));
+            ended = kExitFailure;
+            return;
+        }
+    };
+
+    BattleSweep sweep(request, seed);
+    write(printer.Head());
+    while (!ended) {
+        if (interruption.Requested())
+            sweep.Stop();
+        const BattleSweep::Next next = sweep.WaitForNext(std::chrono::milliseconds(50));
+        if (next.record)
+            write(printer.Battle(*next.record));
+        if (next.finished)
+            break;
+        progress.Show(sweep.ShareDone(), sweep.BattlesDone(), sweep.Battles());
+    }
+    sweep.Stop();
+    progress.Clear();
+    if (ended)
+        return *ended;
+    if (const auto failure = sweep.Failure()) {
+        ToStandardError(CliText::tr("velmoran: the run failed: %1").arg(QString::fromStdString(*failure)));
+        return kExitFailure;
+    }
+    return interruption.Requested() ? kExitInterrupted : kExitDone;
+}
+
+}  // namespace
+
+int RunCommandLine(const QStringList& arguments)
+{
+    const ParsedCommandLine parsed = ParseCommandLine(WithoutToolkitOptions(arguments));
+    StandardOutput output;
+    switch (parsed.action) {
+    case ParsedCommandLine::Action::Error:
+        ToStandardError(parsed.text);
+        return kExitBadArguments;
+    case ParsedCommandLine::Action::Help:
+        return output.Write(parsed.text) == StandardOutput::Status::Failed ? kExitFailure : kExitDone;
+    case ParsedCommandLine::Action::Version:
+        return output.Write(QCoreApplication::applicationName() + QLatin1Char(' ') +
+                            QCoreApplication::applicationVersion() + QLatin1Char('\n')) ==
+                       StandardOutput::Status::Failed
+                   ? kExitFailure
+                   : kExitDone;
+    case ParsedCommandLine::Action::Batch: break;
+    }
+    try {
+        return RunBatch(parsed.request);
+    } catch (const std::exception& error) {
+        ToStandardError(CliText::tr("velmoran: %1").arg(QString::fromLocal8Bit(error.what())));
+        return kExitFailure;
+    }
+}
+
+}  // namespace velmoran::cli

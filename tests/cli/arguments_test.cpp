@@ -1,0 +1,170 @@
+// What the program answers to its arguments: help, version, the choice between the windows
+// and the command line, and a clear one-line error for every kind of bad argument list.
+
+#include "cli_test_support.h"
+#include "front_end_choice.h"
+#include "program_info.h"
+
+using namespace velmoran::test;
+
+class ArgumentsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void helpListsEveryOptionAndExitsNormally()
+    {
+        const Finished longForm = Run({QStringLiteral("--help")});
+        const Finished shortForm = Run({QStringLiteral("-h")});
+        QCOMPARE(longForm.status, QProcess::NormalExit);
+        QCOMPARE(longForm.code, 0);
+        QVERIFY(longForm.err.isEmpty());
+        QCOMPARE(shortForm.out, longForm.out);
+        QCOMPARE(shortForm.code, 0);
+
+        const QString help = QString::fromUtf8(longForm.out);
+        QVERIFY2(help.startsWith(QLatin1String("Usage: velmoran [options]\n")), qPrintable(help.left(80)));
+        const QStringList mentions{
+            "-h, --help", "-v, --version", "-a, --attacker <count|LO-HI>", "-d, --defender <count|LO-HI>",
+            "--advantage", "-n, --iterations <N>", "-s, --seed <S>", "-f, --format <text|csv|json>",
+            "-j, --jobs <J>", "-q, --quiet",
+            // what the values may be, and the defaults
+            "1 to\n", "32767", "1000000000", "(default 300000)", "18446744073709551615", "(default text)",
+            "default: every core",
+            // the formats, two examples and the exit codes
+            "Output formats:", "  text ", "  csv ", "  json ", "RFC 4180", "JSON Lines", "Examples:",
+            "velmoran -a 3 -d 2", "velmoran -a 1-6 -d 1-6", "Exit codes:", "  0 ", "  1 ", "  2 ", "  130 "};
+        for (const QString& mention : mentions)
+            QVERIFY2(help.contains(mention), qPrintable(QStringLiteral("help lacks \"%1\"").arg(mention)));
+    }
+
+    void versionIsTheNameAndNumber_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("--version") << QStringList{"--version"};
+        QTest::newRow("-v") << QStringList{"-v"};
+        QTest::newRow("beside Qt's window options") << QStringList{"-platform", "offscreen", "-reverse", "-v"};
+    }
+
+    void versionIsTheNameAndNumber()
+    {
+        QFETCH(QStringList, arguments);
+        const Finished run = Run(arguments);
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.out, QByteArray("VELMORAN 1.00\n"));
+        // The name and version the windows carry.
+        QCOMPARE(QString::fromUtf8(run.out),
+                 velmoran::ProgramTitle() + QLatin1Char(' ') + velmoran::ProgramVersion() + QLatin1Char('\n'));
+        QVERIFY(run.err.isEmpty());
+    }
+
+    void frontEndFollowsTheArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("commandLine");
+        QTest::newRow("none") << QStringList{} << false;
+        QTest::newRow("-style fusion") << QStringList{"-style", "fusion"} << false;
+        QTest::newRow("--style fusion") << QStringList{"--style", "fusion"} << false;
+        QTest::newRow("-style=fusion") << QStringList{"-style=fusion"} << false;
+        QTest::newRow("-platform offscreen -reverse") << QStringList{"-platform", "offscreen", "-reverse"} << false;
+        QTest::newRow("window title and style sheet")
+            << QStringList{"-qwindowtitle", "Dice", "-stylesheet=dice.qss"} << false;
+        QTest::newRow("-x") << QStringList{"-x"} << true;
+        QTest::newRow("--help") << QStringList{"--help"} << true;
+        QTest::newRow("a battle") << QStringList{"-a", "3", "-d", "2"} << true;
+        QTest::newRow("-style fusion -v") << QStringList{"-style", "fusion", "-v"} << true;
+        QTest::newRow("a word") << QStringList{"fusion"} << true;
+    }
+
+    void frontEndFollowsTheArguments()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, commandLine);
+        std::vector<QByteArray> storage{QByteArray("velmoran")};
+        for (const QString& argument : arguments)
+            storage.push_back(argument.toLocal8Bit());
+        std::vector<char*> argv;
+        for (QByteArray& argument : storage)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        QCOMPARE(velmoran::cli::WantsCommandLine(static_cast<int>(storage.size()), argv.data()), commandLine);
+    }
+
+    void windowOptionsAloneOpenTheWindows()
+    {
+        // The command line would have answered at once; the windows wait for their user.
+        QProcess process;
+        Start(process, {"-platform", "offscreen", "-style", "fusion"});
+        QVERIFY(process.waitForStarted());
+        QVERIFY2(!process.waitForFinished(1500), process.readAllStandardError().constData());
+        QVERIFY(process.readAllStandardOutput().isEmpty());
+        process.kill();
+        process.waitForFinished();
+    }
+
+    void badArgumentsGetOneClearLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("names");    // the option or argument at fault
+        QTest::addColumn<QString>("accepts");  // what it accepts, where it takes a value
+
+        const QString dice = QStringLiteral("a dice count from 1 to 32767, or a range LO-HI");
+        const QString iterations = QStringLiteral("a whole number from 1 to 1000000000");
+        const QString seed = QStringLiteral("a whole number from 0 to 18446744073709551615");
+        QTest::newRow("unknown long option") << QStringList{"--bogus", "-a", "3", "-d", "2"} << "bogus" << "";
+        QTest::newRow("unknown short option") << QStringList{"-x"} << "'x'" << "";
+        QTest::newRow("unknown among compacted short options")
+            << QStringList{"-qx", "-a", "3", "-d", "2"} << "'x'" << "";
+        QTest::newRow("Qt's window option and a stray one") << QStringList{"-style", "fusion", "-x"} << "'x'" << "";
+        QTest::newRow("value missing at the end") << QStringList{"-a", "3", "-d"} << "-d/--defender" << dice;
+        QTest::newRow("long option's value missing") << QStringList{"-d", "3", "--attacker"} << "-a/--attacker" << dice;
+        QTest::newRow("seed's value missing") << QStringList{"-a", "3", "-d", "2", "--seed"} << "-s/--seed" << seed;
+        QTest::newRow("value for a switch") << QStringList{"-a", "3", "-d", "2", "--quiet=yes"} << "--quiet" << "";
+        QTest::newRow("extra argument") << QStringList{"-a", "3", "-d", "2", "extra"} << "\"extra\"" << "";
+        QTest::newRow("option given twice") << QStringList{"-a", "3", "-a", "4", "-d", "2"} << "-a/--attacker" << "";
+        QTest::newRow("no attacker") << QStringList{"-d", "2"} << "-a/--attacker" << dice;
+        QTest::newRow("no defender") << QStringList{"-a", "3", "-q"} << "-d/--defender" << dice;
+        QTest::newRow("no dice at all") << QStringList{"--advantage"} << "-a/--attacker" << dice;
+        QTest::newRow("no attacker dice") << QStringList{"-a", "0", "-d", "2"} << "-a/--attacker" << dice;
+        QTest::newRow("too many dice") << QStringList{"-a", "3", "-d", "32768"} << "-d/--defender" << dice;
+        QTest::newRow("a word for dice") << QStringList{"-a", "three", "-d", "2"} << "\"three\"" << dice;
+        QTest::newRow("negative dice") << QStringList{"-a", "-3", "-d", "2"} << "-a/--attacker" << dice;
+        QTest::newRow("empty dice") << QStringList{"-a", "", "-d", "2"} << "-a/--attacker" << dice;
+        QTest::newRow("open range") << QStringList{"-a", "3-", "-d", "2"} << "\"3-\"" << dice;
+        QTest::newRow("range of three") << QStringList{"-a", "1-2-3", "-d", "2"} << "\"1-2-3\"" << dice;
+        QTest::newRow("range past the limit") << QStringList{"-a", "3", "-d", "1-32768"} << "-d/--defender" << dice;
+        QTest::newRow("range from 0") << QStringList{"-a", "0-3", "-d", "2"} << "-a/--attacker" << dice;
+        QTest::newRow("reversed range") << QStringList{"-a", "5-3", "-d", "2"} << "5-3" << "3-5";
+        QTest::newRow("no iterations") << QStringList{"-a", "3", "-d", "2", "-n", "0"} << "-n/--iterations" << iterations;
+        QTest::newRow("too many iterations")
+            << QStringList{"-a", "3", "-d", "2", "-n", "1000000001"} << "-n/--iterations" << iterations;
+        QTest::newRow("iterations in exponent form")
+            << QStringList{"-a", "3", "-d", "2", "--iterations=1e6"} << "\"1e6\"" << iterations;
+        QTest::newRow("negative seed") << QStringList{"-a", "3", "-d", "2", "-s", "-1"} << "-s/--seed" << seed;
+        QTest::newRow("seed past 64 bits")
+            << QStringList{"-a", "3", "-d", "2", "-s", "18446744073709551616"} << "-s/--seed" << seed;
+        QTest::newRow("fractional seed") << QStringList{"-a", "3", "-d", "2", "-s", "1.5"} << "\"1.5\"" << seed;
+        QTest::newRow("no jobs") << QStringList{"-a", "3", "-d", "2", "-j", "0"} << "-j/--jobs" << "1 or more";
+        QTest::newRow("unknown format") << QStringList{"-a", "3", "-d", "2", "-f", "xml"} << "-f/--format"
+                                        << "text, csv or json";
+    }
+
+    void badArgumentsGetOneClearLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, names);
+        QFETCH(QString, accepts);
+        const Finished run = Run(arguments);
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.code, 2);
+        QVERIFY2(run.out.isEmpty(), run.out.constData());
+        const QString error = QString::fromLocal8Bit(run.err);
+        QVERIFY2(error.endsWith(QLatin1Char('\n')) && error.count(QLatin1Char('\n')) == 1, qPrintable(error));
+        QVERIFY2(error.startsWith(QLatin1String("velmoran: ")), qPrintable(error));
+        QVERIFY2(error.contains(names), qPrintable(error));
+        QVERIFY2(error.contains(accepts), qPrintable(error));
+    }
+};
+
+QTEST_GUILESS_MAIN(ArgumentsTest)
+#include "arguments_test.moc"

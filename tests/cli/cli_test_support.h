@@ -1,0 +1,73 @@
+#pragma once
+
+// Runs the built program as a user would: its arguments, its exit code, what it printed.
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTest>
+
+namespace velmoran::test {
+
+inline constexpr int kFinishWithin = 120000;  // ms; generous for the sanitizer build
+
+struct Finished {
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int code = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The environment of a user with no display (over ssh, in CI, in a container).
+inline QProcessEnvironment WithoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    return environment;
+}
+
+inline void Start(QProcess& process, const QStringList& arguments,
+                  const QProcessEnvironment& environment = WithoutDisplay())
+{
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VELMORAN_PROGRAM), arguments);
+}
+
+inline Finished Run(const QStringList& arguments, const QProcessEnvironment& environment = WithoutDisplay())
+{
+    QProcess process;
+    Start(process, arguments, environment);
+    Finished result;
+    if (!process.waitForFinished(kFinishWithin)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.status = process.exitStatus();
+    result.code = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+// The lines of a JSON Lines output, each parsed; an empty list when any line is not an object.
+inline QList<QJsonObject> JsonLines(const QByteArray& out)
+{
+    QList<QJsonObject> objects;
+    const QList<QByteArray> lines = out.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i == lines.size() - 1 && lines[i].isEmpty())
+            break;  // after the last line's end
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(lines[i], &error);
+        if (error.error != QJsonParseError::NoError || !document.isObject())
+            return {};
+        objects << document.object();
+    }
+    return objects;
+}
+
+}  // namespace velmoran::test

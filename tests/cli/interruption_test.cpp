@@ -1,0 +1,146 @@
+// Runs cut short: Ctrl+C prints what was computed, marked partial, and exits with 130; a
+// reader that closes the pipe ends the program quietly.
+
+#include <QJsonArray>
+#include <QRegularExpression>
+
+#include "cli_test_support.h"
+#include "run_model.h"
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/types.h>
+#endif
+#include <QFile>
+#include <QThread>
+
+using namespace velmoran::test;
+
+namespace {
+
+class Unwatched final : public mMain::RunView {
+public:
+    void YieldToEvents() override {}
+    void ShowDone() override {}
+    void ShowState() override {}
+};
+
+// Waits until the program handles SIGINT itself. On Linux that can be read from its status;
+// elsewhere a second gives it ample time to get there.
+bool WaitUntilItCatchesCtrlC(qint64 pid)
+{
+#ifdef Q_OS_LINUX
+    for (int tries = 0; tries < 2000; ++tries) {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (status.open(QIODevice::ReadOnly)) {
+            const QString text = QString::fromLatin1(status.readAll());
+            const QRegularExpressionMatch caught =
+                QRegularExpression(QStringLiteral("SigCgt:\\s*([0-9a-f]+)")).match(text);
+            if (caught.hasMatch() && (caught.captured(1).toULongLong(nullptr, 16) >> (SIGINT - 1)) & 1)
+                return true;
+        }
+        QThread::msleep(10);
+    }
+    return false;
+#else
+    Q_UNUSED(pid);
+    QThread::sleep(1);
+    return true;
+#endif
+}
+
+}  // namespace
+
+class InterruptionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+#ifdef Q_OS_UNIX
+    void ctrlCPrintsWhatWasComputed_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QList<int>>("attackers");  // of the records expected, in order
+        QTest::addColumn<bool>("json");
+        // Battles far too long to finish: a billion throws each.
+        QTest::newRow("one battle") << QStringList{"-a", "1", "-d", "1", "-f", "json"} << QList<int>{1} << true;
+        QTest::newRow("sweep: two under way, one not started")
+            << QStringList{"-a", "1-3", "-d", "1", "-j", "2", "-f", "json"} << QList<int>{1, 2} << true;
+        QTest::newRow("one battle, as text") << QStringList{"-a", "1", "-d", "1"} << QList<int>{1} << false;
+    }
+
+    void ctrlCPrintsWhatWasComputed()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QList<int>, attackers);
+        QFETCH(bool, json);
+        QProcess process;
+        Start(process, QStringList(arguments) << "-n" << "1000000000" << "-s" << "8");
+        QVERIFY(process.waitForStarted());
+        QVERIFY(WaitUntilItCatchesCtrlC(process.processId()));
+        // Longer than the half second after which a terminal would get a progress bar.
+        QThread::msleep(700);
+        QCOMPARE(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+        QVERIFY(process.waitForFinished(kFinishWithin));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 130);
+        QVERIFY2(process.readAllStandardError().isEmpty(), "no error, and no progress bar off a terminal");
+        const QByteArray out = process.readAllStandardOutput();
+
+        if (!json) {
+            const QRegularExpressionMatch note =
+                QRegularExpression(QStringLiteral("Interrupted: the figures come from (\\d+) of 1000000000 throws"))
+                    .match(QString::fromUtf8(out));
+            QVERIFY2(note.hasMatch(), out.constData());
+            QVERIFY(out.contains(QStringLiteral("Iterations       %1\n").arg(note.captured(1)).toUtf8()));
+            return;
+        }
+        const QList<QJsonObject> records = JsonLines(out);
+        QCOMPARE(records.size(), attackers.size());
+        const QList<QByteArray> seeds = [&] {
+            QList<QByteArray> found;
+            for (const QByteArray& line : out.split('\n'))
+                if (!line.isEmpty())
+                    found << QRegularExpression(QStringLiteral("\"seed\":(\\d+)"))
+                                 .match(QString::fromLatin1(line))
+                                 .captured(1)
+                                 .toLatin1();
+            return found;
+        }();
+        for (qsizetype k = 0; k < records.size(); ++k) {
+            const QJsonObject& o = records[k];
+            QCOMPARE(o["attacker_dice"].toInt(), attackers[k]);
+            QCOMPARE(o["partial"], QJsonValue(true));
+            const qint64 done = o["iterations"].toInteger();
+            QVERIFY2(done >= 1 && done < 1000000000, qPrintable(QString::number(done)));
+            // What was printed is what the core counts in as many throws from that seed.
+            mMain::RandomSource random(seeds[k].toULongLong());
+            Unwatched view;
+            mMain::RunModel model(mMain::RunSettings{attackers[k], 1, false}, view, random, done);
+            model.Start();
+            QCOMPARE(o["attacker_losses"].toInteger(), model.Tallies().lngAttackerLosses);
+            QCOMPARE(o["defender_losses"].toInteger(), model.Tallies().lngDefenderLosses);
+        }
+    }
+
+    void closedPipeEndsItQuietly()
+    {
+        // The reader stops after one line of a long output, while SIGPIPE is ignored (as some
+        // parents leave it): the failed write must end the program, quietly and at once.
+        QProcess process;
+        process.setProcessEnvironment(WithoutDisplay());
+        process.start(QStringLiteral("/bin/sh"),
+                      {"-c", "trap '' PIPE; exec \"$0\" \"$@\"", QStringLiteral(VELMORAN_PROGRAM), "-a", "1-200",
+                       "-d", "1-50", "-n", "1", "-s", "3", "-j", "1", "-f", "json"});
+        QVERIFY(process.waitForReadyRead(kFinishWithin));
+        QVERIFY(!JsonLines(process.readLine()).isEmpty());
+        process.closeReadChannel(QProcess::StandardOutput);
+        QVERIFY(process.waitForFinished(kFinishWithin));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY2(process.readAllStandardError().isEmpty(), process.readAllStandardError().constData());
+    }
+#endif
+};
+
+QTEST_GUILESS_MAIN(InterruptionTest)
+#include "interruption_test.moc"
