@@ -27,9 +27,11 @@ double CentredProducts(std::int64_t n, std::int64_t sumA, std::int64_t sumB, std
     return static_cast<double>(aroundWhole) - static_cast<double>(ra) * (static_cast<double>(rb) / static_cast<double>(n));
 }
 
+// Losses per throw and ratios of losses are never negative, so neither is an interval's low
+// end: on short runs the normal approximation would reach below 0.
 Interval Around(double centre, double standardError)
 {
-    return {centre - kZ95 * standardError, centre + kZ95 * standardError};
+    return {std::max(0.0, centre - kZ95 * standardError), centre + kZ95 * standardError};
 }
 
 MeanEstimate Mean(std::int64_t n, std::int64_t sum, std::int64_t squares)

@@ -129,7 +129,7 @@ void ExpectInterval(const std::optional<mMain::Interval>& actual, double centre,
 {
     ASSERT_TRUE(actual);
     const double slack = 1e-12 * (std::abs(centre) + halfWidth);
-    EXPECT_NEAR(actual->low, centre - halfWidth, slack);
+    EXPECT_NEAR(actual->low, std::max(0.0, centre - halfWidth), slack);
     EXPECT_NEAR(actual->high, centre + halfWidth, slack);
 }
 
@@ -144,6 +144,8 @@ TEST(Summarise, MatchesAHandComputedRun)
     ExpectInterval(s.attackerPerThrow.ci95, 1.0, kZ * std::sqrt(1.0 / 5));
     EXPECT_DOUBLE_EQ(s.defenderPerThrow.mean, 0.6);
     ExpectInterval(s.defenderPerThrow.ci95, 0.6, kZ * std::sqrt(0.8 / 5));
+    // 0.6 - 1.96 * 0.4 is below 0, and no run loses fewer than no dice.
+    EXPECT_EQ(s.defenderPerThrow.ci95->low, 0.0);
 
     // Attacker per defender R = 5 / 3: the variance of a - R d is 1 + 2 R 0.5 + R^2 0.8 = 44 / 9,
     // and the standard error of R sqrt(44 / 9 / 5) over the defender's mean, 0.6.
