@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>The dice the attacker throws: a count from 1 to %1, or a range LO-HI of counts for a sweep over each of them. Required.</source>
-        <translation>Die Würfel des Angreifers: eine Anzahl von 1 bis %1 oder ein Bereich VON-BIS, dessen Anzahlen eine Reihe von Kämpfen ergeben. Pflicht.</translation>
+        <translation>Die Würfel des Angreifers: eine Anzahl von 1 bis %1 oder ein Bereich VON-BIS, dessen Anzahlen eine Reihe von Kämpfen ergeben. Erforderlich.</translation>
     </message>
     <message>
         <source>count|LO-HI</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>The dice the defender throws, as for --attacker. Required.</source>
-        <translation>Die Würfel des Verteidigers, wie bei --attacker. Pflicht.</translation>
+        <translation>Die Würfel des Verteidigers, wie bei --attacker. Erforderlich.</translation>
     </message>
     <message>
         <source>The defender&apos;s advantage: a tie costs the attacker a die. Without it a tie costs nobody.</source>
