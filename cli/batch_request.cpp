@@ -210,8 +210,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     const Options o;
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        CliText::tr("Estimates by simulation how a dice battle turns out: both sides throw their dice,\n"
-                    "rank them highest first and pair them, and the lower die of each pair costs its side."));
+        CliText::tr("Estimates by simulation how a dice battle turns out: both sides throw their\n"
+                    "dice, rank them highest first and pair them, and the lower die of each pair\n"
+                    "costs its side."));
     parser.addOptions(o.All());
 
     ParsedCommandLine result;
@@ -243,9 +244,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     BatchRequest& request = result.request;
     QString error;
     for (const auto& [option, range, side] :
+         //: The side whose dice are missing, as it reads in "%1 is missing: the %2's dice, %3."
          {std::tuple{&o.attacker, &request.attacker, CliText::tr("attacker")},
+          //: The side whose dice are missing, as it reads in "%1 is missing: the %2's dice, %3."
           std::tuple{&o.defender, &request.defender, CliText::tr("defender")}}) {
         if (!parser.isSet(*option)) {
+            //: %1 the option, %2 the side ("attacker" or "defender"), %3 what the option accepts.
             result.text = Error(CliText::tr("%1 is missing: the %2's dice, %3.")
                                     .arg(Named(*option), side, Accepts(o, *option)));
             return result;

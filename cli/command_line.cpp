@@ -26,6 +26,21 @@ void ToStandardError(const QString& line)
     std::fflush(stderr);
 }
 
+void CannotWrite(const StandardOutput& output)
+{
+    ToStandardError(CliText::tr("velmoran: cannot write the output: %1").arg(output.ErrorText()));
+}
+
+// Help or version: the exit code of writing them.
+int PrintAll(const QString& text)
+{
+    StandardOutput output;
+    if (output.Write(text) != StandardOutput::Status::Failed)
+        return kExitDone;
+    CannotWrite(output);
+    return kExitFailure;
+}
+
 std::uint64_t RandomSeed()
 {
     std::random_device device;
@@ -86,7 +101,7 @@ int RunBatch(const BatchRequest& request)
         case StandardOutput::Status::Written: return;
         case StandardOutput::Status::Closed: ended = kExitDone; return;
         case StandardOutput::Status::Failed:
-            ToStandardError(CliText::tr("velmoran: cannot write the output: %1").arg(output.ErrorText()));
+            CannotWrite(output);
             ended = kExitFailure;
             return;
         }
@@ -120,19 +135,14 @@ int RunBatch(const BatchRequest& request)
 int RunCommandLine(const QStringList& arguments)
 {
     const ParsedCommandLine parsed = ParseCommandLine(WithoutToolkitOptions(arguments));
-    StandardOutput output;
     switch (parsed.action) {
     case ParsedCommandLine::Action::Error:
         ToStandardError(parsed.text);
         return kExitBadArguments;
-    case ParsedCommandLine::Action::Help:
-        return output.Write(parsed.text) == StandardOutput::Status::Failed ? kExitFailure : kExitDone;
+    case ParsedCommandLine::Action::Help: return PrintAll(parsed.text);
     case ParsedCommandLine::Action::Version:
-        return output.Write(QCoreApplication::applicationName() + QLatin1Char(' ') +
-                            QCoreApplication::applicationVersion() + QLatin1Char('\n')) ==
-                       StandardOutput::Status::Failed
-                   ? kExitFailure
-                   : kExitDone;
+        return PrintAll(QCoreApplication::applicationName() + QLatin1Char(' ') +
+                        QCoreApplication::applicationVersion() + QLatin1Char('\n'));
     case ParsedCommandLine::Action::Batch: break;
     }
     try {

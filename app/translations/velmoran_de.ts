@@ -2,6 +2,336 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>velmoran::cli</name>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Zeigt diese Hilfe und endet.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s name and version and exits.</source>
+        <translation>Zeigt Name und Version des Programms und endet.</translation>
+    </message>
+    <message>
+        <source>The dice the attacker throws: a count from 1 to %1, or a range LO-HI of counts for a sweep over each of them. Required.</source>
+        <translation>Die Würfel des Angreifers: eine Anzahl von 1 bis %1 oder ein Bereich VON-BIS, dessen Anzahlen eine Reihe von Kämpfen ergeben. Erforderlich.</translation>
+    </message>
+    <message>
+        <source>count|LO-HI</source>
+        <translation>Anzahl|VON-BIS</translation>
+    </message>
+    <message>
+        <source>The dice the defender throws, as for --attacker. Required.</source>
+        <translation>Die Würfel des Verteidigers, wie bei --attacker. Erforderlich.</translation>
+    </message>
+    <message>
+        <source>The defender&apos;s advantage: a tie costs the attacker a die. Without it a tie costs nobody.</source>
+        <translation>Der Verteidigervorteil: Bei Gleichstand verliert der Angreifer einen Würfel. Ohne ihn verliert bei Gleichstand niemand.</translation>
+    </message>
+    <message>
+        <source>Throws per battle, from 1 to %1 (default %2). Up to that limit every tally is exact: a throw&apos;s squared losses are at most 32767², and 10^9 × 32767² &lt; 2^63.</source>
+        <translation>Würfe je Kampf, von 1 bis %1 (Standard: %2). Bis zu dieser Grenze ist jede Zählung exakt: Die quadrierten Verluste eines Wurfs sind höchstens 32767², und 10^9 × 32767² &lt; 2^63.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Makes the run repeatable: a whole number from 0 to %1. Default: drawn from the system&apos;s random device, and printed, so that any run can be repeated. In a sweep each battle has its own seed, printed with it; the first battle&apos;s is S itself.</source>
+        <translation>Macht den Lauf wiederholbar: eine ganze Zahl von 0 bis %1. Standard: vom Zufallsgenerator des Systems gezogen und ausgegeben, sodass sich jeder Lauf wiederholen lässt. In einer Reihe hat jeder Kampf seinen eigenen Startwert, der mit ihm ausgegeben wird; der des ersten Kampfes ist S selbst.</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>The output: text, csv or json (default text). See below.</source>
+        <translation>Die Ausgabe: text, csv oder json (Standard: text). Siehe unten.</translation>
+    </message>
+    <message>
+        <source>text|csv|json</source>
+        <translation>text|csv|json</translation>
+    </message>
+    <message>
+        <source>The battles of a sweep run side by side on J threads, 1 or more (default: every core, here %1). The figures do not depend on it.</source>
+        <translation>Die Kämpfe einer Reihe laufen nebeneinander in J Threads, 1 oder mehr (Standard: alle Kerne, hier %1). Die Zahlen hängen nicht davon ab.</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>No progress bar. (It shows only on a terminal, once the work has taken more than half a second.)</source>
+        <translation>Kein Fortschrittsbalken. (Er erscheint nur im Terminal und erst, wenn die Arbeit länger als eine halbe Sekunde gedauert hat.)</translation>
+    </message>
+    <message>
+        <source>a dice count from 1 to %1, or a range LO-HI of such counts</source>
+        <translation>eine Würfelanzahl von 1 bis %1 oder einen Bereich VON-BIS solcher Anzahlen</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to %1</source>
+        <translation>eine ganze Zahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to %1</source>
+        <translation>eine ganze Zahl von 0 bis %1</translation>
+    </message>
+    <message>
+        <source>text, csv or json</source>
+        <translation>text, csv oder json</translation>
+    </message>
+    <message>
+        <source>a whole number, 1 or more</source>
+        <translation>eine ganze Zahl ab 1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 accepts %2, not &quot;%3&quot;.</source>
+        <translation>%1 erwartet %2, nicht „%3“.</translation>
+    </message>
+    <message>
+        <source>%1 needs a value: %2.</source>
+        <translation>%1 braucht einen Wert: %2.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 --help lists the options.)</source>
+        <translation>%1 (%2 --help zeigt die Optionen.)</translation>
+    </message>
+    <message>
+        <source>%1: the range %2 runs backwards; the lower count comes first, as in %3-%4.</source>
+        <translation>%1: Der Bereich %2 ist verkehrt herum; die kleinere Anzahl kommt zuerst, wie in %3-%4.</translation>
+    </message>
+    <message>
+        <source>
+Output formats:
+  text  For people: numbers as your locale writes them. One battle gets a block
+        with its figures and the share of each outcome per throw; a sweep one
+        row per battle.
+  csv   A header line, then one row per battle: scalar figures only, C locale,
+        full precision, RFC 4180 with CRLF line ends. A figure that does not
+        exist (a ratio whose divisor is 0, an interval from one throw) is empty.
+  json  JSON Lines: one object per battle and line, C locale, 17 significant
+        digits, null for a figure that does not exist; with the outcomes per
+        throw for battles of at most 10 pairs of dice.
+Battles of a sweep are printed attacker count first, then defender count, each
+as soon as it and those before it are done.
+
+Examples:
+  %1 -a 3 -d 2 --advantage
+  %1 -a 1-6 -d 1-6 -n 1000000 -s 42 -f csv &gt; sweep.csv
+
+Exit codes:
+  0    done (also when a reader of the output, like head, stops reading)
+  1    any other failure, such as output that could not be written
+  2    bad arguments
+  130  interrupted by Ctrl+C: what was computed is printed, marked partial
+
+Without options %1 opens its windows.
+</source>
+        <translation>
+Ausgabeformate:
+  text  Für Menschen: Zahlen in der Schreibweise der Spracheinstellung. Ein
+        Kampf ergibt einen Block mit seinen Zahlen und dem Anteil jedes
+        Ergebnisses je Wurf, eine Reihe eine Zeile je Kampf.
+  csv   Eine Kopfzeile, dann eine Zeile je Kampf: nur skalare Werte, C-Locale,
+        volle Genauigkeit, RFC 4180 mit CRLF-Zeilenenden. Ein Wert, den es
+        nicht gibt (ein Verhältnis mit Divisor 0, ein Intervall aus einem
+        Wurf), bleibt leer.
+  json  JSON Lines: ein Objekt je Kampf und Zeile, C-Locale, 17 signifikante
+        Stellen, null für einen Wert, den es nicht gibt; mit den Ergebnissen
+        je Wurf für Kämpfe von höchstens 10 Würfelpaaren.
+Die Kämpfe einer Reihe erscheinen nach Angreiferanzahl, dann nach
+Verteidigeranzahl geordnet, jeder, sobald er und alle vor ihm fertig sind.
+
+Beispiele:
+  %1 -a 3 -d 2 --advantage
+  %1 -a 1-6 -d 1-6 -n 1000000 -s 42 -f csv &gt; reihe.csv
+
+Exit-Codes:
+  0    fertig (auch wenn ein Leser der Ausgabe, etwa head, aufhört zu lesen)
+  1    jeder andere Fehler, etwa eine Ausgabe, die sich nicht schreiben ließ
+  2    ungültige Argumente
+  130  mit Strg+C unterbrochen: Was berechnet war, wird ausgegeben, als
+       unvollständig markiert
+
+Ohne Optionen öffnet %1 seine Fenster.
+</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; %2 takes options only (%2 --help lists them).</source>
+        <translation>unerwartetes Argument „%1“; %2 nimmt nur Optionen (%2 --help zeigt sie).</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once; give it once.</source>
+        <translation>%1 ist mehrmals angegeben; bitte nur einmal angeben.</translation>
+    </message>
+    <message>
+        <source>attacker</source>
+        <extracomment>The side whose dice are missing, as it reads in &quot;%1 is missing: the %2&apos;s dice, %3.&quot;</extracomment>
+        <translation>Angreifers</translation>
+    </message>
+    <message>
+        <source>defender</source>
+        <extracomment>The side whose dice are missing, as it reads in &quot;%1 is missing: the %2&apos;s dice, %3.&quot;</extracomment>
+        <translation>Verteidigers</translation>
+    </message>
+    <message>
+        <source>%1 is missing: the %2&apos;s dice, %3.</source>
+        <extracomment>%1 the option, %2 the side (&quot;attacker&quot; or &quot;defender&quot;), %3 what the option accepts.</extracomment>
+        <translation>%1 fehlt: die Würfel des %2, %3.</translation>
+    </message>
+    <message>
+        <source>velmoran: cannot write the output: %1</source>
+        <translation>velmoran: Die Ausgabe lässt sich nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>velmoran: the run failed: %1</source>
+        <translation>velmoran: Der Lauf ist gescheitert: %1</translation>
+    </message>
+    <message>
+        <source>velmoran: %1</source>
+        <translation>velmoran: %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 of %2 battles</source>
+        <translation>%1 von %2 Kämpfen</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>Attacker</source>
+        <translation>Angreifer</translation>
+    </message>
+    <message>
+        <source>Defender</source>
+        <translation>Verteidiger</translation>
+    </message>
+    <message>
+        <source>A per D</source>
+        <translation>A je V</translation>
+    </message>
+    <message>
+        <source>95 % interval</source>
+        <translation>95-%-Intervall</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>Exakt</translation>
+    </message>
+    <message>
+        <source>D per A</source>
+        <translation>V je A</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n. v.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>a tie costs the attacker (the defender&apos;s advantage)</source>
+        <translation>bei Gleichstand verliert der Angreifer (Verteidigervorteil)</translation>
+    </message>
+    <message>
+        <source>a tie costs nobody</source>
+        <translation>bei Gleichstand verliert niemand</translation>
+    </message>
+    <message>
+        <source>%1 attacker dice against %2 defender dice; %3.
+Seed %4, %5 throws.
+
+</source>
+        <translation>%1 Angreiferwürfel gegen %2 Verteidigerwürfel; %3.
+Startwert %4, %5 Würfe.
+
+</translation>
+    </message>
+    <message>
+        <source>Iterations</source>
+        <translation>Würfe</translation>
+    </message>
+    <message>
+        <source>Attacker losses</source>
+        <translation>Verluste des Angreifers</translation>
+    </message>
+    <message>
+        <source>Defender losses</source>
+        <translation>Verluste des Verteidigers</translation>
+    </message>
+    <message>
+        <source>Simulated</source>
+        <translation>Simuliert</translation>
+    </message>
+    <message>
+        <source>Attacker losses per throw</source>
+        <translation>Verluste des Angreifers je Wurf</translation>
+    </message>
+    <message>
+        <source>Defender losses per throw</source>
+        <translation>Verluste des Verteidigers je Wurf</translation>
+    </message>
+    <message>
+        <source>Attacker lost</source>
+        <translation>Angreifer verlor</translation>
+    </message>
+    <message>
+        <source>Defender lost</source>
+        <translation>Verteidiger verlor</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Anteil</translation>
+    </message>
+    <message>
+        <source>Outcomes per throw:</source>
+        <translation>Ergebnisse je Wurf:</translation>
+    </message>
+    <message>
+        <source>Interrupted: the figures come from %1 of %2 throws.</source>
+        <translation>Unterbrochen: Die Zahlen beruhen auf %1 von %2 Würfen.</translation>
+    </message>
+    <message>
+        <source>%1 battles: attacker dice %2 against defender dice %3; %4.
+Seed %5, %6 throws a battle.
+
+</source>
+        <translation>%1 Kämpfe: Angreiferwürfel %2 gegen Verteidigerwürfel %3; %4.
+Startwert %5, %6 Würfe je Kampf.
+
+</translation>
+    </message>
+    <message>
+        <source>interrupted after %1 throws</source>
+        <translation>unterbrochen nach %1 Würfen</translation>
+    </message>
+    <message>
+        <source>Estimates by simulation how a dice battle turns out: both sides throw their
+dice, rank them highest first and pair them, and the lower die of each pair
+costs its side.</source>
+        <translation>Schätzt durch Simulation, wie ein Würfelkampf ausgeht: Beide Seiten werfen
+ihre Würfel, ordnen sie absteigend und bilden Paare; der niedrigere Würfel
+jedes Paars kostet seine Seite einen Verlust.</translation>
+    </message>
+</context>
+<context>
     <name>velmoran::frmCompute</name>
     <message>
         <source>Computing...</source>

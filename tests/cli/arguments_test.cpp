@@ -164,6 +164,33 @@ private slots:
         QVERIFY2(error.contains(names), qPrintable(error));
         QVERIFY2(error.contains(accepts), qPrintable(error));
     }
+
+    void unwritableOutputFailsWithAMessage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("help") << QStringList{"--help"};
+        QTest::newRow("version") << QStringList{"--version"};
+        QTest::newRow("a battle") << QStringList{"-a", "3", "-d", "2", "-n", "10", "-s", "1", "-f", "json"};
+    }
+
+    void unwritableOutputFailsWithAMessage()
+    {
+        // Output to a full disk, as /dev/full stands in for one.
+        const QString full = QStringLiteral("/dev/full");
+        if (!QFile::exists(full))
+            QSKIP("this system has no /dev/full");
+        QFETCH(QStringList, arguments);
+        QProcess process;
+        process.setStandardOutputFile(full);
+        Start(process, arguments);
+        QVERIFY(process.waitForFinished(kFinishWithin));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        const QString error = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(error.startsWith(QLatin1String("velmoran: cannot write the output: ")) &&
+                     error.count(QLatin1Char('\n')) == 1,
+                 qPrintable(error));
+    }
 };
 
 QTEST_GUILESS_MAIN(ArgumentsTest)

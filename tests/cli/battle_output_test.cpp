@@ -308,17 +308,18 @@ private slots:
     {
         QTest::addColumn<QString>("environment");
         QTest::addColumn<QLocale>("locale");
-        QTest::newRow("C") << "C" << QLocale::c();
-        QTest::newRow("German") << "de_DE.UTF-8" << QLocale(QLocale::German, QLocale::Germany);
-        QTest::newRow("French") << "fr_FR.UTF-8" << QLocale(QLocale::French, QLocale::France);
+        QTest::addColumn<QString>("seedLine");  // in the language of the locale, when the program speaks it
+        QTest::newRow("C") << "C" << QLocale::c() << "Seed 99";
+        QTest::newRow("German") << "de_DE.UTF-8" << QLocale(QLocale::German, QLocale::Germany) << "Startwert 99";
+        QTest::newRow("French") << "fr_FR.UTF-8" << QLocale(QLocale::French, QLocale::France) << "Seed 99";
     }
 
     void textFollowsTheLocale()
     {
         QFETCH(QString, environment);
         QFETCH(QLocale, locale);
-        QProcessEnvironment inLocale = WithoutDisplay();
-        inLocale.insert(QStringLiteral("LC_ALL"), environment);
+        QFETCH(QString, seedLine);
+        const QProcessEnvironment inLocale = InLocale(environment);
         const QStringList battle{"-a", "3", "-d", "2", "-n", "20000", "-s", "99"};
         const Finished text = Run(battle, inLocale);
         const Finished json = Run(QStringList(battle) << "-f" << "json", inLocale);
@@ -336,7 +337,7 @@ private slots:
             QVERIFY2(out.contains(locale.toString(figure, 'f', 4)), qPrintable(out));
         if (locale.decimalPoint() != QLatin1String("."))
             QVERIFY2(!out.contains(QLocale::c().toString(o["a_per_d"].toDouble(), 'f', 4)), qPrintable(out));
-        QVERIFY(out.contains(QLatin1String("Seed 99")));
+        QVERIFY2(out.contains(seedLine), qPrintable(out));
         // The outcomes of a battle of two pairs: six splits without the advantage.
         QCOMPARE(out.count(QLatin1String(" %\n")), 6);
     }

@@ -29,6 +29,16 @@ inline QProcessEnvironment WithoutDisplay()
     return environment;
 }
 
+// The same under a locale such as "de_DE.UTF-8", for the numbers and the language alike.
+inline QProcessEnvironment InLocale(const QString& locale)
+{
+    QProcessEnvironment environment = WithoutDisplay();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.insert(QStringLiteral("LANG"), locale);
+    environment.remove(QStringLiteral("LANGUAGE"));  // a list of languages that would come first
+    return environment;
+}
+
 inline void Start(QProcess& process, const QStringList& arguments,
                   const QProcessEnvironment& environment = WithoutDisplay())
 {

@@ -1,0 +1,122 @@
+// The command line under a German locale: help, messages and text output in German, with exit
+// codes unchanged, and the machine formats byte for byte those of an English run.
+
+#include <QRegularExpression>
+
+#include "cli_test_support.h"
+
+using namespace velmoran::test;
+
+namespace {
+
+const QString kGerman = QStringLiteral("de_DE.UTF-8");
+const QString kEnglish = QStringLiteral("en_US.UTF-8");
+
+}  // namespace
+
+class TranslatedTextsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void helpIsGermanAndFitsEightyColumns()
+    {
+        const Finished german = Run({QStringLiteral("--help")}, InLocale(kGerman));
+        QCOMPARE(german.status, QProcess::NormalExit);
+        QCOMPARE(german.code, 0);
+        const QString help = QString::fromUtf8(german.out);
+        // Qt's own words, the options' descriptions and value names, and the program's notes.
+        const QStringList mentions{"Aufruf: velmoran [Optionen]\n",
+                                   "Optionen:\n",
+                                   "-h, --help ",
+                                   "Zeigt diese Hilfe und endet.",
+                                   "-a, --attacker <Anzahl|VON-BIS>",
+                                   "-f, --format <text|csv|json>",
+                                   "(Standard: 300000)",
+                                   "Ausgabeformate:\n",
+                                   "Exit-Codes:\n",
+                                   "  130  mit Strg+C unterbrochen",
+                                   "Ohne Optionen öffnet velmoran seine Fenster.\n"};
+        for (const QString& mention : mentions)
+            QVERIFY2(help.contains(mention), qPrintable(QStringLiteral("help lacks \"%1\"").arg(mention)));
+        for (const char* english : {"Shows this help", "Output formats:", "Exit codes:", "Required."})
+            QVERIFY2(!help.contains(QLatin1String(english)), english);
+
+        // Read in a terminal of 80 columns, no line runs over, in either language.
+        const Finished english = Run({QStringLiteral("--help")}, InLocale(kEnglish));
+        QVERIFY(QString::fromUtf8(english.out).startsWith(QLatin1String("Usage: velmoran [options]\n")));
+        for (const QByteArray& out : {german.out, english.out})
+            for (const QString& line : QString::fromUtf8(out).split(QLatin1Char('\n')))
+                QVERIFY2(line.size() <= 80, qPrintable(line));
+    }
+
+    void errorsAreGermanWithTheSameExitCode_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("dice out of range")
+            << QStringList{"-a", "0", "-d", "2"}
+            << "velmoran: -a/--attacker erwartet eine Würfelanzahl von 1 bis 32767 oder einen Bereich VON-BIS "
+               "solcher Anzahlen, nicht „0“.\n";
+        QTest::newRow("defender missing")
+            << QStringList{"-a", "3"}
+            << "velmoran: -d/--defender fehlt: die Würfel des Verteidigers, eine Würfelanzahl von 1 bis 32767 oder "
+               "einen Bereich VON-BIS solcher Anzahlen.\n";
+        QTest::newRow("unknown format")
+            << QStringList{"-a", "3", "-d", "2", "-f", "xml"}
+            << "velmoran: -f/--format erwartet text, csv oder json, nicht „xml“.\n";
+        // Qt's own message, in Qt's German, followed by the program's pointer to the help.
+        QTest::newRow("unknown option")
+            << QStringList{"-x"} << "velmoran: Unbekannte Option 'x'. (velmoran --help zeigt die Optionen.)\n";
+    }
+
+    void errorsAreGermanWithTheSameExitCode()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const Finished run = Run(arguments, InLocale(kGerman));
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.code, 2);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(QString::fromUtf8(run.err), message);
+    }
+
+    void textOutputIsGerman()
+    {
+        const Finished run = Run({"-a", "3", "-d", "1-2", "-n", "2000", "-s", "7", "--advantage"}, InLocale(kGerman));
+        QCOMPARE(run.code, 0);
+        const QString out = QString::fromUtf8(run.out);
+        QVERIFY2(out.startsWith(QStringLiteral("2 Kämpfe: Angreiferwürfel 3 gegen Verteidigerwürfel 1 bis 2; bei "
+                                               "Gleichstand verliert der Angreifer (Verteidigervorteil).\n"
+                                               "Startwert 7, 2000 Würfe je Kampf.\n")),
+                 qPrintable(out));
+        QVERIFY2(out.contains(QRegularExpression(QStringLiteral(
+                     "\\n\\s*Angreifer\\s+Verteidiger\\s+A je V\\s+95-%-Intervall\\s+Exakt\\s+V je A\\s+"
+                     "95-%-Intervall\\s+Exakt\\s+Startwert\\s+Hinweis\\n"))),
+                 qPrintable(out));
+        QCOMPARE(out.count(QStringLiteral(" bis ")), 2 * 2 + 1);  // two intervals a row, and the head
+    }
+
+    void machineFormatsAreTheSameInEveryLanguage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        const QStringList sweep{"-a", "1-3", "-d", "2", "-n", "5000", "-s", "42", "--advantage"};
+        QTest::newRow("json") << (QStringList(sweep) << "-f" << "json");
+        QTest::newRow("csv") << (QStringList(sweep) << "-f" << "csv");
+        // One throw: figures that do not exist, null or empty in either language.
+        QTest::newRow("json, one throw") << QStringList{"-a", "2", "-d", "2", "-n", "1", "-s", "3", "-f", "json"};
+    }
+
+    void machineFormatsAreTheSameInEveryLanguage()
+    {
+        QFETCH(QStringList, arguments);
+        const Finished english = Run(arguments, InLocale(kEnglish));
+        const Finished german = Run(arguments, InLocale(kGerman));
+        QCOMPARE(english.code, 0);
+        QCOMPARE(german.code, 0);
+        QVERIFY(!english.out.isEmpty());
+        QCOMPARE(german.out, english.out);
+    }
+};
+
+QTEST_GUILESS_MAIN(TranslatedTextsTest)
+#include "translated_texts_test.moc"
