@@ -194,10 +194,11 @@ QString HelpText(QCommandLineParser& parser)
         "  %1 -a 1-6 -d 1-6 -n 1000000 -s 42 -f csv > sweep.csv\n"
         "\n"
         "Exit codes:\n"
-        "  0    done (also when a reader of the output, like head, stops reading)\n"
+        "  0    done\n"
         "  1    any other failure, such as output that could not be written\n"
         "  2    bad arguments\n"
         "  130  interrupted by Ctrl+C: what was computed is printed, marked partial\n"
+        "A reader that closes the output early (as head does) ends %1 quietly.\n"
         "\n"
         "Without options %1 opens its windows.\n");
     return usage + more.arg(ProgramName());

@@ -90,7 +90,7 @@ QString TextFormat::Ties(bool advantage) const
 
 QString TextFormat::BattleHead(const BatchRequest& request, std::uint64_t seed) const
 {
-    return CliText::tr("%1 attacker dice against %2 defender dice; %3.\nSeed %4, %5 throws.\n\n")
+    return CliText::tr("Attacker dice %1 against defender dice %2; %3.\nSeed %4; throws: %5.\n\n")
         .arg(Count(request.attacker.low), Count(request.defender.low), Ties(request.advantage), Seed(seed),
              Count(request.iterations));
 }
@@ -140,7 +140,7 @@ QString TextFormat::SweepHead(const BatchRequest& request, std::uint64_t seed) c
                                        : CliText::tr("%1 to %2").arg(Count(range.low), Count(range.high));
     };
     const QString head =
-        CliText::tr("%1 battles: attacker dice %2 against defender dice %3; %4.\nSeed %5, %6 throws a battle.\n\n")
+        CliText::tr("Battles: %1; attacker dice %2 against defender dice %3; %4.\nSeed %5; throws per battle: %6.\n\n")
             .arg(Count(request.Battles()), span(request.attacker), span(request.defender), Ties(request.advantage),
                  Seed(seed), Count(request.iterations));
     return head + Row(SweepHeads(), sweepWidths_, kSweepAligns);
@@ -149,7 +149,7 @@ QString TextFormat::SweepHead(const BatchRequest& request, std::uint64_t seed) c
 QString TextFormat::SweepRow(const BattleRecord& r) const
 {
     const mMain::RunStatistics& s = r.statistics;
-    const QString note = r.partial ? CliText::tr("interrupted after %1 throws").arg(Count(r.tallies.lngIterations))
+    const QString note = r.partial ? CliText::tr("interrupted after throw %1").arg(Count(r.tallies.lngIterations))
                                    : QString();
     return Row({Count(r.settings.lngAttackerDice), Count(r.settings.lngDefenderDice), Figure(s.attackerPerDefender),
                 Range(s.attackerPerDefender95), Figure(r.exact.AttackerPerDefender()), Figure(s.defenderPerAttacker),

@@ -123,10 +123,11 @@ Examples:
   %1 -a 1-6 -d 1-6 -n 1000000 -s 42 -f csv &gt; sweep.csv
 
 Exit codes:
-  0    done (also when a reader of the output, like head, stops reading)
+  0    done
   1    any other failure, such as output that could not be written
   2    bad arguments
   130  interrupted by Ctrl+C: what was computed is printed, marked partial
+A reader that closes the output early (as head does) ends %1 quietly.
 
 Without options %1 opens its windows.
 </source>
@@ -150,11 +151,12 @@ Beispiele:
   %1 -a 1-6 -d 1-6 -n 1000000 -s 42 -f csv &gt; reihe.csv
 
 Exit-Codes:
-  0    fertig (auch wenn ein Leser der Ausgabe, etwa head, aufhört zu lesen)
+  0    fertig
   1    jeder andere Fehler, etwa eine Ausgabe, die sich nicht schreiben ließ
   2    ungültige Argumente
   130  mit Strg+C unterbrochen: Was berechnet war, wird ausgegeben, als
        unvollständig markiert
+Ein Leser, der die Ausgabe früh schließt (wie head), beendet %1 still.
 
 Ohne Optionen öffnet %1 seine Fenster.
 </translation>
@@ -255,12 +257,12 @@ Ohne Optionen öffnet %1 seine Fenster.
         <translation>bei Gleichstand verliert niemand</translation>
     </message>
     <message>
-        <source>%1 attacker dice against %2 defender dice; %3.
-Seed %4, %5 throws.
+        <source>Attacker dice %1 against defender dice %2; %3.
+Seed %4; throws: %5.
 
 </source>
-        <translation>%1 Angreiferwürfel gegen %2 Verteidigerwürfel; %3.
-Startwert %4, %5 Würfe.
+        <translation>Angreiferwürfel %1 gegen Verteidigerwürfel %2; %3.
+Startwert %4; Würfe: %5.
 
 </translation>
     </message>
@@ -309,18 +311,18 @@ Startwert %4, %5 Würfe.
         <translation>Unterbrochen: Die Zahlen beruhen auf %1 von %2 Würfen.</translation>
     </message>
     <message>
-        <source>%1 battles: attacker dice %2 against defender dice %3; %4.
-Seed %5, %6 throws a battle.
+        <source>Battles: %1; attacker dice %2 against defender dice %3; %4.
+Seed %5; throws per battle: %6.
 
 </source>
-        <translation>%1 Kämpfe: Angreiferwürfel %2 gegen Verteidigerwürfel %3; %4.
-Startwert %5, %6 Würfe je Kampf.
+        <translation>Kämpfe: %1; Angreiferwürfel %2 gegen Verteidigerwürfel %3; %4.
+Startwert %5; Würfe je Kampf: %6.
 
 </translation>
     </message>
     <message>
-        <source>interrupted after %1 throws</source>
-        <translation>unterbrochen nach %1 Würfen</translation>
+        <source>interrupted after throw %1</source>
+        <translation>unterbrochen nach Wurf %1</translation>
     </message>
     <message>
         <source>Estimates by simulation how a dice battle turns out: both sides throw their

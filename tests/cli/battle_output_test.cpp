@@ -16,22 +16,6 @@ using namespace velmoran::test;
 
 namespace {
 
-class Unwatched final : public mMain::RunView {
-public:
-    void YieldToEvents() override {}
-    void ShowDone() override {}
-    void ShowState() override {}
-};
-
-mMain::RunTallies CoreTallies(const mMain::RunSettings& settings, std::uint64_t seed, std::int64_t iterations)
-{
-    mMain::RandomSource random(seed);
-    Unwatched view;
-    mMain::RunModel model(settings, view, random, iterations);
-    model.Start();
-    return model.Tallies();
-}
-
 QStringList BattleArguments(int attacker, int defender, bool advantage, qint64 iterations, quint64 seed)
 {
     QStringList arguments{"-a", QString::number(attacker), "-d", QString::number(defender),

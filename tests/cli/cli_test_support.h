@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include "run_model.h"
+
 namespace velmoran::test {
 
 inline constexpr int kFinishWithin = 120000;  // ms; generous for the sanitizer build
@@ -78,6 +80,23 @@ inline QList<QJsonObject> JsonLines(const QByteArray& out)
         objects << document.object();
     }
     return objects;
+}
+
+// What the core counts in a run of these settings from this seed, stopped after so many throws:
+// what the program must print for the same battle.
+inline mMain::RunTallies CoreTallies(const mMain::RunSettings& settings, std::uint64_t seed, std::int64_t iterations)
+{
+    class Unwatched final : public mMain::RunView {
+    public:
+        void YieldToEvents() override {}
+        void ShowDone() override {}
+        void ShowState() override {}
+    };
+    mMain::RandomSource random(seed);
+    Unwatched view;
+    mMain::RunModel model(settings, view, random, iterations);
+    model.Start();
+    return model.Tallies();
 }
 
 }  // namespace velmoran::test

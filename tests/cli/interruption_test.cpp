@@ -5,7 +5,6 @@
 #include <QRegularExpression>
 
 #include "cli_test_support.h"
-#include "run_model.h"
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -17,13 +16,6 @@
 using namespace velmoran::test;
 
 namespace {
-
-class Unwatched final : public mMain::RunView {
-public:
-    void YieldToEvents() override {}
-    void ShowDone() override {}
-    void ShowState() override {}
-};
 
 // Waits until the program handles SIGINT itself. On Linux that can be read from its status;
 // elsewhere a second gives it ample time to get there.
@@ -113,12 +105,10 @@ private slots:
             const qint64 done = o["iterations"].toInteger();
             QVERIFY2(done >= 1 && done < 1000000000, qPrintable(QString::number(done)));
             // What was printed is what the core counts in as many throws from that seed.
-            mMain::RandomSource random(seeds[k].toULongLong());
-            Unwatched view;
-            mMain::RunModel model(mMain::RunSettings{attackers[k], 1, false}, view, random, done);
-            model.Start();
-            QCOMPARE(o["attacker_losses"].toInteger(), model.Tallies().lngAttackerLosses);
-            QCOMPARE(o["defender_losses"].toInteger(), model.Tallies().lngDefenderLosses);
+            const mMain::RunTallies core =
+                CoreTallies(mMain::RunSettings{attackers[k], 1, false}, seeds[k].toULongLong(), done);
+            QCOMPARE(o["attacker_losses"].toInteger(), core.lngAttackerLosses);
+            QCOMPARE(o["defender_losses"].toInteger(), core.lngDefenderLosses);
         }
     }
 

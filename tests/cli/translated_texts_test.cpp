@@ -85,9 +85,9 @@ private slots:
         const Finished run = Run({"-a", "3", "-d", "1-2", "-n", "2000", "-s", "7", "--advantage"}, InLocale(kGerman));
         QCOMPARE(run.code, 0);
         const QString out = QString::fromUtf8(run.out);
-        QVERIFY2(out.startsWith(QStringLiteral("2 Kämpfe: Angreiferwürfel 3 gegen Verteidigerwürfel 1 bis 2; bei "
+        QVERIFY2(out.startsWith(QStringLiteral("Kämpfe: 2; Angreiferwürfel 3 gegen Verteidigerwürfel 1 bis 2; bei "
                                                "Gleichstand verliert der Angreifer (Verteidigervorteil).\n"
-                                               "Startwert 7, 2000 Würfe je Kampf.\n")),
+                                               "Startwert 7; Würfe je Kampf: 2000.\n")),
                  qPrintable(out));
         QVERIFY2(out.contains(QRegularExpression(QStringLiteral(
                      "\\n\\s*Angreifer\\s+Verteidiger\\s+A je V\\s+95-%-Intervall\\s+Exakt\\s+V je A\\s+"
