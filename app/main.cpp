@@ -15,8 +15,8 @@ int main(int argc, char* argv[])
     if (velmoran::cli::WantsCommandLine(argc, argv)) {
         QCoreApplication app(argc, argv);
         velmoran::InstallTranslations(app);
-        QCoreApplication::setApplicationName(velmoran::cli::ProgramTitle());
-        QCoreApplication::setApplicationVersion(velmoran::cli::ProgramVersion());
+        QCoreApplication::setApplicationName(velmoran::ProgramTitle());
+        QCoreApplication::setApplicationVersion(velmoran::ProgramVersion());
         return velmoran::cli::RunCommandLine(QCoreApplication::arguments());
     }
     // The windows create their QApplication in their own module (windows_front_end.cpp).

@@ -3,7 +3,7 @@
 
 #include "cli_test_support.h"
 #include "front_end_choice.h"
-#include "program_info.h"
+#include "program_identity.h"
 
 using namespace velmoran::test;
 
@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(run.status, QProcess::NormalExit);
         QCOMPARE(run.code, 0);
         QCOMPARE(run.out, QByteArray("VELMORAN 1.00\n"));
-        // The name and version the windows carry.
+        // The program's own name and version, which the windows carry too.
         QCOMPARE(QString::fromUtf8(run.out),
                  velmoran::ProgramTitle() + QLatin1Char(' ') + velmoran::ProgramVersion() + QLatin1Char('\n'));
         QVERIFY(run.err.isEmpty());
