@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QWindow>
 
-#include "../simulation/throw_enumeration.h"
+#include "../exact/throw_enumeration.h"
 #include "exact_expectation.h"
 #include "form_layout.h"
 #include "random_source.h"

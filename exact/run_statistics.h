@@ -2,15 +2,10 @@
 
 #include <optional>
 
+#include "intervals.h"
 #include "run_model.h"
 
 namespace mMain {
-
-// A two-sided 95 % confidence interval.
-struct Interval {
-    double low = 0;
-    double high = 0;
-};
 
 // A side's mean losses per throw; the interval needs at least two throws.
 struct MeanEstimate {

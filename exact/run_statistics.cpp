@@ -8,9 +8,6 @@ namespace mMain {
 
 namespace {
 
-// The normal quantile of 0.975.
-constexpr double kZ95 = 1.959963984540054;
-
 // Sums of products of deviations from the means of two sides' losses, sum (a - ma)(b - mb).
 // Taken first about whole numbers near the means, in exact integer arithmetic, the large
 // parts of the raw sums cancel before anything is rounded: a long run of large battles has
