@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "run_model.h"
+#include "run_settings.h"
+
+namespace mMain {
+
+// split[i][j]: the probability that one throw costs the attacker i dice and the defender j
+// (i + j <= the pairs of dice; every other cell 0).
+using ThrowSplit = std::array<std::array<double, kMaxOutcomePairs + 1>, kMaxOutcomePairs + 1>;
+
+// For dice counts 1..kMaxDice a side, worked out exactly without enumerating throws; nothing for
+// a battle of more than kMaxOutcomePairs pairs. Throws std::invalid_argument for other counts.
+std::optional<ThrowSplit> ExactThrowSplit(const RunSettings& settings);
+
+}  // namespace mMain

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "run_settings.h"
+
+namespace mMain {
+
+// A whole battle, fought throw after throw until the defender has no army left (the attacker
+// wins) or the attacker has at most stopAt armies left (the defender holds). At each throw a
+// side throws as many dice as its settings allow, but no more than it has armies.
+struct WholeBattleSettings {
+    RunSettings dice;                 // the most dice each side throws at once, and the ties
+    std::int32_t attackerArmies = 0;  // 1..kMaxArmies, those that fight
+    std::int32_t defenderArmies = 0;  // 1..kMaxArmies
+    std::int32_t stopAt = 0;          // 0..attackerArmies - 1
+};
+
+inline constexpr std::int32_t kMaxArmies = 1000000;
+
+}  // namespace mMain
