@@ -28,6 +28,7 @@ struct Outcome {
 struct Step {
     std::vector<Outcome> outcomes;
     double throws = 1;
+    std::uint32_t downs = 0;  // bit k set: some outcome costs k armies in all
 };
 
 Step MakeStep(const RunSettings& dice)
@@ -50,6 +51,23 @@ Step MakeStep(const RunSettings& dice)
                 step.outcomes.push_back(
                     {static_cast<std::int32_t>(i), static_cast<std::int32_t>(j), (*split)[i][j] / changes});
     step.throws = 1 / changes;
+    // The shares, rounded each on its own, sum to 1 within a few units in the last place; a
+    // battle of a million armies passes its probability on through a million throws, and a sum
+    // off by the same amount each time would drift by as many units. The likeliest outcome takes
+    // up what the others leave, so that the shares sum to 1 as closely as doubles can.
+    if (!step.outcomes.empty()) {
+        const auto likeliest = std::max_element(step.outcomes.begin(), step.outcomes.end(),
+                                                [](const Outcome& x, const Outcome& y) {
+                                                    return x.probability < y.probability;
+                                                });
+        double others = 0;
+        for (auto o = step.outcomes.begin(); o != step.outcomes.end(); ++o)
+            if (o != likeliest)
+                others += o->probability;
+        likeliest->probability = 1 - others;
+    }
+    for (const Outcome& o : step.outcomes)
+        step.downs |= 1U << (o.attackerLost + o.defenderLost);
     return step;
 }
 
@@ -230,11 +248,27 @@ std::optional<ExactBattle> ExactWholeBattle(const WholeBattleSettings& settings)
         dropped.Add(band.TrimNegligible());
         if (band.Empty())
             continue;
+        // The states in low..high take the straight loop; none without a full step.
+        std::int32_t low = std::max(band.First(), fullLow);
+        std::int32_t high = std::min(band.Last(), level - fullDefenderLow);
+        if (!full || low > high) {
+            low = band.Last() + 1;
+            high = band.Last();
+        }
+        // Room in the levels the throws reach, and only in those: with the advantage every
+        // throw of full dice costs both sides as many armies, and the levels between stay empty.
+        std::uint32_t downs = low <= high ? full->downs : 0;
+        for (std::int32_t attacker = band.First(); attacker <= band.Last(); ++attacker) {
+            if (attacker == low)
+                attacker = high + 1;
+            if (attacker <= band.Last() && *band.At(attacker) != 0)
+                downs |= steps.At(attacker, level - attacker).downs;
+        }
         for (std::int32_t down = 1; down <= mostPairs && level - down >= stop + 2; ++down) {
-            const std::int32_t low = std::max(band.First() - down, stop + 1);
-            const std::int32_t high = std::min(band.Last(), level - down - 1);
-            if (low <= high)
-                bandOf(level - down).Cover(low, high);
+            const std::int32_t from = std::max(band.First() - down, stop + 1);
+            const std::int32_t to = std::min(band.Last(), level - down - 1);
+            if ((downs >> down & 1U) != 0 && from <= to)
+                bandOf(level - down).Cover(from, to);
         }
 
         double levelThrows = 0;
@@ -255,13 +289,6 @@ std::optional<ExactBattle> ExactWholeBattle(const WholeBattleSettings& settings)
                     *bandOf(attackerLeft + defenderLeft).At(attackerLeft) += p;
             }
         };
-        // The states in low..high take the straight loop; none without a full step.
-        std::int32_t low = std::max(band.First(), fullLow);
-        std::int32_t high = std::min(band.Last(), level - fullDefenderLow);
-        if (!full || low > high) {
-            low = band.Last() + 1;
-            high = band.Last();
-        }
         for (std::int32_t attacker = band.First(); attacker < low; ++attacker)
             general(attacker);
         if (low <= high) {
