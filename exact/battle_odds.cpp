@@ -382,6 +382,9 @@ std::vector<std::optional<BattleOdds>> SweepBackward(const RunSettings& dice, st
     };
     const std::int32_t fullPairs = std::min(dice.lngAttackerDice, dice.lngDefenderDice);
     Steps steps(dice);
+    // The step of every state where both sides throw all their dice.
+    const Step* full = fullPairs <= kMaxOutcomePairs ? &steps.At(dice.lngAttackerDice, dice.lngDefenderDice)
+                                                     : nullptr;
 
     const std::int32_t width = defenderHigh - defenderLow + 1;
     std::vector<std::optional<BattleOdds>> odds(static_cast<std::size_t>(attackerHigh - attackerLow + 1) *
@@ -392,7 +395,9 @@ std::vector<std::optional<BattleOdds>> SweepBackward(const RunSettings& dice, st
                                                                           : std::min(defenderHigh, kMaxOutcomePairs);
         std::vector<Outlook>& row = ring[static_cast<std::size_t>(attacker) % rows];
         for (std::int32_t defender = 1; defender <= highest; ++defender) {
-            const Step& step = steps.At(attacker, defender);
+            const Step& step = full && attacker >= dice.lngAttackerDice && defender >= dice.lngDefenderDice
+                                   ? *full
+                                   : steps.At(attacker, defender);
             Outlook o{0, 0, 0, step.throws};
             for (const Outcome& outcome : step.outcomes) {
                 const Outlook next = outlook(attacker - outcome.attackerLost, defender - outcome.defenderLost);
