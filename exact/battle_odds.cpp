@@ -435,12 +435,14 @@ std::vector<std::optional<BattleOdds>> ExactWholeBattleSweep(const RunSettings& 
         throw std::invalid_argument("A range of armies must not end below its start");
     CheckStop(stopAt, attackerLow);
 
-    double forward = 0;
-    for (std::int32_t attacker = attackerLow; attacker <= attackerHigh; ++attacker)
-        for (std::int32_t defender = defenderLow; defender <= defenderHigh; ++defender)
-            if (MostPairs(dice, attacker, defender) <= kMaxOutcomePairs)
-                forward += StatesForward(attacker, defender);
+    // The estimate stops growing once it passes the cost of the pass backward: a sweep of many
+    // battles takes that pass long before all of them are counted.
     const double backward = static_cast<double>(attackerHigh - stopAt) * defenderHigh;
+    double forward = 0;
+    for (std::int32_t attacker = attackerLow; attacker <= attackerHigh && forward <= backward; ++attacker)
+        for (std::int32_t defender = defenderLow; defender <= defenderHigh; ++defender)
+            if (MostPairs(dice, attacker, defender) <= kMaxOutcomePairs && forward <= backward)
+                forward += StatesForward(attacker, defender);
     if (backward <= forward)
         return SweepBackward(dice, attackerLow, attackerHigh, defenderLow, defenderHigh, stopAt);
 

@@ -39,7 +39,9 @@ struct ExactBattle {
     std::vector<BattleEnd> ends;
     BattleOdds odds;
     double totalError = 0;  // |1 - the sum of all end probabilities|, as computed
-    double dropped = 0;     // the probability of the states given up as negligible, in all
+    // The probability of the states given up as negligible, in all: each end may lack up to
+    // this much, but no more.
+    double dropped = 0;
 };
 
 // Nothing when a throw the battle can reach has more than kMaxOutcomePairs pairs of dice.

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <numeric>
+#include <tuple>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -266,6 +266,58 @@ TEST(ExactWholeBattle, LargeBattlesSumToOne)
         EXPECT_NEAR(battle->totalError, std::abs(1 - static_cast<double>(total)), 1e-15);
         EXPECT_NEAR(battle->odds.attackerWins, static_cast<double>(wins), 1e-12);
         EXPECT_LE(battle->dropped, 1e-18);
+    }
+}
+
+// One die a side: every throw that changes something costs the attacker an army with probability
+// p (21/36 of the throws with the advantage, half of those that change something without it),
+// else the defender. An end is then the last of a run of such throws, and its probability that
+// of the negative binomial law: an independent check of large battles, end by end.
+TEST(ExactWholeBattle, OneDieASideMatchesTheNegativeBinomialLaw)
+{
+    struct Case {
+        std::int32_t attacker, defender, stop;
+        bool advantage;
+    };
+    for (const Case& c : {Case{20000, 20000, 0, false}, Case{30000, 25000, 1000, true}, Case{1000000, 1000, 0, true},
+                          Case{1000, 1000000, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << c.attacker << " against " << c.defender << ", stop " << c.stop
+                                        << ", advantage " << c.advantage);
+        const long double p = c.advantage ? 21.0L / 36 : 0.5L;
+        // P(the n-th loss of one side comes when the other has lost k): C(n - 1 + k, k) win^n lose^k.
+        const auto negativeBinomial = [](std::int32_t n, std::int32_t k, long double win) {
+            return std::exp(std::lgamma(static_cast<long double>(n) + k) - std::lgamma(static_cast<long double>(k) + 1) -
+                            std::lgamma(static_cast<long double>(n)) + n * std::log(win) + k * std::log1p(-win));
+        };
+        const auto lawOf = [&](const mMain::BattleEnd& end) -> std::optional<long double> {
+            if (end.defenderLeft == 0 && end.attackerLeft > c.stop && end.attackerLeft <= c.attacker)
+                return negativeBinomial(c.defender, c.attacker - end.attackerLeft, 1 - p);
+            if (end.attackerLeft == c.stop && end.defenderLeft >= 1 && end.defenderLeft <= c.defender)
+                return negativeBinomial(c.attacker - c.stop, c.defender - end.defenderLeft, p);
+            return std::nullopt;  // no end of such a battle
+        };
+
+        const std::optional<ExactBattle> battle =
+            ExactWholeBattle({RunSettings{1, 1, c.advantage}, c.attacker, c.defender, c.stop});
+        ASSERT_TRUE(battle);
+        EXPECT_TRUE(InPromisedOrder(battle->ends));
+        long double lawOfAll = 0;
+        for (const mMain::BattleEnd& end : battle->ends) {
+            const std::optional<long double> law = lawOf(end);
+            ASSERT_TRUE(law) << end.attackerLeft << " v " << end.defenderLeft;
+            lawOfAll += *law;
+            // An end may lack at most what was dropped on the way.
+            EXPECT_NEAR(end.probability, static_cast<double>(*law), 1e-10 * static_cast<double>(*law) + battle->dropped)
+                << end.attackerLeft << " v " << end.defenderLeft;
+        }
+        // Only negligible ends may be missing.
+        EXPECT_NEAR(static_cast<double>(lawOfAll), 1.0, 1e-10);
+        EXPECT_LT(battle->totalError, 1e-9);
+        if (!c.advantage && c.attacker == c.defender && c.stop == 0) {
+            // Either side alike.
+            EXPECT_NEAR(battle->odds.attackerWins, 0.5, 1e-12);
+            EXPECT_NEAR(battle->odds.attackerLeft, battle->odds.defenderLeft, 1e-12 * c.attacker);
+        }
     }
 }
 
