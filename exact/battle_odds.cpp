@@ -1,6 +1,7 @@
 #include "battle_odds.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
@@ -196,6 +197,24 @@ std::int32_t MostPairs(const RunSettings& dice, std::int32_t attackerArmies, std
     return std::min({dice.lngAttackerDice, dice.lngDefenderDice, attackerArmies, defenderArmies});
 }
 
+// The sum of count numbers in eight running sums: one running sum would wait for each addition
+// to finish before the next, and take most of the time of a whole battle.
+double SumOf(const double* x, std::size_t count)
+{
+    constexpr std::size_t kWays = 8;
+    std::array<double, kWays> part{};
+    std::size_t k = 0;
+    for (; k + kWays <= count; k += kWays)
+        for (std::size_t w = 0; w < kWays; ++w)
+            part[w] += x[k + w];
+    double sum = 0;
+    for (; k < count; ++k)
+        sum += x[k];
+    for (const double p : part)
+        sum += p;
+    return sum;
+}
+
 std::int64_t EndKey(std::int32_t attackerLeft, std::int32_t defenderLeft)
 {
     return std::int64_t{attackerLeft} << 32 | defenderLeft;
@@ -294,10 +313,7 @@ std::optional<ExactBattle> ExactWholeBattle(const WholeBattleSettings& settings)
         if (low <= high) {
             const double* from = band.At(low);
             const auto count = static_cast<std::size_t>(high - low + 1);
-            double sum = 0;
-            for (std::size_t k = 0; k < count; ++k)
-                sum += from[k];
-            levelThrows += sum * full->throws;
+            levelThrows += SumOf(from, count) * full->throws;
             for (const Outcome& o : full->outcomes) {
                 double* to = bandOf(level - o.attackerLost - o.defenderLost).At(low - o.attackerLost);
                 const double p = o.probability;
