@@ -16,7 +16,8 @@ namespace velmoran::plots {
 namespace {
 
 const QRectF kPlot(170, 190, kCanvasWidth - 170 - 60, kCanvasHeight - 190 - 200);
-const QColor kMarker{0x11, 0x11, 0x11};
+const QColor kWhisker{0x11, 0x11, 0x11};
+const QColor kMarker{0xd9, 0x5f, 0x02};  // stands out from the bars and the whiskers
 
 // The top of the axis and its tick step: 1, 2 or 5 times a power of ten, at most ten ticks.
 std::pair<double, double> Axis(double largest)
@@ -114,7 +115,7 @@ void PaintBars(QPainter& painter, const BarChart& chart, double top, double pitc
         }
         const double centre = left + width / 2;
         if (bar.whisker) {
-            painter.setPen(QPen(kMarker, 2));
+            painter.setPen(QPen(kWhisker, 2));
             const double cap = std::min(width / 4, 12.0);
             painter.drawLine(QPointF(centre, y(bar.whisker->low)), QPointF(centre, y(bar.whisker->high)));
             painter.drawLine(QPointF(centre - cap, y(bar.whisker->low)), QPointF(centre + cap, y(bar.whisker->low)));
@@ -141,8 +142,12 @@ void PaintLegend(QPainter& painter, const BarChart& chart)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setFont(LabelFont());
-    QColor swatch = chart.bars.empty() ? kGridLine : chart.bars.front().colour;
-    painter.fillRect(QRectF(box.left() + 10, box.top() + 6, 40, row - 12), swatch);
+    // The swatch in the colours of the first and the last bar (the two sides of a whole battle).
+    const QRectF swatch(box.left() + 10, box.top() + 6, 40, row - 12);
+    if (!chart.bars.empty()) {
+        painter.fillRect(swatch.adjusted(0, 0, -20, 0), chart.bars.front().colour);
+        painter.fillRect(swatch.adjusted(20, 0, 0, 0), chart.bars.back().colour);
+    }
     painter.setPen(kInk);
     painter.drawText(QRectF(box.left() + 64, box.top(), textWidth + 10, row), Qt::AlignLeft | Qt::AlignVCenter,
                      chart.barLegend);

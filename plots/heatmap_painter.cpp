@@ -38,7 +38,9 @@ void PaintCells(QPainter& painter, const Heatmap& h, const HeatmapLayout& layout
             const QColor fill = h.scale->At(h.position(*value));
             const QRectF cell = layout.Cell(column, row);
             QPainterPath path;
-            path.addRect(cell);
+            // A hair over the next cells, which paint over it: no seams where a vector
+            // reader smooths the edges.
+            path.addRect(cell.adjusted(0, -0.6, 0.6, 0));
             painter.setRenderHint(QPainter::Antialiasing, false);  // no seams between cells
             painter.setPen(Qt::NoPen);
             painter.setBrush(fill);

@@ -34,7 +34,8 @@ bool Encode(QIODevice& out, PictureFormat format, const Painting& paint)
         QImage image(kPngWidth, kPngHeight, QImage::Format_RGB32);
         image.fill(Qt::white);
         PaintOn(image, paint);
-        return image.save(&out, "PNG");
+        // zlib's fastest levels: a chart's flat colours pack about as small, in half the time.
+        return image.save(&out, "PNG", 80);
     }
     case PictureFormat::Svg: {
         QSvgGenerator svg;

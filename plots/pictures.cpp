@@ -106,17 +106,17 @@ void PaintThrowSweep(QPainter& painter, const ThrowSweep& p)
     heatmap.scale = &ColourScale::Diverging();
     heatmap.position = [span](double ratio) { return RatioPosition(ratio, span); };
     heatmap.cellText = [](double ratio) { return QLocale::system().toString(ratio, 'f', 2); };
-    // Powers of two from 1/span to span, thinned to at most nine labels.
-    const int powers = int(std::lround(std::log2(span)));
+    // Powers of two from 1/span to span; over a wider span, powers of ten: at most nine labels.
+    const auto label = [](double ratio) {
+        return ratio >= 1 ? QLocale::system().toString(qlonglong(std::llround(ratio)))
+                          : PlotText::tr("1/%1").arg(QLocale::system().toString(qlonglong(std::llround(1 / ratio))));
+    };
+    const double base = span <= 16 ? 2 : 10;
+    const int powers = int(std::floor(std::log(span) / std::log(base) + 1e-9));
     const int every = std::max(1, (powers + 3) / 4);
-    for (int k = -powers; k <= powers; k += 1) {
-        if (k % every != 0)
-            continue;
-        const double ratio = std::exp2(k);
-        const QString label = k >= 0 ? QString::number(qlonglong(std::lround(ratio)))
-                                     : QStringLiteral("1/%1").arg(qlonglong(std::lround(1 / ratio)));
-        heatmap.scaleTicks.emplace_back(RatioPosition(ratio, span), label);
-    }
+    for (int k = -powers; k <= powers; ++k)
+        if (k % every == 0)
+            heatmap.scaleTicks.emplace_back(RatioPosition(std::pow(base, k), span), label(std::pow(base, k)));
     PaintHeatmap(painter, heatmap);
 }
 
@@ -170,7 +170,14 @@ void PaintWholeBattleSweep(QPainter& painter, const WholeBattleSweep& p)
     heatmap.grid = &p.attackerWins;
     heatmap.scale = &ColourScale::Viridis();
     heatmap.position = [](double chance) { return chance; };
-    heatmap.cellText = [](double chance) { return Percent(chance, 0); };
+    // A chance that only rounds to 0 or 100 % is not written as a certainty.
+    heatmap.cellText = [](double chance) {
+        if (chance > 0 && chance < 0.005)
+            return PlotText::tr("<1 %");
+        if (chance < 1 && chance >= 0.995)
+            return PlotText::tr(">99 %");
+        return Percent(chance, 0);
+    };
     for (int percent = 0; percent <= 100; percent += 10)
         heatmap.scaleTicks.emplace_back(percent / 100.0, Percent(percent / 100.0, 0));
     heatmap.boundary = 0.5;
