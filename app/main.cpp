@@ -7,12 +7,15 @@
 #include "front_end_choice.h"
 #include "program_identity.h"
 #include "translations.h"
-#include "windows_loader.h"
+#include "module_loader.h"
 
 int main(int argc, char* argv[])
 {
     // Decided before any application object exists: the command line must not need a display.
     if (velmoran::cli::WantsCommandLine(argc, argv)) {
+        // Pictures need Qt Gui: their module runs the command line on a QGuiApplication.
+        if (velmoran::cli::WantsPicture(argc, argv))
+            return velmoran::RunPictures(argc, argv);
         QCoreApplication app(argc, argv);
         velmoran::InstallTranslations(app);
         QCoreApplication::setApplicationName(velmoran::ProgramTitle());

@@ -54,6 +54,13 @@ struct Options {
                     "here %1). The figures do not depend on it.")
             .arg(DefaultJobs()),
         CliText::tr("J")};
+    QCommandLineOption plot{
+        QStringLiteral("plot"),
+        CliText::tr("Also draws the figures into FILE, as its extension names: .png, .svg or .pdf. One "
+                    "battle: the share of each outcome of a throw (at most %1 pairs of dice); a sweep: a "
+                    "heatmap of A per D. Works without a display.")
+            .arg(mMain::kMaxOutcomePairs),
+        CliText::tr("FILE")};
     QCommandLineOption quiet{{QStringLiteral("q"), QStringLiteral("quiet")},
                              CliText::tr("No progress bar. (It shows only on a terminal, once the work has "
                                          "taken more than half a second.)")};
@@ -62,7 +69,7 @@ struct Options {
 
     QList<QCommandLineOption> All() const
     {
-        return {help, version, attacker, defender, advantage, iterations, seed, format, jobs, quiet};
+        return {help, version, attacker, defender, advantage, iterations, seed, format, jobs, plot, quiet};
     }
 };
 
@@ -88,6 +95,8 @@ QString Accepts(const Options& o, const QCommandLineOption& option)
         return CliText::tr("a whole number from 0 to %1").arg(std::numeric_limits<std::uint64_t>::max());
     if (&option == &o.format)
         return CliText::tr("text, csv or json");
+    if (&option == &o.plot)
+        return CliText::tr("a file name ending in .png, .svg or .pdf");
     return CliText::tr("a whole number, 1 or more");
 }
 
@@ -103,7 +112,7 @@ QString NotAccepted(const Options& o, const QCommandLineOption& option, const QS
 
 const QCommandLineOption* WithValue(const Options& o, const QString& name)
 {
-    for (const QCommandLineOption* option : {&o.attacker, &o.defender, &o.iterations, &o.seed, &o.format, &o.jobs})
+    for (const QCommandLineOption* option : {&o.attacker, &o.defender, &o.iterations, &o.seed, &o.format, &o.jobs, &o.plot})
         if (option->names().contains(name))
             return option;
     return nullptr;
@@ -162,6 +171,15 @@ std::optional<DiceRange> ReadDice(const Options& o, const QCommandLineOption& op
         return std::nullopt;
     }
     return DiceRange{static_cast<std::int32_t>(*low), static_cast<std::int32_t>(*high)};
+}
+
+// The extensions the pictures are drawn in (plots/picture_file.cpp picks the format by them).
+bool IsPictureFile(const QString& file)
+{
+    for (const char* extension : {".png", ".svg", ".pdf"})
+        if (file.endsWith(QLatin1String(extension), Qt::CaseInsensitive) && file.size() > 4)
+            return true;
+    return false;
 }
 
 QString HelpText(QCommandLineParser& parser)
@@ -301,6 +319,25 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             return result;
         }
         request.jobs = static_cast<std::int64_t>(*jobs);
+    }
+    if (parser.isSet(o.plot)) {
+        const QString file = parser.value(o.plot);
+        if (!IsPictureFile(file)) {
+            result.text = NotAccepted(o, o.plot, file);
+            return result;
+        }
+        const std::int32_t pairs = std::min(request.attacker.low, request.defender.low);
+        if (request.Battles() == 1 && pairs > mMain::kMaxOutcomePairs) {
+            result.text = Error(CliText::tr("%1 draws the outcomes of a battle of at most %2 pairs of dice; %3 "
+                                            "against %4 dice make %5 pairs.")
+                                    .arg(Named(o.plot))
+                                    .arg(mMain::kMaxOutcomePairs)
+                                    .arg(request.attacker.low)
+                                    .arg(request.defender.low)
+                                    .arg(pairs));
+            return result;
+        }
+        request.plot = file;
     }
     result.action = ParsedCommandLine::Action::Batch;
     return result;

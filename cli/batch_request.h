@@ -33,6 +33,7 @@ struct BatchRequest {
     OutputFormat format = OutputFormat::Text;
     std::int64_t jobs = 1;
     bool quiet = false;
+    std::optional<QString> plot;  // the picture's file: .png, .svg or .pdf
 
     std::int64_t Battles() const { return attacker.Size() * defender.Size(); }
 };

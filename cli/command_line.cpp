@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -13,6 +14,7 @@
 #include "front_end_choice.h"
 #include "interruption.h"
 #include "machine_formats.h"
+#include "picture_sink.h"
 #include "progress_bar.h"
 #include "text_format.h"
 
@@ -83,8 +85,24 @@ private:
     TextFormat text_;
 };
 
-int RunBatch(const BatchRequest& request)
+QString CannotDraw(const QString& file, const QString& reason)
 {
+    return CliText::tr("velmoran: cannot write the picture %1: %2").arg(file, reason);
+}
+
+int RunBatch(const BatchRequest& request, PictureSink* pictures)
+{
+    if (request.plot) {
+        if (!pictures) {
+            ToStandardError(CannotDraw(*request.plot, CliText::tr("the pictures' module is not loaded")));
+            return kExitFailure;
+        }
+        if (const auto problem = pictures->Check(*request.plot)) {
+            ToStandardError(CannotDraw(*request.plot, *problem));
+            return kExitFailure;
+        }
+    }
+    std::vector<BattleRecord> drawn;  // the battles the picture shows
     const std::uint64_t seed = request.seed.value_or(RandomSeed());
     const Interruption interruption;
     StandardOutput output;
@@ -113,8 +131,11 @@ int RunBatch(const BatchRequest& request)
         if (interruption.Requested())
             sweep.Stop();
         const BattleSweep::Next next = sweep.WaitForNext(std::chrono::milliseconds(50));
-        if (next.record)
+        if (next.record) {
             write(printer.Battle(*next.record));
+            if (request.plot)
+                drawn.push_back(*next.record);
+        }
         if (next.finished)
             break;
         progress.Show(sweep.ShareDone(), sweep.BattlesDone(), sweep.Battles());
@@ -127,12 +148,20 @@ int RunBatch(const BatchRequest& request)
         ToStandardError(CliText::tr("velmoran: the run failed: %1").arg(QString::fromStdString(*failure)));
         return kExitFailure;
     }
+    if (request.plot) {
+        const bool partial = interruption.Requested() || std::int64_t(drawn.size()) < request.Battles() ||
+                             std::any_of(drawn.begin(), drawn.end(), [](const BattleRecord& r) { return r.partial; });
+        if (const auto problem = pictures->Draw(*request.plot, request, seed, drawn, partial)) {
+            ToStandardError(CannotDraw(*request.plot, *problem));
+            return kExitFailure;
+        }
+    }
     return interruption.Requested() ? kExitInterrupted : kExitDone;
 }
 
 }  // namespace
 
-int RunCommandLine(const QStringList& arguments)
+int RunCommandLine(const QStringList& arguments, PictureSink* pictures)
 {
     const ParsedCommandLine parsed = ParseCommandLine(WithoutToolkitOptions(arguments));
     switch (parsed.action) {
@@ -146,7 +175,7 @@ int RunCommandLine(const QStringList& arguments)
     case ParsedCommandLine::Action::Batch: break;
     }
     try {
-        return RunBatch(parsed.request);
+        return RunBatch(parsed.request, pictures);
     } catch (const std::exception& error) {
         ToStandardError(CliText::tr("velmoran: %1").arg(QString::fromLocal8Bit(error.what())));
         return kExitFailure;

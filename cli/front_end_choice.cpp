@@ -50,6 +50,14 @@ qsizetype ToolkitOptionLength(const QStringList& arguments, qsizetype i)
     return 0;
 }
 
+QStringList Arguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 }  // namespace
 
 QStringList WithoutToolkitOptions(const QStringList& arguments)
@@ -67,10 +75,18 @@ QStringList WithoutToolkitOptions(const QStringList& arguments)
 
 bool WantsCommandLine(int argc, char* argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return WithoutToolkitOptions(arguments).size() > 1;
+    return WithoutToolkitOptions(Arguments(argc, argv)).size() > 1;
+}
+
+bool WantsPicture(int argc, char* argv[])
+{
+    for (const QString& argument : WithoutToolkitOptions(Arguments(argc, argv))) {
+        if (argument == QLatin1String("--"))
+            break;  // what follows are no options
+        if (argument == QLatin1String("--plot") || argument.startsWith(QLatin1String("--plot=")))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace velmoran::cli

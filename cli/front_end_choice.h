@@ -12,4 +12,8 @@ QStringList WithoutToolkitOptions(const QStringList& arguments);
 // own window options only, which open the windows as ever. Needs no application object.
 bool WantsCommandLine(int argc, char* argv[]);
 
+// True when the arguments ask for a picture (--plot FILE or --plot=FILE), which the pictures'
+// module draws. Needs no application object.
+bool WantsPicture(int argc, char* argv[]);
+
 }  // namespace velmoran::cli

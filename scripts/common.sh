@@ -6,11 +6,11 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Debian packages the program, its tests and its benchmarks need.
 PACKAGES=(
     cmake g++ make pkg-config dpkg-dev
-    qt6-base-dev libpcg-cpp-dev fonts-liberation2
+    qt6-base-dev qt6-svg-dev libpcg-cpp-dev fonts-liberation2 fonts-dejavu-core
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     lintian appstream desktop-file-utils man-db
-    hyperfine python3-numpy
+    hyperfine python3-numpy librsvg2-bin poppler-utils
 )
 
 install_missing() {

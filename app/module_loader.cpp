@@ -1,4 +1,4 @@
-#include "windows_loader.h"
+#include "module_loader.h"
 
 #include <cstdio>
 
@@ -7,6 +7,7 @@
 #include <QLibrary>
 #include <QStandardPaths>
 
+#include "plots_front_end.h"
 #include "windows_front_end.h"
 
 namespace velmoran {
@@ -27,9 +28,8 @@ QString ProgramPath(const char* startedAs)
     return QStandardPaths::findExecutable(started);
 }
 
-}  // namespace
-
-int RunWindows(int argc, char* argv[])
+// Loads a module of the program and runs its entry point; the exit code.
+int RunModule(int argc, char* argv[], const QString& name, const char* entry, const char* what)
 {
     // The module sits beside the program in the build tree (and on Windows); installed
     // elsewhere, in the program's own library folder. QLibrary adds the platform's prefix and
@@ -38,17 +38,29 @@ int RunWindows(int argc, char* argv[])
     QLibrary module;
     QString errors;
     for (const QString& folder : {QStringLiteral("."), QStringLiteral(VELMORAN_MODULE_FROM_PROGRAM)}) {
-        module.setFileName(QDir::cleanPath(programDir.filePath(folder + QStringLiteral("/velmoran-windows"))));
+        module.setFileName(QDir::cleanPath(programDir.filePath(folder + QLatin1Char('/') + name)));
         if (module.load())
             break;
         errors += QLatin1String("\n  ") + module.errorString();
     }
-    const auto windowsMain = reinterpret_cast<VelmoranWindowsMainFunction>(module.resolve(kVelmoranWindowsMain));
-    if (!windowsMain) {
-        std::fprintf(stderr, "velmoran: cannot open the windows:%s\n", errors.toLocal8Bit().constData());
+    const auto moduleMain = reinterpret_cast<VelmoranWindowsMainFunction>(module.resolve(entry));
+    if (!moduleMain) {
+        std::fprintf(stderr, "velmoran: cannot open the %s:%s\n", what, errors.toLocal8Bit().constData());
         return 1;
     }
-    return windowsMain(argc, argv);
+    return moduleMain(argc, argv);
+}
+
+}  // namespace
+
+int RunWindows(int argc, char* argv[])
+{
+    return RunModule(argc, argv, QStringLiteral("velmoran-windows"), kVelmoranWindowsMain, "windows");
+}
+
+int RunPictures(int argc, char* argv[])
+{
+    return RunModule(argc, argv, QStringLiteral("velmoran-plots"), kVelmoranPicturesMain, "pictures' module");
 }
 
 }  // namespace velmoran

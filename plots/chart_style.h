@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+class QPainter;
+
+namespace velmoran::plots {
+
+// Every picture is painted on this logical canvas; each output scales it to its own size.
+inline constexpr double kCanvasWidth = 1600;
+inline constexpr double kCanvasHeight = 1200;
+
+inline const QColor kBackground{0xff, 0xff, 0xff};
+inline const QColor kInk{0x22, 0x22, 0x22};      // text, axes
+inline const QColor kGridLine{0xdd, 0xdd, 0xdd};
+
+// The pictures' fonts, in logical pixels (DejaVu Sans: installed with the program).
+QFont TitleFont();
+QFont SubtitleFont();
+QFont AxisTitleFont();
+QFont LabelFont();
+
+// The title (bold) and a line under it, centred at the top of the canvas.
+void PaintTitle(QPainter& painter, const QString& title, const QString& subtitle);
+
+// The smallest step of 1, 2 or 5 times a power of ten that spaces labels at least minimum apart
+// when one unit takes unitLength.
+int LabelStep(double unitLength, double minimum);
+
+// A readable text colour on the given fill.
+QColor TextOn(const QColor& fill);
+
+}  // namespace velmoran::plots

@@ -1,0 +1,100 @@
+#pragma once
+
+// What the pictures show, as plain values: the front ends fill these from their records, and
+// the painters need nothing else. A figure that was not computed is left empty (no simulation
+// with -n 0, a battle cut short by Ctrl+C, an exact value that does not exist).
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "intervals.h"
+
+namespace velmoran::plots {
+
+// The dice of a throw: each side's count (the most each throws, for a whole battle) and the ties.
+struct DiceSetup {
+    std::int32_t attacker = 1;
+    std::int32_t defender = 1;
+    bool advantage = false;  // a tie costs the attacker
+};
+
+// How the figures were simulated: throws (or whole battles) each; 0 when nothing was.
+struct RunSetup {
+    std::int64_t runs = 0;
+    std::optional<std::uint64_t> seed;
+    bool partial = false;  // stopped by Ctrl+C: the picture shows what was done
+};
+
+// A value for each pair of counts over two ranges: attacker count first, then defender count.
+struct SweepGrid {
+    std::int32_t attackerLow = 1;
+    std::int32_t attackerHigh = 1;
+    std::int32_t defenderLow = 1;
+    std::int32_t defenderHigh = 1;
+    std::vector<std::optional<double>> values;  // (attacker - attackerLow) * Defenders() + (defender - defenderLow)
+
+    std::int32_t Attackers() const { return attackerHigh - attackerLow + 1; }
+    std::int32_t Defenders() const { return defenderHigh - defenderLow + 1; }
+    void Resize() { values.assign(std::size_t(Attackers()) * std::size_t(Defenders()), std::nullopt); }
+    std::optional<double>& At(std::int32_t attacker, std::int32_t defender)
+    {
+        return values[std::size_t(attacker - attackerLow) * std::size_t(Defenders()) + std::size_t(defender - defenderLow)];
+    }
+    const std::optional<double>& At(std::int32_t attacker, std::int32_t defender) const
+    {
+        return values[std::size_t(attacker - attackerLow) * std::size_t(Defenders()) + std::size_t(defender - defenderLow)];
+    }
+};
+
+// 1. One battle of single throws: a bar per split of a throw's losses.
+struct OutcomeBar {
+    std::int32_t attackerLosses = 0;
+    std::int32_t defenderLosses = 0;
+    std::optional<double> simulated;           // share of the throws
+    std::optional<mMain::Interval> simulated95;  // its 95 % interval
+    std::optional<double> exact;
+};
+struct ThrowOutcomes {
+    DiceSetup dice;
+    RunSetup run;
+    std::vector<OutcomeBar> bars;  // in the order they are drawn
+};
+
+// 2. A sweep of single throws: A per D (attacker losses per defender loss) for each pair of
+// dice counts, exact where it exists.
+struct ThrowSweep {
+    bool advantage = false;
+    RunSetup run;  // runs: throws per battle
+    SweepGrid attackerPerDefender;
+};
+
+// 3. One whole battle: each way it can end, the defender holding with most armies left first,
+// the attacker winning with most left last.
+struct BattleEndBar {
+    std::int32_t attackerLeft = 0;
+    std::int32_t defenderLeft = 0;  // 0: the attacker won
+    std::optional<double> exact;      // probability
+    std::optional<double> simulated;  // share of the simulated battles
+};
+struct WholeBattle {
+    DiceSetup dice;  // the most dice each side throws at once
+    std::int32_t attackerArmies = 1;
+    std::int32_t defenderArmies = 1;
+    std::int32_t stopAt = 0;  // the attacker stops with this many armies left
+    RunSetup run;             // runs: whole battles simulated
+    std::optional<double> exactWin;
+    std::optional<double> simulatedWin;
+    std::vector<BattleEndBar> ends;
+};
+
+// 4. A sweep of whole battles: the attacker's chance to win (0 to 1) for each pair of army
+// counts, exact where it exists.
+struct WholeBattleSweep {
+    DiceSetup dice;
+    std::int32_t stopAt = 0;
+    RunSetup run;
+    SweepGrid attackerWins;  // attacker and defender ARMIES
+};
+
+}  // namespace velmoran::plots

@@ -1,0 +1,187 @@
+#include "pictures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QLocale>
+#include <QPainter>
+
+#include "bar_chart_painter.h"
+#include "colour_scales.h"
+#include "heatmap_painter.h"
+#include "plot_text.h"
+
+namespace velmoran::plots {
+
+namespace {
+
+const QColor kSimulatedBar{0x6b, 0x8e, 0xb8};
+const QColor kDefenderBar{0x43, 0x93, 0xc3};
+const QColor kAttackerBar{0xd6, 0x60, 0x4d};
+
+QString Number(std::int64_t value) { return QLocale::system().toString(qlonglong(value)); }
+
+QString Ties(bool advantage)
+{
+    return advantage ? PlotText::tr("a tie costs the attacker") : PlotText::tr("a tie costs nobody");
+}
+
+// How the figures came about, for the line under a title.
+QString Runs(const RunSetup& run, const QString& perBattle)
+{
+    QString text = run.runs > 0 ? perBattle.arg(Number(run.runs)) : PlotText::tr("exact values only");
+    if (run.runs > 0 && run.seed)
+        text = PlotText::tr("%1, seed %2").arg(text, QString::number(*run.seed));
+    return text;
+}
+
+QString Titled(const QString& title, bool partial)
+{
+    return partial ? PlotText::tr("%1 (partial)").arg(title) : title;
+}
+
+QString Percent(double share, int decimals)
+{
+    return PlotText::tr("%1 %").arg(QLocale::system().toString(share * 100, 'f', decimals));
+}
+
+}  // namespace
+
+void PaintThrowOutcomes(QPainter& painter, const ThrowOutcomes& p)
+{
+    BarChart chart;
+    chart.title = Titled(PlotText::tr("One throw: %1 attacker dice against %2 defender dice")
+                             .arg(Number(p.dice.attacker), Number(p.dice.defender)),
+                         p.run.partial);
+    chart.subtitle = PlotText::tr("%1; %2").arg(Ties(p.dice.advantage), Runs(p.run, PlotText::tr("%1 throws")));
+    chart.yTitle = PlotText::tr("Share of the throws");
+    bool simulated = false;
+    bool exact = false;
+    for (const OutcomeBar& outcome : p.bars) {
+        Bar bar;
+        bar.label = PlotText::tr("%1–%2").arg(outcome.attackerLosses).arg(outcome.defenderLosses);
+        bar.colour = kSimulatedBar;
+        if (outcome.simulated) {
+            bar.value = outcome.simulated;
+            bar.whisker = outcome.simulated95;
+            bar.marker = outcome.exact;
+        } else {
+            bar.value = outcome.exact;
+        }
+        simulated = simulated || outcome.simulated;
+        exact = exact || outcome.exact;
+        chart.bars.push_back(bar);
+    }
+    chart.groups.push_back({PlotText::tr("Dice lost in the throw: attacker–defender"), 0, chart.bars.size()});
+    if (simulated) {
+        chart.barLegend = PlotText::tr("Simulated, with its 95 % interval");
+        chart.markerLegend = exact ? PlotText::tr("Exact") : QString();
+    } else {
+        chart.barLegend = PlotText::tr("Exact");
+    }
+    PaintBarChart(painter, chart);
+}
+
+double RatioSpan(const SweepGrid& ratios)
+{
+    double largest = 1;
+    for (const auto& ratio : ratios.values)
+        if (ratio && *ratio > 0)
+            largest = std::max({largest, *ratio, 1 / *ratio});
+    return std::max(2.0, std::exp2(std::ceil(std::log2(largest) - 1e-9)));
+}
+
+void PaintThrowSweep(QPainter& painter, const ThrowSweep& p)
+{
+    const double span = RatioSpan(p.attackerPerDefender);
+    Heatmap heatmap;
+    heatmap.title = Titled(PlotText::tr("Attacker losses per defender loss (A per D)"), p.run.partial);
+    heatmap.subtitle =
+        PlotText::tr("%1; %2; exact where it exists")
+            .arg(Ties(p.advantage), Runs(p.run, PlotText::tr("%1 throws a battle")));
+    heatmap.xTitle = PlotText::tr("Attacker dice");
+    heatmap.yTitle = PlotText::tr("Defender dice");
+    heatmap.scaleTitle = PlotText::tr("A per D (logarithmic)");
+    heatmap.grid = &p.attackerPerDefender;
+    heatmap.scale = &ColourScale::Diverging();
+    heatmap.position = [span](double ratio) { return RatioPosition(ratio, span); };
+    heatmap.cellText = [](double ratio) { return QLocale::system().toString(ratio, 'f', 2); };
+    // Powers of two from 1/span to span; over a wider span, powers of ten: at most nine labels.
+    const auto label = [](double ratio) {
+        return ratio >= 1 ? QLocale::system().toString(qlonglong(std::llround(ratio)))
+                          : PlotText::tr("1/%1").arg(QLocale::system().toString(qlonglong(std::llround(1 / ratio))));
+    };
+    const double base = span <= 16 ? 2 : 10;
+    const int powers = int(std::floor(std::log(span) / std::log(base) + 1e-9));
+    const int every = std::max(1, (powers + 3) / 4);
+    for (int k = -powers; k <= powers; ++k)
+        if (k % every == 0)
+            heatmap.scaleTicks.emplace_back(RatioPosition(std::pow(base, k), span), label(std::pow(base, k)));
+    PaintHeatmap(painter, heatmap);
+}
+
+void PaintWholeBattle(QPainter& painter, const WholeBattle& p)
+{
+    const std::optional<double> win = p.exactWin ? p.exactWin : p.simulatedWin;
+    BarChart chart;
+    chart.title = Titled(PlotText::tr("Whole battle: %1 attacker armies against %2; the attacker wins %3")
+                             .arg(Number(p.attackerArmies), Number(p.defenderArmies),
+                                  win ? Percent(*win, 1) : PlotText::tr("n/a")),
+                         p.run.partial);
+    chart.subtitle = PlotText::tr("At most %1 against %2 dice; %3; the attacker stops at %4; %5")
+                         .arg(Number(p.dice.attacker), Number(p.dice.defender), Ties(p.dice.advantage),
+                              Number(p.stopAt), Runs(p.run, PlotText::tr("%1 battles")));
+    chart.yTitle = PlotText::tr("Chance of the end");
+    std::size_t holds = 0;
+    bool exact = false;
+    bool simulated = false;
+    for (const BattleEndBar& end : p.ends) {
+        Bar bar;
+        const bool defenderHolds = end.defenderLeft > 0;
+        holds += defenderHolds ? 1 : 0;
+        bar.label = Number(defenderHolds ? end.defenderLeft : end.attackerLeft);
+        bar.colour = defenderHolds ? kDefenderBar : kAttackerBar;
+        bar.value = end.exact ? end.exact : end.simulated;
+        if (end.exact)
+            bar.marker = end.simulated;
+        exact = exact || end.exact;
+        simulated = simulated || end.simulated;
+        chart.bars.push_back(bar);
+    }
+    if (holds > 0)
+        chart.groups.push_back({PlotText::tr("Defender's armies left: it holds"), 0, holds});
+    if (holds < chart.bars.size())
+        chart.groups.push_back({PlotText::tr("Attacker's armies left: it wins"), holds, chart.bars.size() - holds});
+    chart.barLegend = exact ? PlotText::tr("Exact") : PlotText::tr("Simulated");
+    chart.markerLegend = exact && simulated ? PlotText::tr("Simulated") : QString();
+    PaintBarChart(painter, chart);
+}
+
+void PaintWholeBattleSweep(QPainter& painter, const WholeBattleSweep& p)
+{
+    Heatmap heatmap;
+    heatmap.title = Titled(PlotText::tr("The attacker's chance to win a whole battle"), p.run.partial);
+    heatmap.subtitle = PlotText::tr("At most %1 against %2 dice; %3; the attacker stops at %4; %5")
+                           .arg(Number(p.dice.attacker), Number(p.dice.defender), Ties(p.dice.advantage),
+                                Number(p.stopAt), Runs(p.run, PlotText::tr("%1 battles each")));
+    heatmap.xTitle = PlotText::tr("Attacker armies");
+    heatmap.yTitle = PlotText::tr("Defender armies");
+    heatmap.scaleTitle = PlotText::tr("The attacker wins (line: 50 %)");
+    heatmap.grid = &p.attackerWins;
+    heatmap.scale = &ColourScale::Viridis();
+    heatmap.position = [](double chance) { return chance; };
+    // A chance that only rounds to 0 or 100 % is not written as a certainty.
+    heatmap.cellText = [](double chance) {
+        if (chance > 0 && chance < 0.005)
+            return PlotText::tr("<1 %");
+        if (chance < 1 && chance >= 0.995)
+            return PlotText::tr(">99 %");
+        return Percent(chance, 0);
+    };
+    for (int percent = 0; percent <= 100; percent += 10)
+        heatmap.scaleTicks.emplace_back(percent / 100.0, Percent(percent / 100.0, 0));
+    heatmap.boundary = 0.5;
+    PaintHeatmap(painter, heatmap);
+}
+
+}  // namespace velmoran::plots

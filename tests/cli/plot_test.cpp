@@ -1,0 +1,167 @@
+// --plot: the built program draws a battle's outcomes or a sweep's heatmap into the file its
+// extension names, prints the same records as without it, and refuses what it cannot draw.
+#include <csignal>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "cli_test_support.h"
+#include "colour_scales.h"
+#include "heatmap_painter.h"
+#include "picture_checks.h"
+
+using namespace velmoran::test;
+
+class PlotTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void picturesInEveryFormat_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("paths");  // bars or cells
+        const QStringList formats{"png", "svg", "pdf"};
+        for (const QString& format : formats) {
+            // Without the advantage 2 pairs split six ways, with it three.
+            QTest::newRow(qPrintable("one battle, " + format)) << QStringList{"-a", "3", "-d", "2"} << 6;
+            QTest::newRow(qPrintable("one battle with the advantage, " + format))
+                << QStringList{"-a", "2", "-d", "3", "--advantage"} << 3;
+            QTest::newRow(qPrintable("ten pairs, " + format)) << QStringList{"-a", "10", "-d", "12"} << 66;
+            QTest::newRow(qPrintable("sweep, " + format)) << QStringList{"-a", "1-4", "-d", "2-3"} << 8;
+        }
+    }
+
+    void picturesInEveryFormat()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, paths);
+        const QString format = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1String(", "), -1);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("picture." + format);
+        arguments << "-n" << "2000" << "-s" << "3" << "-f" << "json";
+        const Finished plotted = Run(QStringList(arguments) << "--plot" << file);
+        QCOMPARE(plotted.code, 0);
+        QVERIFY2(plotted.err.isEmpty(), plotted.err.constData());
+        const QString problem = CheckPicture(file, paths);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"picture." + format});
+        // The records are those of the same run without a picture.
+        QCOMPARE(plotted.out, Run(arguments).out);
+    }
+
+    // In the heatmap of A per D a higher ratio lies further along the colour scale, and the
+    // 1 v 1 battle without the advantage (exactly 1) has the scale's neutral middle.
+    void heatmapColoursFollowTheRatios()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("sweep.png");
+        const Finished run = Run({"-a", "1-3", "-d", "1-3", "-n", "1000", "-s", "4", "-f", "json", "--plot", file});
+        QCOMPARE(run.code, 0);
+        const QImage image(file);
+        QCOMPARE(image.size(), QSize(1600, 1200));
+        const velmoran::plots::HeatmapLayout layout = velmoran::plots::LayOutHeatmap(3, 3);
+        // Where a colour lies on the scale: the nearest of its colours, finely sampled.
+        const auto place = [](const QColor& colour) {
+            double best = -1;
+            int bestDistance = INT_MAX;
+            for (int i = 0; i <= 1000; ++i) {
+                const QColor c = velmoran::plots::ColourScale::Diverging().At(i / 1000.0);
+                const int distance = std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                                     std::abs(c.blue() - colour.blue());
+                if (distance < bestDistance) {
+                    bestDistance = distance;
+                    best = i / 1000.0;
+                }
+            }
+            return best;
+        };
+        QList<std::pair<double, double>> ratioAndPlace;
+        for (const QJsonObject& battle : JsonLines(run.out)) {
+            const int a = battle["attacker_dice"].toInt();
+            const int d = battle["defender_dice"].toInt();
+            const QRectF cell = layout.Cell(a - 1, d - 1);
+            // Off the value written in the middle.
+            const QColor colour =
+                image.pixelColor((cell.topLeft() + QPointF(cell.width() * 0.15, cell.height() * 0.15)).toPoint());
+            if (a == 1 && d == 1) {
+                QCOMPARE(battle["exact_a_per_d"].toDouble(), 1.0);
+                QCOMPARE(colour, QColor(0xf7, 0xf7, 0xf7));
+            }
+            ratioAndPlace << std::pair{battle["exact_a_per_d"].toDouble(), place(colour)};
+        }
+        QCOMPARE(ratioAndPlace.size(), 9);
+        for (const auto& [ratio, at] : ratioAndPlace)
+            for (const auto& [otherRatio, otherAt] : ratioAndPlace)
+                if (ratio > otherRatio * 1.01)
+                    QVERIFY2(at > otherAt, qPrintable(QStringLiteral("%1 at %2, %3 at %4")
+                                                          .arg(ratio).arg(at).arg(otherRatio).arg(otherAt)));
+    }
+
+    void refusedBeforeAnythingRuns_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown extension") << QStringList{"-a", "3", "-d", "2", "--plot", "%1/a.jpg"} << 2
+                                           << "velmoran: --plot accepts a file name ending in .png, .svg or .pdf, "
+                                              "not \"%1/a.jpg\".\n";
+        QTest::newRow("no extension") << QStringList{"-a", "3", "-d", "2", "--plot=%1/png"} << 2
+                                      << "velmoran: --plot accepts a file name ending in .png, .svg or .pdf, "
+                                         "not \"%1/png\".\n";
+        QTest::newRow("more than ten pairs")
+            << QStringList{"-a", "11", "-d", "12", "--plot", "%1/a.png"} << 2
+            << "velmoran: --plot draws the outcomes of a battle of at most 10 pairs of dice; 11 against 12 dice "
+               "make 11 pairs.\n";
+        QTest::newRow("unwritable") << QStringList{"-a", "3", "-d", "2", "--plot", "%1/no/a.svg"} << 1
+                                    << "velmoran: cannot write the picture %1/no/a.svg: No such file or directory\n";
+    }
+
+    void refusedBeforeAnythingRuns()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        for (QString& argument : arguments)
+            argument.replace(QLatin1String("%1"), dir.path());
+        const Finished run = Run(arguments << "-n" << "1000000000");  // would take minutes if it ran
+        QCOMPARE(run.code, code);
+        QCOMPARE(QString::fromUtf8(run.err), message.replace(QLatin1String("%1"), dir.path()));
+        QVERIFY(run.out.isEmpty());
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    // Ctrl+C: the picture shows the battles done, and says it is partial.
+    void ctrlCDrawsWhatWasComputed()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("sweep.svg");
+        QProcess process;
+        Start(process, {"-a", "1-3", "-d", "1-3", "-j", "1", "-n", "1000000000", "-s", "8", "--plot", file});
+        QVERIFY(process.waitForStarted());
+        QVERIFY(WaitUntilItCatchesCtrlC(process.processId()));
+        QThread::msleep(300);
+        QCOMPARE(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+        QVERIFY(process.waitForFinished(kFinishWithin));
+        QCOMPARE(process.exitCode(), 130);
+        QFile svg(file);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QByteArray text = svg.readAll();
+        QVERIFY(text.contains("(partial)"));
+        // One job: the first battle, begun and cut short, is the one cell.
+        const QString problem = CheckPicture(file, 1);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    void helpMentionsPictures()
+    {
+        const Finished help = Run({"--help"});
+        QVERIFY(help.out.contains("--plot <FILE>"));
+    }
+};
+
+QTEST_GUILESS_MAIN(PlotTest)
+#include "plot_test.moc"
