@@ -13,7 +13,7 @@ BattleRecord MakeRecord(const mMain::RunSettings& settings, std::uint64_t seed, 
     record.requestedIterations = requestedIterations;
     record.partial = partial;
     record.tallies = tallies;
-    record.statistics = mMain::Summarise(tallies);
+    record.statistics = mMain::Summarise(settings, tallies);
     record.exact = mMain::ExactLossesPerThrow(settings);
     return record;
 }

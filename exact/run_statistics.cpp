@@ -24,71 +24,93 @@ double CentredProducts(std::int64_t n, std::int64_t sumA, std::int64_t sumB, std
     return static_cast<double>(aroundWhole) - static_cast<double>(ra) * (static_cast<double>(rb) / static_cast<double>(n));
 }
 
-// Losses per throw and ratios of losses are never negative, so neither is an interval's low
-// end: on short runs the normal approximation would reach below 0.
-Interval Around(double centre, double standardError)
+// The run widened by w = z^2 / 2 throws at (pairs, 0) and w at (0, pairs): its means, and the
+// variances and covariance of those means.
+MeanPair Widened(const RunTallies& t, std::int32_t pairs)
 {
-    return {std::max(0.0, centre - kZ95 * standardError), centre + kZ95 * standardError};
+    const std::int64_t n = t.lngIterations;
+    const double w = kZ95 * kZ95 / 2;
+    const double m = pairs;
+    const double all = static_cast<double>(n) + 2 * w;
+    const double a = static_cast<double>(t.lngAttackerLosses) / static_cast<double>(n);
+    const double d = static_cast<double>(t.lngDefenderLosses) / static_cast<double>(n);
+    const double ma = (static_cast<double>(t.lngAttackerLosses) + w * m) / all;
+    const double md = (static_cast<double>(t.lngDefenderLosses) + w * m) / all;
+    // Sums of products about the widened means: the run's own about its means, its shift
+    // between the two means, and the added throws.
+    const auto centred = [&](std::int64_t sumX, std::int64_t sumY, std::int64_t sumXY, double x, double mx, double y,
+                             double my) {
+        return CentredProducts(n, sumX, sumY, sumXY) + static_cast<double>(n) * (x - mx) * (y - my) +
+               w * ((m - mx) * (0 - my) + (0 - mx) * (m - my));
+    };
+    MeanPair widened;
+    widened.meanA = ma;
+    widened.meanB = md;
+    const auto spread = [&](std::int64_t sumX, std::int64_t sumSquares, double x, double mx) {
+        return CentredProducts(n, sumX, sumX, sumSquares) + static_cast<double>(n) * (x - mx) * (x - mx) +
+               w * ((m - mx) * (m - mx) + mx * mx);
+    };
+    // Each a variance of one throw's losses (over all the throws, as for a share), over the throws again.
+    widened.varianceA = spread(t.lngAttackerLosses, t.attackerSquares, a, ma) / all / all;
+    widened.varianceB = spread(t.lngDefenderLosses, t.defenderSquares, d, md) / all / all;
+    widened.covariance = centred(t.lngAttackerLosses, t.lngDefenderLosses, t.lossProducts, a, ma, d, md) / all / all;
+    return widened;
 }
 
-MeanEstimate Mean(std::int64_t n, std::int64_t sum, std::int64_t squares)
+// The widened mean's normal interval, within the losses a throw can cost and never leaving
+// out the run's own mean.
+Interval AroundMean(double mean, double widenedMean, double variance, std::int32_t pairs)
 {
-    MeanEstimate estimate;
-    if (n == 0)
-        return estimate;
-    estimate.mean = static_cast<double>(sum) / static_cast<double>(n);
-    if (n >= 2) {
-        const double variance = std::max(0.0, CentredProducts(n, sum, sum, squares)) / static_cast<double>(n - 1);
-        estimate.ci95 = Around(estimate.mean, std::sqrt(variance / static_cast<double>(n)));
+    const double half = kZ95 * std::sqrt(std::max(0.0, variance));
+    return {std::max(0.0, std::min(mean, widenedMean - half)),
+            std::min(static_cast<double>(pairs), std::max(mean, widenedMean + half))};
+}
+
+// The ratio's Fieller interval, never leaving out the run's own ratio.
+Interval AroundRatio(const std::optional<double>& ratio, const MeanPair& means)
+{
+    Interval interval = FiellerInterval(means);
+    if (ratio) {
+        interval.low = std::min(interval.low, *ratio);
+        interval.high = std::max(interval.high, *ratio);
     }
-    return estimate;
+    return interval;
 }
 
-struct RatioEstimate {
-    std::optional<double> ratio;
-    std::optional<Interval> ci95;
-};
-
-// sum(a) / sum(b), and by the delta method its standard error: the spread of a - R b about 0
-// (R the ratio), over the mean of b, over the square root of n.
-RatioEstimate Ratio(std::int64_t n, std::int64_t sumA, std::int64_t sumB, double centredAA, double centredBB,
-                    double centredAB)
+std::optional<double> Ratio(std::int64_t dividend, std::int64_t divisor)
 {
-    RatioEstimate estimate;
-    if (sumB == 0)
-        return estimate;
-    const double r = static_cast<double>(sumA) / static_cast<double>(sumB);
-    estimate.ratio = r;
-    if (n >= 2) {
-        const double variance = std::max(0.0, centredAA - 2 * r * centredAB + r * r * centredBB) / static_cast<double>(n - 1);
-        const double meanB = static_cast<double>(sumB) / static_cast<double>(n);
-        estimate.ci95 = Around(r, std::sqrt(variance / static_cast<double>(n)) / meanB);
-    }
-    return estimate;
+    if (divisor == 0)
+        return std::nullopt;
+    return static_cast<double>(dividend) / static_cast<double>(divisor);
 }
+
+MeanPair Swapped(const MeanPair& m) { return {m.meanB, m.meanA, m.varianceB, m.varianceA, m.covariance}; }
 
 }  // namespace
 
-RunStatistics Summarise(const RunTallies& tallies)
+RunStatistics Summarise(const RunSettings& settings, const RunTallies& tallies)
 {
     const std::int64_t n = tallies.lngIterations;
     const std::int64_t a = tallies.lngAttackerLosses;
     const std::int64_t d = tallies.lngDefenderLosses;
     RunStatistics statistics;
-    statistics.attackerPerThrow = Mean(n, a, tallies.attackerSquares);
-    statistics.defenderPerThrow = Mean(n, d, tallies.defenderSquares);
+    statistics.attackerPerDefender = Ratio(a, d);
+    statistics.defenderPerAttacker = Ratio(d, a);
     if (n == 0)
         return statistics;
+    statistics.attackerPerThrow.mean = static_cast<double>(a) / static_cast<double>(n);
+    statistics.defenderPerThrow.mean = static_cast<double>(d) / static_cast<double>(n);
+    if (n < 2)
+        return statistics;
 
-    const double aa = CentredProducts(n, a, a, tallies.attackerSquares);
-    const double dd = CentredProducts(n, d, d, tallies.defenderSquares);
-    const double ad = CentredProducts(n, a, d, tallies.lossProducts);
-    const RatioEstimate attackerPerDefender = Ratio(n, a, d, aa, dd, ad);
-    const RatioEstimate defenderPerAttacker = Ratio(n, d, a, dd, aa, ad);
-    statistics.attackerPerDefender = attackerPerDefender.ratio;
-    statistics.attackerPerDefender95 = attackerPerDefender.ci95;
-    statistics.defenderPerAttacker = defenderPerAttacker.ratio;
-    statistics.defenderPerAttacker95 = defenderPerAttacker.ci95;
+    const std::int32_t pairs = std::min(settings.lngAttackerDice, settings.lngDefenderDice);
+    const MeanPair widened = Widened(tallies, pairs);
+    statistics.attackerPerThrow.ci95 =
+        AroundMean(statistics.attackerPerThrow.mean, widened.meanA, widened.varianceA, pairs);
+    statistics.defenderPerThrow.ci95 =
+        AroundMean(statistics.defenderPerThrow.mean, widened.meanB, widened.varianceB, pairs);
+    statistics.attackerPerDefender95 = AroundRatio(statistics.attackerPerDefender, widened);
+    statistics.defenderPerAttacker95 = AroundRatio(statistics.defenderPerAttacker, Swapped(widened));
     return statistics;
 }
 

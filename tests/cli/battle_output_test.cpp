@@ -122,7 +122,7 @@ private slots:
         QFETCH(quint64, seed);
         const mMain::RunSettings settings{attacker, defender, advantage};
         const mMain::RunTallies tallies = CoreTallies(settings, seed, iterations);
-        const mMain::RunStatistics statistics = mMain::Summarise(tallies);
+        const mMain::RunStatistics statistics = mMain::Summarise(settings, tallies);
         const mMain::ExactExpectation exact = mMain::ExactLossesPerThrow(settings);
         const bool withOutcomes = std::min(attacker, defender) <= mMain::kMaxOutcomePairs;
 

@@ -413,7 +413,7 @@ private slots:
         for (int i = 0; i < 300000; ++i)
             model.Iterate();
         QCOMPARE(Number(results, "lblAttacker"), model.Tallies().lngAttackerLosses);  // the same run
-        const mMain::RunStatistics statistics = mMain::Summarise(model.Tallies());
+        const mMain::RunStatistics statistics = mMain::Summarise(mMain::runSettings, model.Tallies());
         const enumeration::LossSums exact = enumeration::Enumerate(mMain::runSettings);
 
         const auto loss = [](const mMain::MeanEstimate& perThrow, double expected) {
