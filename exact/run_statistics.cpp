@@ -24,36 +24,54 @@ double CentredProducts(std::int64_t n, std::int64_t sumA, std::int64_t sumB, std
     return static_cast<double>(aroundWhole) - static_cast<double>(ra) * (static_cast<double>(rb) / static_cast<double>(n));
 }
 
-// The run widened by w = z^2 / 2 throws at (pairs, 0) and w at (0, pairs): its means, and the
-// variances and covariance of those means.
+// Where the widening throws put one side's losses: a whole loss and two standard deviations
+// beyond the run's mean on either side, within 0 and the pairs. A side whose losses took two
+// neighbouring values (1 against any dice, or nothing varied) then gets those two, as Agresti
+// and Coull widen a share; a large battle gets ends near its own spread, not at 0 and
+// thousands, which would widen a long run's intervals for nothing.
+struct Ends {
+    double low;
+    double high;
+};
+Ends WideningEnds(double mean, double centredSquares, std::int64_t n, std::int32_t pairs)
+{
+    const double reach = 1 + 2 * std::sqrt(std::max(0.0, centredSquares) / static_cast<double>(n));
+    return {std::max(0.0, mean - reach), std::min(static_cast<double>(pairs), mean + reach)};
+}
+
+// The run widened by w = z^2 / 2 throws at the attacker's high end and the defender's low
+// end, and w the other way round: its means, and the variances and covariance of those means.
 MeanPair Widened(const RunTallies& t, std::int32_t pairs)
 {
     const std::int64_t n = t.lngIterations;
     const double w = kZ95 * kZ95 / 2;
-    const double m = pairs;
     const double all = static_cast<double>(n) + 2 * w;
     const double a = static_cast<double>(t.lngAttackerLosses) / static_cast<double>(n);
     const double d = static_cast<double>(t.lngDefenderLosses) / static_cast<double>(n);
-    const double ma = (static_cast<double>(t.lngAttackerLosses) + w * m) / all;
-    const double md = (static_cast<double>(t.lngDefenderLosses) + w * m) / all;
+    const double aa = CentredProducts(n, t.lngAttackerLosses, t.lngAttackerLosses, t.attackerSquares);
+    const double dd = CentredProducts(n, t.lngDefenderLosses, t.lngDefenderLosses, t.defenderSquares);
+    const double ad = CentredProducts(n, t.lngAttackerLosses, t.lngDefenderLosses, t.lossProducts);
+    const Ends ea = WideningEnds(a, aa, n, pairs);
+    const Ends ed = WideningEnds(d, dd, n, pairs);
+    const double ma = (static_cast<double>(t.lngAttackerLosses) + w * (ea.low + ea.high)) / all;
+    const double md = (static_cast<double>(t.lngDefenderLosses) + w * (ed.low + ed.high)) / all;
     // Sums of products about the widened means: the run's own about its means, its shift
     // between the two means, and the added throws.
-    const auto centred = [&](std::int64_t sumX, std::int64_t sumY, std::int64_t sumXY, double x, double mx, double y,
-                             double my) {
-        return CentredProducts(n, sumX, sumY, sumXY) + static_cast<double>(n) * (x - mx) * (y - my) +
-               w * ((m - mx) * (0 - my) + (0 - mx) * (m - my));
+    const auto about = [&](double centred, double x, double mx, double y, double my, Ends ex, Ends ey) {
+        return centred + static_cast<double>(n) * (x - mx) * (y - my) +
+               w * ((ex.high - mx) * (ey.low - my) + (ex.low - mx) * (ey.high - my));
+    };
+    const auto spread = [&](double centred, double x, double mx, Ends ex) {
+        return centred + static_cast<double>(n) * (x - mx) * (x - mx) +
+               w * ((ex.high - mx) * (ex.high - mx) + (ex.low - mx) * (ex.low - mx));
     };
     MeanPair widened;
     widened.meanA = ma;
     widened.meanB = md;
-    const auto spread = [&](std::int64_t sumX, std::int64_t sumSquares, double x, double mx) {
-        return CentredProducts(n, sumX, sumX, sumSquares) + static_cast<double>(n) * (x - mx) * (x - mx) +
-               w * ((m - mx) * (m - mx) + mx * mx);
-    };
     // Each a variance of one throw's losses (over all the throws, as for a share), over the throws again.
-    widened.varianceA = spread(t.lngAttackerLosses, t.attackerSquares, a, ma) / all / all;
-    widened.varianceB = spread(t.lngDefenderLosses, t.defenderSquares, d, md) / all / all;
-    widened.covariance = centred(t.lngAttackerLosses, t.lngDefenderLosses, t.lossProducts, a, ma, d, md) / all / all;
+    widened.varianceA = spread(aa, a, ma, ea) / all / all;
+    widened.varianceB = spread(dd, d, md, ed) / all / all;
+    widened.covariance = about(ad, a, ma, d, md, ea, ed) / all / all;
     return widened;
 }
 

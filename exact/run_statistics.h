@@ -17,11 +17,12 @@ struct MeanEstimate {
 // How far to trust the figures of a run: each side's losses per throw and both ratios, each
 // with its 95 % interval.
 //
-// The intervals are worked out as if z^2 / 2 more throws had cost the attacker every pair and
-// the defender nothing, and as many the other way round (Agresti and Coull's way for a share,
-// carried over to losses, which lie between 0 and the pairs of dice). A run in which nothing
-// varied, or whose losses all lie at one end, then still gets an interval as wide as its few
-// throws warrant, not a point; a long run's intervals hardly move. The means' intervals are
+// The intervals are worked out as if z^2 / 2 more throws had cost the attacker a whole loss and
+// two standard deviations more than its mean and the defender as much less, and as many the
+// other way round, within 0 and the pairs of dice (Agresti and Coull's way for a share, carried
+// over to losses). A run in which nothing varied, or whose losses all lie at one end, then
+// still gets an interval as wide as its few throws warrant, not a point; a long run's
+// intervals hardly move. The means' intervals are
 // normal ones about the widened means, the ratios' Fieller's; a ratio's high end is +infinity
 // while its divisor cannot be told apart from 0.
 struct RunStatistics {

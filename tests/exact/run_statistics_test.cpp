@@ -131,14 +131,33 @@ const double kW = kZ * kZ / 2;  // the throws added at each end of the range
 // A run's throws as weighted points (attacker losses, defender losses), with the widening
 // throws added, and the moments of its means worked out plainly from them, in long double.
 struct WeightedRun {
-    std::vector<std::tuple<long double, long double, long double>> points;  // a, d, weight
+    using Points = std::vector<std::tuple<long double, long double, long double>>;  // a, d, weight
+    Points points;
 
     WeightedRun(const std::vector<std::pair<std::int64_t, std::int64_t>>& throws, int pairs)
+        : WeightedRun(Weighted(throws), pairs)
     {
+    }
+    // The widening throws lie a loss and two standard deviations beyond each side's mean,
+    // within [0, pairs]: the attacker's high end with the defender's low one, and the reverse.
+    WeightedRun(const Points& run, int pairs) : points(run)
+    {
+        const long double ma = Mean([](long double a, long double) { return a; });
+        const long double md = Mean([](long double, long double d) { return d; });
+        const auto reach = [&](long double variance) { return 1 + 2 * std::sqrt(variance); };
+        const long double ra = reach(Mean([&](long double a, long double) { return (a - ma) * (a - ma); }));
+        const long double rd = reach(Mean([&](long double, long double d) { return (d - md) * (d - md); }));
+        const auto low = [](long double x) { return std::max<long double>(0, x); };
+        const auto high = [&](long double x) { return std::min<long double>(pairs, x); };
+        points.emplace_back(high(ma + ra), low(md - rd), kW);
+        points.emplace_back(low(ma - ra), high(md + rd), kW);
+    }
+    static Points Weighted(const std::vector<std::pair<std::int64_t, std::int64_t>>& throws)
+    {
+        Points points;
         for (const auto& [a, d] : throws)
             points.emplace_back(a, d, 1);
-        points.emplace_back(pairs, 0, kW);
-        points.emplace_back(0, pairs, kW);
+        return points;
     }
     long double Total() const
     {
@@ -274,9 +293,7 @@ TEST(Summarise, KeepsATinySpreadBesideHugeSums)
     t.defenderSquares = (n - 1) * 100 * 100 + 101 * 101;
     t.lossProducts = (n - 1) * 32767 * 100 + 32766 * 101;
     const mMain::RunStatistics s = mMain::Summarise(RunSettings{32767, 32767, false}, t);
-    WeightedRun run({{32766, 101}}, 32767);
-    run.points.emplace_back(32767, 100, n - 1);
-    const mMain::MeanPair m = run.Moments();
+    const mMain::MeanPair m = WeightedRun({{32766, 101, 1}, {32767, 100, n - 1}}, 32767).Moments();
     ExpectMeanInterval(s.attackerPerThrow.ci95, m.meanA, m.varianceA, 32767);
     ExpectMeanInterval(s.defenderPerThrow.ci95, m.meanB, m.varianceB, 32767);
     ExpectFiellerEnds(s.attackerPerDefender95, m);
@@ -451,6 +468,31 @@ TEST(Summarise, LongRunsKeepTheNormalApproximationsWidth)
                         (2 * kZ * std::sqrt((vdd - 2 / r * vad + vaa / (r * r)) / n) / ma),
                     1.0, 0.01);
     }
+}
+
+TEST(Summarise, AHugeBattlesLongRunKeepsTheNormalApproximationsWidth)
+{
+    // 300000 throws of 32767 against 32767 dice, most pairs tied: about 220 losses a side per
+    // throw, spread by 60, far from both 0 and the 32767 pairs. Widening throws at 0 and 32767
+    // would make the intervals 1.7 times as wide.
+    const std::int64_t n = 300000;
+    mMain::RunTallies t;
+    t.lngIterations = n;
+    t.lngAttackerLosses = n * 220;
+    t.lngDefenderLosses = n * 221;
+    t.attackerSquares = n * (3600 + 220 * 220);
+    t.defenderSquares = n * (3500 + 221 * 221);
+    t.lossProducts = n * (-1000 + 220 * 221);
+    const mMain::RunStatistics s = mMain::Summarise(RunSettings{32767, 32767, false}, t);
+    const double r = 220.0 / 221;
+    const auto width = [](const std::optional<mMain::Interval>& ci) { return ci->high - ci->low; };
+    const double root = std::sqrt(static_cast<double>(n));
+    EXPECT_NEAR(width(s.attackerPerThrow.ci95) / (2 * kZ * 60 / root), 1.0, 0.01);
+    EXPECT_NEAR(width(s.defenderPerThrow.ci95) / (2 * kZ * std::sqrt(3500.0) / root), 1.0, 0.01);
+    EXPECT_NEAR(width(s.attackerPerDefender95) / (2 * kZ * std::sqrt(3600 + 2 * r * 1000 + r * r * 3500) / root / 221),
+                1.0, 0.01);
+    // Nor do they move the centre: the mean stays in the middle of its interval.
+    EXPECT_NEAR((s.attackerPerThrow.ci95->low + s.attackerPerThrow.ci95->high) / 2, 220.0, 0.01 * width(s.attackerPerThrow.ci95));
 }
 
 }  // namespace
