@@ -357,7 +357,7 @@ private slots:
         QTest::newRow("long runs") << QStringList{"-a", "1-3", "-d", "1-3", "-n", "3000", "-s", "8"} << false;
         QTest::newRow("five throws, one die against many")
             << QStringList{"-a", "1", "-d", "4-6", "-n", "5", "-s", "8", "--advantage"} << true;
-        QTest::newRow("large counts") << QStringList{"-a", "32766-32767", "-d", "32767", "-n", "2", "-s", "8"} << true;
+        QTest::newRow("large counts") << QStringList{"-a", "32766-32767", "-d", "32767", "-n", "2", "-s", "8"} << false;
     }
 
     void sweepTextFitsEightyColumns()
