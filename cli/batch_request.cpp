@@ -42,7 +42,7 @@ struct Options {
         {QStringLiteral("s"), QStringLiteral("seed")},
         CliText::tr("Makes the run repeatable: a whole number from 0 to %1. Default: drawn from the system's "
                     "random device, and printed, so that any run can be repeated. In a sweep each battle "
-                    "has its own seed, printed with it; the first battle's is S itself.")
+                    "has its own seed, printed with it in csv and json; the first battle's is S itself.")
             .arg(std::numeric_limits<std::uint64_t>::max()),
         CliText::tr("S")};
     QCommandLineOption format{{QStringLiteral("f"), QStringLiteral("format")},
