@@ -1,13 +1,16 @@
 // VELMORAN: with options for the command line (velmoran --help), a batch run that prints its
 // figures and needs no display; otherwise the windows, as ever.
 
+#include <cstdio>
+
 #include <QCoreApplication>
 
+#include "cli_text.h"
 #include "command_line.h"
 #include "front_end_choice.h"
+#include "module_loader.h"
 #include "program_identity.h"
 #include "translations.h"
-#include "module_loader.h"
 
 int main(int argc, char* argv[])
 {
@@ -21,6 +24,17 @@ int main(int argc, char* argv[])
         QCoreApplication::setApplicationName(velmoran::ProgramTitle());
         QCoreApplication::setApplicationVersion(velmoran::ProgramVersion());
         return velmoran::cli::RunCommandLine(QCoreApplication::arguments());
+    }
+    if (!velmoran::WindowsHaveADisplay(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        velmoran::InstallTranslations(app);
+        std::fputs((velmoran::cli::CliText::tr("velmoran: there is no display to open the windows on; see velmoran "
+                                               "--help for the command line.") +
+                    QLatin1Char('\n'))
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
+        return 1;
     }
     // The windows create their QApplication in their own module (windows_front_end.cpp).
     return velmoran::RunWindows(argc, argv);

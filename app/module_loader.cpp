@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -28,6 +29,23 @@ QString ProgramPath(const char* startedAs)
     return QStandardPaths::findExecutable(started);
 }
 
+// Whether a platform plugin, named as Qt names it ("xcb", "wayland-egl", "offscreen:fontengine=...",
+// ...), finds its display server.
+bool PlatformCanOpen(const QByteArray& platform, bool displayArgument)
+{
+    const QByteArray name = platform.split(':').value(0);
+    if (name == "xcb")
+        return displayArgument || !qEnvironmentVariableIsEmpty("DISPLAY");
+    if (name.startsWith("wayland")) {
+        if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            return true;
+        // Without the variable Wayland's client library connects to its default socket.
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/wayland-0"));
+    }
+    return true;  // offscreen, minimal, eglfs, vnc, ...: no display server to miss
+}
+
 // Loads a module of the program and runs its entry point; the exit code.
 int RunModule(int argc, char* argv[], const QString& name, const char* entry, const char* what)
 {
@@ -52,6 +70,29 @@ int RunModule(int argc, char* argv[], const QString& name, const char* entry, co
 }
 
 }  // namespace
+
+bool WindowsHaveADisplay(int argc, char* argv[])
+{
+    QByteArray platforms = "xcb";
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland")
+        platforms = "wayland;xcb";
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        platforms = qgetenv("QT_QPA_PLATFORM");
+    bool displayArgument = false;
+    for (int i = 1; i < argc; ++i) {
+        QByteArray argument(argv[i]);
+        if (argument.startsWith("--"))
+            argument.remove(0, 1);
+        if (argument == "-platform" && i + 1 < argc)
+            platforms = argv[++i];
+        else if (argument == "-display" && i + 1 < argc)
+            displayArgument = true;
+    }
+    for (const QByteArray& platform : platforms.split(';'))
+        if (PlatformCanOpen(platform, displayArgument))
+            return true;
+    return false;
+}
 
 int RunWindows(int argc, char* argv[])
 {

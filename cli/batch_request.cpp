@@ -42,7 +42,7 @@ struct Options {
         {QStringLiteral("s"), QStringLiteral("seed")},
         CliText::tr("Makes the run repeatable: a whole number from 0 to %1. Default: drawn from the system's "
                     "random device, and printed, so that any run can be repeated. In a sweep each battle "
-                    "has its own seed, printed with it; the first battle's is S itself.")
+                    "has its own seed, printed with it in csv and json; the first battle's is S itself.")
             .arg(std::numeric_limits<std::uint64_t>::max()),
         CliText::tr("S")};
     QCommandLineOption format{{QStringLiteral("f"), QStringLiteral("format")},
@@ -199,11 +199,16 @@ QString HelpText(QCommandLineParser& parser)
         "        with its figures and the share of each outcome per throw; a sweep one\n"
         "        row per battle.\n"
         "  csv   A header line, then one row per battle: scalar figures only, C locale,\n"
-        "        full precision, RFC 4180 with CRLF line ends. A figure that does not\n"
-        "        exist (a ratio whose divisor is 0, an interval from one throw) is empty.\n"
-        "  json  JSON Lines: one object per battle and line, C locale, 17 significant\n"
-        "        digits, null for a figure that does not exist; with the outcomes per\n"
-        "        throw for battles of at most 10 pairs of dice.\n"
+        "        each number the shortest that reads back exactly, RFC 4180 with CRLF\n"
+        "        line ends. A figure that does not exist (a ratio whose divisor is 0,\n"
+        "        an interval from one throw) is empty.\n"
+        "  json  JSON Lines: one object per battle and line, C locale, each number the\n"
+        "        shortest that reads back exactly, null for a figure that does not\n"
+        "        exist; with the outcomes per throw, each with its 95 % interval, for\n"
+        "        battles of at most 10 pairs of dice.\n"
+        "The 95 % intervals hold on short runs too. A ratio's interval has no high end\n"
+        "while its divisor cannot be told apart from 0: text shows it as \u221E, csv as\n"
+        "an empty field, json as null.\n"
         "Battles of a sweep are printed attacker count first, then defender count, each\n"
         "as soon as it and those before it are done.\n"
         "\n"

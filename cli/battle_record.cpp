@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "intervals.h"
+
 namespace velmoran::cli {
 
 BattleRecord MakeRecord(const mMain::RunSettings& settings, std::uint64_t seed, std::int64_t requestedIterations,
@@ -13,7 +15,7 @@ BattleRecord MakeRecord(const mMain::RunSettings& settings, std::uint64_t seed, 
     record.requestedIterations = requestedIterations;
     record.partial = partial;
     record.tallies = tallies;
-    record.statistics = mMain::Summarise(tallies);
+    record.statistics = mMain::Summarise(settings, tallies);
     record.exact = mMain::ExactLossesPerThrow(settings);
     return record;
 }
@@ -35,7 +37,8 @@ std::vector<OutcomeShare> Outcomes(const BattleRecord& record)
             if (record.settings.blnDefAdvantage && a + d < pairs)
                 continue;
             const auto count = record.tallies.outcomes[static_cast<std::size_t>(a)][static_cast<std::size_t>(d)];
-            shares.push_back({a, d, static_cast<double>(count) / throws});
+            shares.push_back({a, d, static_cast<double>(count) / throws,
+                              mMain::WilsonInterval(count, record.tallies.lngIterations)});
         }
     }
     return shares;

@@ -29,6 +29,7 @@ struct OutcomeShare {
     std::int32_t attackerLosses = 0;
     std::int32_t defenderLosses = 0;
     double share = 0;  // of all throws
+    mMain::Interval ci95;  // Wilson's
 };
 
 // Whether a battle's throws are split by their outcome (at most kMaxOutcomePairs pairs).

@@ -1,5 +1,7 @@
 #include "machine_formats.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -14,7 +16,10 @@ std::optional<QString> Number(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
-    return QString::number(value, 'g', 17);
+    // The shortest text that reads back as the same double, as std::to_chars gives it.
+    std::array<char, 32> digits;
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    return QString::fromLatin1(digits.data(), written.ptr - digits.data());
 }
 std::optional<QString> Number(const std::optional<double>& value)
 {
@@ -25,15 +30,13 @@ QString Whole(std::uint64_t value) { return QString::number(value); }
 QString Bool(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 
 QString JsonNumber(const std::optional<QString>& number) { return number.value_or(QStringLiteral("null")); }
+// [low, high]; an end that is not a number (a ratio's unbounded high end) is null.
 QString JsonInterval(const std::optional<mMain::Interval>& interval)
 {
     if (!interval)
         return QStringLiteral("null");
-    const auto low = Number(interval->low);
-    const auto high = Number(interval->high);
-    if (!low || !high)
-        return QStringLiteral("null");
-    return QLatin1Char('[') + *low + QLatin1Char(',') + *high + QLatin1Char(']');
+    return QLatin1Char('[') + JsonNumber(Number(interval->low)) + QLatin1Char(',') + JsonNumber(Number(interval->high)) +
+           QLatin1Char(']');
 }
 QString JsonPerThrow(const mMain::MeanEstimate& estimate, double exact)
 {
@@ -129,6 +132,7 @@ QString JsonLine(const BattleRecord& r)
                             .Add("attacker_losses", Whole(std::int64_t{outcome.attackerLosses}))
                             .Add("defender_losses", Whole(std::int64_t{outcome.defenderLosses}))
                             .Add("share", JsonNumber(Number(outcome.share)))
+                            .Add("ci95", JsonInterval(outcome.ci95))
                             .Text();
         }
         object.Add("outcomes", QLatin1Char('[') + outcomes.join(QLatin1Char(',')) + QLatin1Char(']'));

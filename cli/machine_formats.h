@@ -6,15 +6,17 @@
 
 namespace velmoran::cli {
 
-// The formats for programs: C locale, every double to 17 significant digits (it reads back
-// as the same double), the seed as the exact 64-bit integer.
+// The formats for programs: C locale, every double in the shortest form that reads back as
+// the same double, the seed as the exact 64-bit integer.
 
 // JSON Lines: one object per battle, ending in a line feed. A figure that does not exist is
-// null; the outcomes are left out beyond kMaxOutcomePairs pairs.
+// null, and so is a ratio interval's unbounded high end; the outcomes are left out beyond
+// kMaxOutcomePairs pairs.
 QString JsonLine(const BattleRecord& record);
 
 // RFC 4180 with CRLF line ends: the header, then one row per battle with its scalar figures.
-// A figure that does not exist is an empty field. No field ever needs quotes.
+// A figure that does not exist, or a ratio interval's unbounded high end, is an empty field.
+// No field ever needs quotes.
 QString CsvHeader();
 QString CsvRow(const BattleRecord& record);
 

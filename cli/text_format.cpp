@@ -13,15 +13,25 @@ namespace {
 enum class Align { Left, Right };
 
 // Cells padded to their column's width and joined with two blanks; trailing blanks dropped.
+// A cell wider than its column takes its room from the blanks after it, down to one, so that
+// the rest of the row gets back in line as soon as it can and the row keeps its length.
 QString Row(const QStringList& cells, const std::vector<int>& widths, const std::vector<Align>& aligns)
 {
     QString line;
+    int end = 0;  // where the current column ends when all is in line
     for (qsizetype i = 0; i < cells.size(); ++i) {
         const int width = widths[static_cast<std::size_t>(i)];
         if (i > 0)
-            line += QLatin1String("  ");
-        line += aligns[static_cast<std::size_t>(i)] == Align::Left ? cells[i].leftJustified(width)
-                                                                   : cells[i].rightJustified(width);
+            end += 2;
+        end += width;
+        const int room = end - int(line.size()) - (i > 0 ? 1 : 0);  // keeping at least one blank
+        const QString& cell = cells[i];
+        if (i > 0)
+            line += QLatin1Char(' ');
+        if (aligns[static_cast<std::size_t>(i)] == Align::Right)
+            line += cell.rightJustified(room);
+        else
+            line += cell.leftJustified(room);
     }
     while (line.endsWith(QLatin1Char(' ')))
         line.chop(1);
@@ -43,26 +53,26 @@ QString Table(const QList<QStringList>& rows, const std::vector<Align>& aligns)
 
 QString Seed(std::uint64_t seed) { return QString::number(seed); }  // plain digits, to be pasted back
 
+// The columns of a sweep, to fit a terminal of 80 columns; each battle's seed is left to the
+// formats for programs.
 QStringList SweepHeads()
 {
-    return {CliText::tr("Attacker"), CliText::tr("Defender"), CliText::tr("A per D"), CliText::tr("95 % interval"),
-            CliText::tr("Exact"),    CliText::tr("D per A"),  CliText::tr("95 % interval"), CliText::tr("Exact"),
-            CliText::tr("Seed"),     CliText::tr("Note")};
+    //: Column heads of a sweep: the attacker's and the defender's dice.
+    return {CliText::tr("A dice"), CliText::tr("D dice"), CliText::tr("A per D"), CliText::tr("95 % interval"),
+            CliText::tr("Exact"),  CliText::tr("D per A"), CliText::tr("95 % interval"), CliText::tr("Exact")};
 }
-const std::vector<Align> kSweepAligns{Align::Right, Align::Right, Align::Right, Align::Right, Align::Right,
-                                      Align::Right, Align::Right, Align::Right, Align::Right, Align::Left};
+const std::vector<Align> kSweepAligns(8, Align::Right);
 
 }  // namespace
 
 TextFormat::TextFormat(const QLocale& locale) : locale_(locale)
 {
     locale_.setNumberOptions(locale_.numberOptions() | QLocale::OmitGroupSeparator);
-    // Room for dice counts up to 32767, ratios below 100 and the longest seed; a wider figure
-    // still prints whole and merely pushes its row out of line.
-    const QString figure = Figure(99.0);
-    const QString range = Range(mMain::Interval{99.0, 99.0});
-    const QStringList widest{Count(32767), Count(32767), figure, range, figure, figure, range, figure,
-                             Seed(UINT64_MAX), QString()};
+    // Room for dice counts up to 32767 and ratios below 10; a wider figure still prints whole
+    // and takes its room from the blanks after it.
+    const QString figure = Figure(9.0);
+    const QString range = ShortRange(mMain::Interval{9.0, 9.0});
+    const QStringList widest{Count(32767), Count(32767), figure, range, figure, figure, range, figure};
     const QStringList heads = SweepHeads();
     for (qsizetype i = 0; i < heads.size(); ++i)
         sweepWidths_.push_back(int(std::max(heads[i].size(), widest[i].size())));
@@ -75,11 +85,25 @@ QString TextFormat::Figure(const std::optional<double>& value) const
     return value ? locale_.toString(*value, 'f', 4) : CliText::tr("n/a");
 }
 
+// A ratio's interval has no high end while its divisor cannot be told apart from 0.
+QString TextFormat::High(const mMain::Interval& interval) const
+{
+    return interval.Bounded() ? Figure(interval.high) : QStringLiteral("\u221E");
+}
+
 QString TextFormat::Range(const std::optional<mMain::Interval>& interval) const
 {
     if (!interval)
         return CliText::tr("n/a");
-    return CliText::tr("%1 to %2").arg(Figure(interval->low), Figure(interval->high));
+    return CliText::tr("%1 to %2").arg(Figure(interval->low), High(*interval));
+}
+
+QString TextFormat::ShortRange(const std::optional<mMain::Interval>& interval) const
+{
+    if (!interval)
+        return CliText::tr("n/a");
+    //: An interval in the narrow columns of a sweep, joined with an en dash.
+    return CliText::tr("%1\u2013%2").arg(Figure(interval->low), High(*interval));
 }
 
 QString TextFormat::Ties(bool advantage) const
@@ -140,8 +164,10 @@ QString TextFormat::SweepHead(const BatchRequest& request, std::uint64_t seed) c
                                        : CliText::tr("%1 to %2").arg(Count(range.low), Count(range.high));
     };
     const QString head =
-        CliText::tr("Battles: %1; attacker dice %2 against defender dice %3; %4.\nSeed %5; throws per battle: %6.\n\n")
-            .arg(Count(request.Battles()), span(request.attacker), span(request.defender), Ties(request.advantage),
+        CliText::tr("Attacker dice %1 against defender dice %2.\nBattles: %3; %4.\nSeed %5; throws per battle: %6.\n"
+                    "Each battle has a seed of its own, the first battle this one: -f csv and\n"
+                    "-f json print them, and a battle run alone with its seed repeats its figures.\n\n")
+            .arg(span(request.attacker), span(request.defender), Count(request.Battles()), Ties(request.advantage),
                  Seed(seed), Count(request.iterations));
     return head + Row(SweepHeads(), sweepWidths_, kSweepAligns);
 }
@@ -149,12 +175,15 @@ QString TextFormat::SweepHead(const BatchRequest& request, std::uint64_t seed) c
 QString TextFormat::SweepRow(const BattleRecord& r) const
 {
     const mMain::RunStatistics& s = r.statistics;
-    const QString note = r.partial ? CliText::tr("interrupted after throw %1").arg(Count(r.tallies.lngIterations))
-                                   : QString();
-    return Row({Count(r.settings.lngAttackerDice), Count(r.settings.lngDefenderDice), Figure(s.attackerPerDefender),
-                Range(s.attackerPerDefender95), Figure(r.exact.AttackerPerDefender()), Figure(s.defenderPerAttacker),
-                Range(s.defenderPerAttacker95), Figure(r.exact.DefenderPerAttacker()), Seed(r.seed), note},
-               sweepWidths_, kSweepAligns);
+    QString row = Row({Count(r.settings.lngAttackerDice), Count(r.settings.lngDefenderDice), Figure(s.attackerPerDefender),
+                       ShortRange(s.attackerPerDefender95), Figure(r.exact.AttackerPerDefender()),
+                       Figure(s.defenderPerAttacker), ShortRange(s.defenderPerAttacker95),
+                       Figure(r.exact.DefenderPerAttacker())},
+                      sweepWidths_, kSweepAligns);
+    if (r.partial)
+        row += QLatin1String("  ") +
+               CliText::tr("(interrupted after throw %1)").arg(Count(r.tallies.lngIterations)) + QLatin1Char('\n');
+    return row;
 }
 
 }  // namespace velmoran::cli

@@ -29,7 +29,9 @@ public:
 private:
     QString Count(std::int64_t value) const;
     QString Figure(const std::optional<double>& value) const;
+    QString High(const mMain::Interval& interval) const;
     QString Range(const std::optional<mMain::Interval>& interval) const;
+    QString ShortRange(const std::optional<mMain::Interval>& interval) const;
     QString Ties(bool advantage) const;
 
     QLocale locale_;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace mMain {
+
+bool Interval::Bounded() const { return std::isfinite(high); }
 
 Interval WilsonInterval(std::int64_t successes, std::int64_t trials)
 {
@@ -19,6 +22,35 @@ Interval WilsonInterval(std::int64_t successes, std::int64_t trials)
     const double low = successes == 0 ? 0.0 : std::max(0.0, centre - half);
     const double high = successes == trials ? 1.0 : std::min(1.0, centre + half);
     return {low, high};
+}
+
+Interval FiellerInterval(const MeanPair& m)
+{
+    // The ratios R with (meanA - R meanB)^2 <= z^2 Var(meanA - R meanB), that is
+    // qa R^2 - 2 qb R + qc <= 0.
+    const double z2 = kZ95 * kZ95;
+    const double qa = m.meanB * m.meanB - z2 * m.varianceB;
+    const double qb = m.meanA * m.meanB - z2 * m.covariance;
+    const double qc = m.meanA * m.meanA - z2 * m.varianceA;
+    const double discriminant = qb * qb - qa * qc;
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    if (qa > 0) {
+        // meanB is told apart from 0: a closed interval around meanA / meanB.
+        const double root = std::sqrt(std::max(0.0, discriminant));
+        return {std::max(0.0, (qb - root) / qa), std::max(0.0, (qb + root) / qa)};
+    }
+    if (qa == 0 || discriminant < 0) {
+        // Every ratio, or every one from a point on (a linear condition).
+        if (qa == 0 && qb > 0)
+            return {std::max(0.0, qc / (2 * qb)), kInfinity};
+        return {0.0, kInfinity};
+    }
+    // Two rays, (-inf, t1] and [t2, inf): of the ratios not below 0 take the smallest range
+    // that holds both, as one interval.
+    const double root = std::sqrt(discriminant);
+    const double t1 = (qb + root) / qa;  // qa < 0: the smaller root
+    const double t2 = (qb - root) / qa;
+    return {t1 >= 0 ? 0.0 : std::max(0.0, t2), kInfinity};
 }
 
 }  // namespace mMain

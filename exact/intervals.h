@@ -4,10 +4,14 @@
 
 namespace mMain {
 
-// A two-sided 95 % confidence interval.
+// A two-sided 95 % confidence interval. Its high end is +infinity where the data bound it on
+// one side only (a ratio whose divisor may still be 0).
 struct Interval {
     double low = 0;
     double high = 0;
+
+    bool Bounded() const;
+    bool Holds(double value) const { return low <= value && value <= high; }
 };
 
 // The normal quantile of 0.975.
@@ -17,5 +21,20 @@ inline constexpr double kZ95 = 1.959963984540054;
 // normal approximation it never leaves [0, 1] and keeps its width when nothing or everything
 // succeeded.
 Interval WilsonInterval(std::int64_t successes, std::int64_t trials);
+
+// Two quantities' sample means and the (co)variances of those means.
+struct MeanPair {
+    double meanA = 0;
+    double meanB = 0;
+    double varianceA = 0;  // of meanA
+    double varianceB = 0;  // of meanB
+    double covariance = 0;
+};
+
+// Fieller's interval for the ratio meanA / meanB of two quantities that are never negative:
+// every ratio R for which meanA - R meanB is within the normal quantile of 0 in standard
+// errors. Where meanB cannot be told apart from 0 no ratio is too large, and the high end is
+// +infinity; the low end is never below 0.
+Interval FiellerInterval(const MeanPair& means);
 
 }  // namespace mMain

@@ -24,71 +24,111 @@ double CentredProducts(std::int64_t n, std::int64_t sumA, std::int64_t sumB, std
     return static_cast<double>(aroundWhole) - static_cast<double>(ra) * (static_cast<double>(rb) / static_cast<double>(n));
 }
 
-// Losses per throw and ratios of losses are never negative, so neither is an interval's low
-// end: on short runs the normal approximation would reach below 0.
-Interval Around(double centre, double standardError)
-{
-    return {std::max(0.0, centre - kZ95 * standardError), centre + kZ95 * standardError};
-}
-
-MeanEstimate Mean(std::int64_t n, std::int64_t sum, std::int64_t squares)
-{
-    MeanEstimate estimate;
-    if (n == 0)
-        return estimate;
-    estimate.mean = static_cast<double>(sum) / static_cast<double>(n);
-    if (n >= 2) {
-        const double variance = std::max(0.0, CentredProducts(n, sum, sum, squares)) / static_cast<double>(n - 1);
-        estimate.ci95 = Around(estimate.mean, std::sqrt(variance / static_cast<double>(n)));
-    }
-    return estimate;
-}
-
-struct RatioEstimate {
-    std::optional<double> ratio;
-    std::optional<Interval> ci95;
+// Where the widening throws put one side's losses: a whole loss and two standard deviations
+// beyond the run's mean on either side, within 0 and the pairs. A side whose losses took two
+// neighbouring values (1 against any dice, or nothing varied) then gets those two, as Agresti
+// and Coull widen a share; a large battle gets ends near its own spread, not at 0 and
+// thousands, which would widen a long run's intervals for nothing.
+struct Ends {
+    double low;
+    double high;
 };
-
-// sum(a) / sum(b), and by the delta method its standard error: the spread of a - R b about 0
-// (R the ratio), over the mean of b, over the square root of n.
-RatioEstimate Ratio(std::int64_t n, std::int64_t sumA, std::int64_t sumB, double centredAA, double centredBB,
-                    double centredAB)
+Ends WideningEnds(double mean, double centredSquares, std::int64_t n, std::int32_t pairs)
 {
-    RatioEstimate estimate;
-    if (sumB == 0)
-        return estimate;
-    const double r = static_cast<double>(sumA) / static_cast<double>(sumB);
-    estimate.ratio = r;
-    if (n >= 2) {
-        const double variance = std::max(0.0, centredAA - 2 * r * centredAB + r * r * centredBB) / static_cast<double>(n - 1);
-        const double meanB = static_cast<double>(sumB) / static_cast<double>(n);
-        estimate.ci95 = Around(r, std::sqrt(variance / static_cast<double>(n)) / meanB);
-    }
-    return estimate;
+    const double reach = 1 + 2 * std::sqrt(std::max(0.0, centredSquares) / static_cast<double>(n));
+    return {std::max(0.0, mean - reach), std::min(static_cast<double>(pairs), mean + reach)};
 }
+
+// The run widened by w = z^2 / 2 throws at the attacker's high end and the defender's low
+// end, and w the other way round: its means, and the variances and covariance of those means.
+MeanPair Widened(const RunTallies& t, std::int32_t pairs)
+{
+    const std::int64_t n = t.lngIterations;
+    const double w = kZ95 * kZ95 / 2;
+    const double all = static_cast<double>(n) + 2 * w;
+    const double a = static_cast<double>(t.lngAttackerLosses) / static_cast<double>(n);
+    const double d = static_cast<double>(t.lngDefenderLosses) / static_cast<double>(n);
+    const double aa = CentredProducts(n, t.lngAttackerLosses, t.lngAttackerLosses, t.attackerSquares);
+    const double dd = CentredProducts(n, t.lngDefenderLosses, t.lngDefenderLosses, t.defenderSquares);
+    const double ad = CentredProducts(n, t.lngAttackerLosses, t.lngDefenderLosses, t.lossProducts);
+    const Ends ea = WideningEnds(a, aa, n, pairs);
+    const Ends ed = WideningEnds(d, dd, n, pairs);
+    const double ma = (static_cast<double>(t.lngAttackerLosses) + w * (ea.low + ea.high)) / all;
+    const double md = (static_cast<double>(t.lngDefenderLosses) + w * (ed.low + ed.high)) / all;
+    // Sums of products about the widened means: the run's own about its means, its shift
+    // between the two means, and the added throws.
+    const auto about = [&](double centred, double x, double mx, double y, double my, Ends ex, Ends ey) {
+        return centred + static_cast<double>(n) * (x - mx) * (y - my) +
+               w * ((ex.high - mx) * (ey.low - my) + (ex.low - mx) * (ey.high - my));
+    };
+    const auto spread = [&](double centred, double x, double mx, Ends ex) {
+        return centred + static_cast<double>(n) * (x - mx) * (x - mx) +
+               w * ((ex.high - mx) * (ex.high - mx) + (ex.low - mx) * (ex.low - mx));
+    };
+    MeanPair widened;
+    widened.meanA = ma;
+    widened.meanB = md;
+    // Each a variance of one throw's losses (over all the throws, as for a share), over the throws again.
+    widened.varianceA = spread(aa, a, ma, ea) / all / all;
+    widened.varianceB = spread(dd, d, md, ed) / all / all;
+    widened.covariance = about(ad, a, ma, d, md, ea, ed) / all / all;
+    return widened;
+}
+
+// The widened mean's normal interval, within the losses a throw can cost and never leaving
+// out the run's own mean.
+Interval AroundMean(double mean, double widenedMean, double variance, std::int32_t pairs)
+{
+    const double half = kZ95 * std::sqrt(std::max(0.0, variance));
+    return {std::max(0.0, std::min(mean, widenedMean - half)),
+            std::min(static_cast<double>(pairs), std::max(mean, widenedMean + half))};
+}
+
+// The ratio's Fieller interval, never leaving out the run's own ratio.
+Interval AroundRatio(const std::optional<double>& ratio, const MeanPair& means)
+{
+    Interval interval = FiellerInterval(means);
+    if (ratio) {
+        interval.low = std::min(interval.low, *ratio);
+        interval.high = std::max(interval.high, *ratio);
+    }
+    return interval;
+}
+
+std::optional<double> Ratio(std::int64_t dividend, std::int64_t divisor)
+{
+    if (divisor == 0)
+        return std::nullopt;
+    return static_cast<double>(dividend) / static_cast<double>(divisor);
+}
+
+MeanPair Swapped(const MeanPair& m) { return {m.meanB, m.meanA, m.varianceB, m.varianceA, m.covariance}; }
 
 }  // namespace
 
-RunStatistics Summarise(const RunTallies& tallies)
+RunStatistics Summarise(const RunSettings& settings, const RunTallies& tallies)
 {
     const std::int64_t n = tallies.lngIterations;
     const std::int64_t a = tallies.lngAttackerLosses;
     const std::int64_t d = tallies.lngDefenderLosses;
     RunStatistics statistics;
-    statistics.attackerPerThrow = Mean(n, a, tallies.attackerSquares);
-    statistics.defenderPerThrow = Mean(n, d, tallies.defenderSquares);
+    statistics.attackerPerDefender = Ratio(a, d);
+    statistics.defenderPerAttacker = Ratio(d, a);
     if (n == 0)
         return statistics;
+    statistics.attackerPerThrow.mean = static_cast<double>(a) / static_cast<double>(n);
+    statistics.defenderPerThrow.mean = static_cast<double>(d) / static_cast<double>(n);
+    if (n < 2)
+        return statistics;
 
-    const double aa = CentredProducts(n, a, a, tallies.attackerSquares);
-    const double dd = CentredProducts(n, d, d, tallies.defenderSquares);
-    const double ad = CentredProducts(n, a, d, tallies.lossProducts);
-    const RatioEstimate attackerPerDefender = Ratio(n, a, d, aa, dd, ad);
-    const RatioEstimate defenderPerAttacker = Ratio(n, d, a, dd, aa, ad);
-    statistics.attackerPerDefender = attackerPerDefender.ratio;
-    statistics.attackerPerDefender95 = attackerPerDefender.ci95;
-    statistics.defenderPerAttacker = defenderPerAttacker.ratio;
-    statistics.defenderPerAttacker95 = defenderPerAttacker.ci95;
+    const std::int32_t pairs = std::min(settings.lngAttackerDice, settings.lngDefenderDice);
+    const MeanPair widened = Widened(tallies, pairs);
+    statistics.attackerPerThrow.ci95 =
+        AroundMean(statistics.attackerPerThrow.mean, widened.meanA, widened.varianceA, pairs);
+    statistics.defenderPerThrow.ci95 =
+        AroundMean(statistics.defenderPerThrow.mean, widened.meanB, widened.varianceB, pairs);
+    statistics.attackerPerDefender95 = AroundRatio(statistics.attackerPerDefender, widened);
+    statistics.defenderPerAttacker95 = AroundRatio(statistics.defenderPerAttacker, Swapped(widened));
     return statistics;
 }
 

@@ -217,7 +217,7 @@ frmCompute::Figures frmCompute::Summary() const
         return value ? locale.toString(*value) : tr("n/a");  // the divisor is still 0
     };
     const mMain::RunTallies& tallies = model_->Tallies();
-    const mMain::RunStatistics statistics = mMain::Summarise(tallies);
+    const mMain::RunStatistics statistics = mMain::Summarise(model_->Settings(), tallies);
     return {
         {count(tallies.lngAttackerLosses), LossDetails(statistics.attackerPerThrow, exact_.attackerLosses)},
         {count(tallies.lngDefenderLosses), LossDetails(statistics.defenderPerThrow, exact_.defenderLosses)},
@@ -244,8 +244,12 @@ QString frmCompute::LossDetails(const mMain::MeanEstimate& perThrow, double exac
 QString frmCompute::RatioDetails(const std::optional<mMain::Interval>& ci95, const std::optional<double>& exact) const
 {
     const QLocale locale = NumberLocale(this->locale());
-    const QString interval = ci95 ? tr("95 %: %1 to %2").arg(Decimal(locale, ci95->low, 4), Decimal(locale, ci95->high, 4))
-                                  : tr("no 95 % interval");
+    QString interval = tr("no 95 % interval");
+    if (ci95) {
+        // A divisor that cannot be told apart from 0 leaves the ratio without a high end.
+        const QString high = ci95->Bounded() ? Decimal(locale, ci95->high, 4) : QStringLiteral("\u221E");
+        interval = tr("95 %: %1 to %2").arg(Decimal(locale, ci95->low, 4), high);
+    }
     const QString limit = exact ? tr("exact limit %1").arg(Decimal(locale, *exact, 6)) : tr("no exact limit");
     return tr("%1; %2").arg(interval, limit);
 }

@@ -102,6 +102,44 @@ private slots:
         process.waitForFinished();
     }
 
+    void withoutADisplayTheWindowsSaySoInOneLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("platform");  // QT_QPA_PLATFORM, or empty for none
+        QTest::newRow("no arguments") << QStringList{} << QString();
+        QTest::newRow("window options only") << QStringList{"-style", "fusion"} << QString();
+        QTest::newRow("X11 asked for") << QStringList{} << QStringLiteral("xcb");
+        QTest::newRow("X11 on the command line") << QStringList{"-platform", "xcb"} << QStringLiteral("offscreen");
+    }
+
+    void withoutADisplayTheWindowsSaySoInOneLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, platform);
+        QProcessEnvironment environment = WithoutDisplay();
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));  // no default Wayland socket either
+        if (!platform.isEmpty())
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        const Finished run = Run(arguments, environment);
+        QCOMPARE(run.status, QProcess::NormalExit);  // no abort, no core
+        QCOMPARE(run.code, 1);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(run.err, QByteArray("velmoran: there is no display to open the windows on; see velmoran --help for "
+                                     "the command line.\n"));
+    }
+
+    void anOffscreenPlatformNeedsNoDisplay()
+    {
+        QProcessEnvironment environment = WithoutDisplay();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess process;
+        Start(process, {}, environment);
+        QVERIFY(process.waitForStarted());
+        QVERIFY2(!process.waitForFinished(1500), process.readAllStandardError().constData());
+        process.kill();
+        process.waitForFinished();
+    }
+
     void badArgumentsGetOneClearLine_data()
     {
         QTest::addColumn<QStringList>("arguments");

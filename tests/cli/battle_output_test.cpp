@@ -2,6 +2,9 @@
 // printed with the keys, columns and locale each format promises, in sweep order whatever
 // the number of threads.
 
+#include <bit>
+#include <cstdint>
+
 #include <QJsonArray>
 #include <QLocale>
 #include <QRegularExpression>
@@ -9,6 +12,8 @@
 
 #include "cli_test_support.h"
 #include "exact_expectation.h"
+#include "intervals.h"
+#include "machine_formats.h"
 #include "run_model.h"
 #include "run_statistics.h"
 
@@ -52,7 +57,8 @@ bool Same(const QJsonValue& printed, const std::optional<mMain::Interval>& expec
     if (!expected)
         return printed.isNull();
     const QJsonArray pair = printed.toArray();
-    return pair.size() == 2 && pair[0].toDouble() == expected->low && pair[1].toDouble() == expected->high;
+    const bool high = expected->Bounded() ? pair[1].toDouble() == expected->high : pair[1].isNull();  // unbounded
+    return pair.size() == 2 && pair[0].toDouble() == expected->low && high;
 }
 bool Same(const QJsonValue& printed, const mMain::MeanEstimate& expected, double exact)
 {
@@ -122,7 +128,7 @@ private slots:
         QFETCH(quint64, seed);
         const mMain::RunSettings settings{attacker, defender, advantage};
         const mMain::RunTallies tallies = CoreTallies(settings, seed, iterations);
-        const mMain::RunStatistics statistics = mMain::Summarise(tallies);
+        const mMain::RunStatistics statistics = mMain::Summarise(settings, tallies);
         const mMain::ExactExpectation exact = mMain::ExactLossesPerThrow(settings);
         const bool withOutcomes = std::min(attacker, defender) <= mMain::kMaxOutcomePairs;
 
@@ -168,13 +174,14 @@ private slots:
         QSet<QPair<int, int>> splits;
         for (const QJsonValue& value : o["outcomes"].toArray()) {
             const QJsonObject outcome = value.toObject();
-            QCOMPARE(Keys(outcome), (QSet<QString>{"attacker_losses", "defender_losses", "share"}));
+            QCOMPARE(Keys(outcome), (QSet<QString>{"attacker_losses", "defender_losses", "share", "ci95"}));
             const int a = outcome["attacker_losses"].toInt(-1);
             const int d = outcome["defender_losses"].toInt(-1);
             QVERIFY(a >= 0 && d >= 0 && a + d <= pairs && (!advantage || a + d == pairs));
             splits.insert({a, d});
             const std::int64_t count = tallies.outcomes[std::size_t(a)][std::size_t(d)];
             QCOMPARE(outcome["share"].toDouble(), double(count) / double(iterations));
+            QVERIFY(Same(outcome["ci95"], std::optional(mMain::WilsonInterval(count, iterations))));
             counted += count;
         }
         const qsizetype possible = advantage ? pairs + 1 : (pairs + 1) * (pairs + 2) / 2;
@@ -331,15 +338,73 @@ private slots:
         const Finished run = Run({"-a", "1-2", "-d", "9-10", "-n", "300", "-s", "4"});
         QCOMPARE(run.code, 0);
         const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        const qsizetype heads = lines.indexOf(QRegularExpression(QStringLiteral("^\\s*Attacker\\s+Defender.*")));
+        const qsizetype heads = lines.indexOf(QRegularExpression(QStringLiteral("^\\s*A dice\\s+D dice.*")));
         QVERIFY2(heads > 0, qPrintable(run.out));
         const QStringList rows = lines.mid(heads + 1);
         QCOMPARE(rows.size(), 4);
-        // Right-aligned columns: every row ends in its seed at the same place.
+        // Right-aligned columns: every row ends in its last exact value at the same place.
         for (const QString& row : rows) {
             QCOMPARE(row.size(), rows[0].size());
             QVERIFY2(QRegularExpression(QStringLiteral("^\\s+[12]\\s+(9|10)\\s")).match(row).hasMatch(),
                      qPrintable(row));
+        }
+    }
+
+    void sweepTextFitsEightyColumns_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("unbounded");  // some ratio's interval has no high end
+        QTest::newRow("long runs") << QStringList{"-a", "1-3", "-d", "1-3", "-n", "3000", "-s", "8"} << false;
+        QTest::newRow("five throws, one die against many")
+            << QStringList{"-a", "1", "-d", "4-6", "-n", "5", "-s", "8", "--advantage"} << true;
+        QTest::newRow("large counts") << QStringList{"-a", "32766-32767", "-d", "32767", "-n", "2", "-s", "8"} << false;
+    }
+
+    void sweepTextFitsEightyColumns()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, unbounded);
+        const Finished run = Run(arguments);
+        QCOMPARE(run.code, 0);
+        const QString out = QString::fromUtf8(run.out);
+        for (const QString& line : out.split(QLatin1Char('\n')))
+            QVERIFY2(line.size() <= 80, qPrintable(QStringLiteral("%1 columns: %2").arg(line.size()).arg(line)));
+        QCOMPARE(out.contains(QStringLiteral("\u221E")), unbounded);
+        QVERIFY2(out.contains(QStringLiteral("Seed 8;")), qPrintable(out));
+    }
+
+    void numbersAreTheShortestThatReadBackExactly()
+    {
+        // Five throws of one die against one: the attacker lost four, the defender one.
+        mMain::RunTallies tallies;
+        tallies.lngIterations = 5;
+        tallies.lngAttackerLosses = tallies.attackerSquares = 4;
+        tallies.lngDefenderLosses = tallies.defenderSquares = 1;
+        tallies.outcomes[1][0] = 4;
+        tallies.outcomes[0][1] = 1;
+        const velmoran::cli::BattleRecord record =
+            velmoran::cli::MakeRecord(mMain::RunSettings{1, 1, false}, 7, 5, false, tallies);
+        const QString json = velmoran::cli::JsonLine(record);
+        QVERIFY2(json.contains(QLatin1String("{\"mean\":0.8,")), qPrintable(json));
+        QVERIFY2(json.contains(QLatin1String("\"share\":0.8,")), qPrintable(json));
+
+        const QStringList fields = velmoran::cli::CsvRow(record).trimmed().split(QLatin1Char(','));
+        const double figures[] = {record.statistics.attackerPerThrow.mean, record.statistics.attackerPerThrow.ci95->low,
+                                  record.statistics.attackerPerThrow.ci95->high, *record.statistics.attackerPerDefender,
+                                  record.statistics.attackerPerDefender95->low, record.exact.attackerLosses,
+                                  record.exact.defenderLosses};
+        for (const double figure : figures) {
+            // The field that reads back as the same bits, and no text of fewer significant digits does.
+            qsizetype found = -1;
+            for (qsizetype i = 0; i < fields.size(); ++i)
+                if (std::bit_cast<std::uint64_t>(std::strtod(fields[i].toLatin1().constData(), nullptr)) ==
+                    std::bit_cast<std::uint64_t>(figure))
+                    found = i;
+            QVERIFY2(found >= 0, qPrintable(QString::number(figure, 'g', 17)));
+            const QString digits = fields[found].section(QLatin1Char('e'), 0, 0).remove(QLatin1Char('.'));
+            const int significant = int(QString(digits).remove(QRegularExpression(QStringLiteral("^0+"))).size());
+            for (int fewer = 1; fewer < significant; ++fewer)
+                QVERIFY2(QString::number(figure, 'g', fewer).toDouble() != figure, qPrintable(fields[found]));
         }
     }
 };

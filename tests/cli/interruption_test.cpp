@@ -30,6 +30,7 @@ private slots:
         QTest::newRow("sweep: two under way, one not started")
             << QStringList{"-a", "1-3", "-d", "1", "-j", "2", "-f", "json"} << QList<int>{1, 2} << true;
         QTest::newRow("one battle, as text") << QStringList{"-a", "1", "-d", "1"} << QList<int>{1} << false;
+        QTest::newRow("sweep, as text") << QStringList{"-a", "1-3", "-d", "1", "-j", "2"} << QList<int>{1, 2} << false;
     }
 
     void ctrlCPrintsWhatWasComputed()
@@ -50,6 +51,15 @@ private slots:
         QVERIFY2(process.readAllStandardError().isEmpty(), "no error, and no progress bar off a terminal");
         const QByteArray out = process.readAllStandardOutput();
 
+        if (!json && attackers.size() > 1) {
+            // A note under each battle cut short, within the table's 80 columns.
+            const QString text = QString::fromUtf8(out);
+            QCOMPARE(text.count(QRegularExpression(QStringLiteral("\n  \\(interrupted after throw \\d+\\)\n"))),
+                     attackers.size());
+            for (const QString& line : text.split(QLatin1Char('\n')))
+                QVERIFY2(line.size() <= 80, qPrintable(line));
+            return;
+        }
         if (!json) {
             const QRegularExpressionMatch note =
                 QRegularExpression(QStringLiteral("Interrupted: the figures come from (\\d+) of 1000000000 throws"))

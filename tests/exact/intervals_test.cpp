@@ -48,4 +48,42 @@ TEST(WilsonIntervalTest, RefusesImpossibleCounts)
     EXPECT_THROW(WilsonInterval(6, 5), std::invalid_argument);
 }
 
+// Fieller's ends against the quadratic (ma - R mb)^2 = z^2 (va - 2 R c + R^2 vb), solved here by
+// bisection on the side of the estimate where each end lies.
+TEST(FiellerIntervalTest, BoundedEndsSolveTheDefiningQuadratic)
+{
+    const mMain::MeanPair m{0.9, 1.1, 0.0004, 0.0005, -0.0003};
+    const auto excess = [&](double r) {
+        const double z = mMain::kZ95;
+        return (m.meanA - r * m.meanB) * (m.meanA - r * m.meanB) -
+               z * z * (m.varianceA - 2 * r * m.covariance + r * r * m.varianceB);
+    };
+    const auto root = [&](double inside, double outside) {
+        for (int i = 0; i < 200; ++i) {
+            const double middle = (inside + outside) / 2;
+            (excess(middle) <= 0 ? inside : outside) = middle;
+        }
+        return inside;
+    };
+    const double estimate = m.meanA / m.meanB;
+    const mMain::Interval interval = mMain::FiellerInterval(m);
+    ASSERT_TRUE(interval.Bounded());
+    EXPECT_NEAR(interval.low, root(estimate, 0.0), 1e-12);
+    EXPECT_NEAR(interval.high, root(estimate, 10.0), 1e-12);
+}
+
+TEST(FiellerIntervalTest, ADivisorNotToldApartFromZeroLeavesNoHighEnd)
+{
+    // meanB within two standard errors of 0: every large ratio fits.
+    const mMain::Interval wide = mMain::FiellerInterval({0.8, 0.05, 0.001, 0.002, -0.001});
+    EXPECT_FALSE(wide.Bounded());
+    EXPECT_GT(wide.low, 0.0);
+    EXPECT_LT(wide.low, 0.8 / 0.05);
+    EXPECT_TRUE(wide.Holds(1e300));
+    // Neither mean told apart from 0: every ratio not below 0.
+    const mMain::Interval all = mMain::FiellerInterval({0.01, 0.01, 0.001, 0.001, 0.0});
+    EXPECT_EQ(all.low, 0.0);
+    EXPECT_FALSE(all.Bounded());
+}
+
 }  // namespace

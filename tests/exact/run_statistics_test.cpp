@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -54,7 +56,7 @@ void ExpectFullRunMatches(const RunSettings& settings, const LossSums& exact, st
     ASSERT_TRUE(model.DefenderPerAttacker());
     EXPECT_NEAR(*model.DefenderPerAttacker(), 1 / r, 4 * ratioSe / (r * r));
     // The summary shows the same figures as the run itself.
-    const mMain::RunStatistics summary = mMain::Summarise(model.Tallies());
+    const mMain::RunStatistics summary = mMain::Summarise(settings, model.Tallies());
     EXPECT_EQ(summary.attackerPerDefender, model.AttackerPerDefender());
     EXPECT_EQ(summary.defenderPerAttacker, model.DefenderPerAttacker());
 }
@@ -124,73 +126,164 @@ mMain::RunTallies TalliesOf(const std::vector<std::pair<std::int64_t, std::int64
 }
 
 constexpr double kZ = 1.959963984540054;
+const double kW = kZ * kZ / 2;  // the throws added at each end of the range
 
-void ExpectInterval(const std::optional<mMain::Interval>& actual, double centre, double halfWidth)
+// A run's throws as weighted points (attacker losses, defender losses), with the widening
+// throws added, and the moments of its means worked out plainly from them, in long double.
+struct WeightedRun {
+    using Points = std::vector<std::tuple<long double, long double, long double>>;  // a, d, weight
+    Points points;
+
+    WeightedRun(const std::vector<std::pair<std::int64_t, std::int64_t>>& throws, int pairs)
+        : WeightedRun(Weighted(throws), pairs)
+    {
+    }
+    // The widening throws lie a loss and two standard deviations beyond each side's mean,
+    // within [0, pairs]: the attacker's high end with the defender's low one, and the reverse.
+    WeightedRun(const Points& run, int pairs) : points(run)
+    {
+        const long double ma = Mean([](long double a, long double) { return a; });
+        const long double md = Mean([](long double, long double d) { return d; });
+        const auto reach = [&](long double variance) { return 1 + 2 * std::sqrt(variance); };
+        const long double ra = reach(Mean([&](long double a, long double) { return (a - ma) * (a - ma); }));
+        const long double rd = reach(Mean([&](long double, long double d) { return (d - md) * (d - md); }));
+        const auto low = [](long double x) { return std::max<long double>(0, x); };
+        const auto high = [&](long double x) { return std::min<long double>(pairs, x); };
+        points.emplace_back(high(ma + ra), low(md - rd), kW);
+        points.emplace_back(low(ma - ra), high(md + rd), kW);
+    }
+    static Points Weighted(const std::vector<std::pair<std::int64_t, std::int64_t>>& throws)
+    {
+        Points points;
+        for (const auto& [a, d] : throws)
+            points.emplace_back(a, d, 1);
+        return points;
+    }
+    long double Total() const
+    {
+        long double t = 0;
+        for (const auto& p : points)
+            t += std::get<2>(p);
+        return t;
+    }
+    // The weighted mean of f over the points.
+    template <typename F>
+    long double Mean(F f) const
+    {
+        long double sum = 0;
+        for (const auto& [a, d, w] : points)
+            sum += w * f(a, d);
+        return sum / Total();
+    }
+    mMain::MeanPair Moments() const
+    {
+        const long double ma = Mean([](long double a, long double) { return a; });
+        const long double md = Mean([](long double, long double d) { return d; });
+        const long double n = Total();
+        return {static_cast<double>(ma), static_cast<double>(md),
+                static_cast<double>(Mean([&](long double a, long double) { return (a - ma) * (a - ma); }) / n),
+                static_cast<double>(Mean([&](long double, long double d) { return (d - md) * (d - md); }) / n),
+                static_cast<double>(Mean([&](long double a, long double d) { return (a - ma) * (d - md); }) / n)};
+    }
+};
+
+void ExpectInterval(const std::optional<mMain::Interval>& actual, double low, double high)
 {
     ASSERT_TRUE(actual);
-    const double slack = 1e-12 * (std::abs(centre) + halfWidth);
-    EXPECT_NEAR(actual->low, std::max(0.0, centre - halfWidth), slack);
-    EXPECT_NEAR(actual->high, centre + halfWidth, slack);
+    EXPECT_NEAR(actual->low, low, 1e-12 * (1 + std::abs(low)));
+    EXPECT_NEAR(actual->high, high, 1e-12 * (1 + std::abs(high)));
+}
+
+// The mean's interval: the widened mean plus or minus z standard errors, within [0, pairs].
+void ExpectMeanInterval(const std::optional<mMain::Interval>& actual, double mean, double variance, int pairs)
+{
+    const double half = kZ * std::sqrt(variance);
+    ExpectInterval(actual, std::max(0.0, mean - half), std::min<double>(pairs, mean + half));
+}
+
+// A ratio's interval: its finite ends solve (ma - R md)^2 = z^2 Var(ma - R md).
+void ExpectFiellerEnds(const std::optional<mMain::Interval>& actual, const mMain::MeanPair& m)
+{
+    ASSERT_TRUE(actual);
+    const auto excess = [&](double r) {
+        return (m.meanA - r * m.meanB) * (m.meanA - r * m.meanB) -
+               kZ * kZ * (m.varianceA - 2 * r * m.covariance + r * r * m.varianceB);
+    };
+    const double scale = m.meanA * m.meanA + kZ * kZ * m.varianceA;
+    if (actual->low > 0) {
+        EXPECT_NEAR(excess(actual->low), 0.0, 1e-12 * scale);
+    }
+    if (actual->Bounded()) {
+        EXPECT_NEAR(excess(actual->high), 0.0, 1e-12 * scale);
+    }
+    EXPECT_LE(excess((actual->low + std::min(actual->high, 1e6)) / 2), 0.0);
 }
 
 TEST(Summarise, MatchesAHandComputedRun)
 {
-    // Five throws: (2, 0), (0, 2), (1, 1), (2, 0), (0, 0).
-    // Attacker: sum 5, mean 1, deviations 1, -1, 0, 1, -1, variance 4 / 4 = 1.
-    // Defender: sum 3, mean 0.6, deviations -0.6, 1.4, 0.4, -0.6, -0.6, variance 3.2 / 4 = 0.8.
-    // Covariance: (-0.6 - 1.4 + 0 - 0.6 + 0.6) / 4 = -0.5.
-    const mMain::RunStatistics s = mMain::Summarise(TalliesOf({{2, 0}, {0, 2}, {1, 1}, {2, 0}, {0, 0}}));
+    const std::vector<std::pair<std::int64_t, std::int64_t>> throws{{2, 0}, {0, 2}, {1, 1}, {2, 0}, {0, 0}};
+    const mMain::RunStatistics s = mMain::Summarise(RunSettings{2, 3, false}, TalliesOf(throws));
+    const mMain::MeanPair m = WeightedRun(throws, 2).Moments();
     EXPECT_DOUBLE_EQ(s.attackerPerThrow.mean, 1.0);
-    ExpectInterval(s.attackerPerThrow.ci95, 1.0, kZ * std::sqrt(1.0 / 5));
+    ExpectMeanInterval(s.attackerPerThrow.ci95, m.meanA, m.varianceA, 2);
     EXPECT_DOUBLE_EQ(s.defenderPerThrow.mean, 0.6);
-    ExpectInterval(s.defenderPerThrow.ci95, 0.6, kZ * std::sqrt(0.8 / 5));
-    // 0.6 - 1.96 * 0.4 is below 0, and no run loses fewer than no dice.
-    EXPECT_EQ(s.defenderPerThrow.ci95->low, 0.0);
-
-    // Attacker per defender R = 5 / 3: the variance of a - R d is 1 + 2 R 0.5 + R^2 0.8 = 44 / 9,
-    // and the standard error of R sqrt(44 / 9 / 5) over the defender's mean, 0.6.
-    ASSERT_TRUE(s.attackerPerDefender);
+    ExpectMeanInterval(s.defenderPerThrow.ci95, m.meanB, m.varianceB, 2);
+    ASSERT_TRUE(s.attackerPerDefender && s.defenderPerAttacker);
     EXPECT_DOUBLE_EQ(*s.attackerPerDefender, 5.0 / 3);
-    ExpectInterval(s.attackerPerDefender95, 5.0 / 3, kZ * std::sqrt(44.0 / 9 / 5) / 0.6);
-    // Defender per attacker 0.6: the variance of d - 0.6 a is 0.8 + 1.2 * 0.5 + 0.36 * 1 = 1.76,
-    // over the attacker's mean, 1.
-    ASSERT_TRUE(s.defenderPerAttacker);
     EXPECT_DOUBLE_EQ(*s.defenderPerAttacker, 0.6);
-    ExpectInterval(s.defenderPerAttacker95, 0.6, kZ * std::sqrt(1.76 / 5));
+    ExpectFiellerEnds(s.attackerPerDefender95, m);
+    ExpectFiellerEnds(s.defenderPerAttacker95, {m.meanB, m.meanA, m.varianceB, m.varianceA, m.covariance});
 }
 
 TEST(Summarise, LeavesOutWhatTooFewThrowsOrAZeroDivisorCannotGive)
 {
-    const mMain::RunStatistics none = mMain::Summarise(mMain::RunTallies{});
+    const mMain::RunStatistics none = mMain::Summarise(RunSettings{2, 2, false}, mMain::RunTallies{});
     EXPECT_EQ(none.attackerPerThrow.mean, 0.0);
     EXPECT_EQ(none.defenderPerThrow.mean, 0.0);
     EXPECT_FALSE(none.attackerPerThrow.ci95 || none.defenderPerThrow.ci95);
     EXPECT_FALSE(none.attackerPerDefender || none.defenderPerAttacker);
     EXPECT_FALSE(none.attackerPerDefender95 || none.defenderPerAttacker95);
 
-    const mMain::RunStatistics one = mMain::Summarise(TalliesOf({{1, 1}}));
+    const mMain::RunStatistics one = mMain::Summarise(RunSettings{2, 2, false}, TalliesOf({{1, 1}}));
     EXPECT_EQ(one.attackerPerThrow.mean, 1.0);
     EXPECT_FALSE(one.attackerPerThrow.ci95 || one.defenderPerThrow.ci95);
     ASSERT_TRUE(one.attackerPerDefender && one.defenderPerAttacker);
     EXPECT_EQ(*one.attackerPerDefender, 1.0);
     EXPECT_FALSE(one.attackerPerDefender95 || one.defenderPerAttacker95);
+}
 
-    // The defender never lost: no attacker-per-defender figure, and a defender-per-attacker of
-    // exactly 0 with nothing to spread it.
-    const mMain::RunStatistics lopsided = mMain::Summarise(TalliesOf({{1, 0}, {2, 0}}));
-    EXPECT_FALSE(lopsided.attackerPerDefender || lopsided.attackerPerDefender95);
-    ASSERT_TRUE(lopsided.defenderPerAttacker);
-    EXPECT_EQ(*lopsided.defenderPerAttacker, 0.0);
-    ExpectInterval(lopsided.defenderPerAttacker95, 0.0, 0.0);
-    ExpectInterval(lopsided.attackerPerThrow.ci95, 1.5, kZ * std::sqrt(0.5 / 2));
-    ExpectInterval(lopsided.defenderPerThrow.ci95, 0.0, 0.0);
+TEST(Summarise, RunsInWhichNothingVariedStillGetIntervalsOfWidth)
+{
+    // Twenty throws of 1 against 6 dice in which the defender never lost: its losses per throw
+    // are 0 in this run, but no run of 20 throws shows that they are, and the attacker's
+    // losses per defender loss may be as large as any.
+    const std::vector<std::pair<std::int64_t, std::int64_t>> throws(20, {1, 0});
+    const mMain::RunStatistics s = mMain::Summarise(RunSettings{1, 6, false}, TalliesOf(throws));
+    const mMain::MeanPair m = WeightedRun(throws, 1).Moments();
+    ExpectMeanInterval(s.defenderPerThrow.ci95, m.meanB, m.varianceB, 1);
+    EXPECT_EQ(s.defenderPerThrow.ci95->low, 0.0);
+    EXPECT_GT(s.defenderPerThrow.ci95->high, 0.1);
+    ExpectMeanInterval(s.attackerPerThrow.ci95, m.meanA, m.varianceA, 1);
+    EXPECT_EQ(s.attackerPerThrow.ci95->high, 1.0);
+    EXPECT_LT(s.attackerPerThrow.ci95->low, 0.9);
+
+    EXPECT_FALSE(s.attackerPerDefender);
+    ASSERT_TRUE(s.attackerPerDefender95);
+    EXPECT_FALSE(s.attackerPerDefender95->Bounded());
+    EXPECT_GT(s.attackerPerDefender95->low, 1.0);  // the attacker lost every throw
+    ExpectFiellerEnds(s.attackerPerDefender95, m);
+    ASSERT_TRUE(s.defenderPerAttacker);
+    EXPECT_EQ(*s.defenderPerAttacker, 0.0);
+    ASSERT_TRUE(s.defenderPerAttacker95);
+    EXPECT_EQ(s.defenderPerAttacker95->low, 0.0);
+    EXPECT_GT(s.defenderPerAttacker95->high, 0.1);
 }
 
 TEST(Summarise, KeepsATinySpreadBesideHugeSums)
 {
     // A billion throws of 32767 against 100 losses, but one of 32766 against 101. The sums of
     // squares are near 10^18, beyond what a double holds exactly, while the spread about the
-    // means is 1 - 1/n on each side and -(1 - 1/n) between them: each variance is exactly 1/n.
+    // means is 1 - 1/n on each side and -(1 - 1/n) between them.
     const std::int64_t n = 1'000'000'000;
     mMain::RunTallies t;
     t.lngIterations = n;
@@ -199,14 +292,11 @@ TEST(Summarise, KeepsATinySpreadBesideHugeSums)
     t.attackerSquares = (n - 1) * 32767 * 32767 + 32766 * 32766;
     t.defenderSquares = (n - 1) * 100 * 100 + 101 * 101;
     t.lossProducts = (n - 1) * 32767 * 100 + 32766 * 101;
-    const mMain::RunStatistics s = mMain::Summarise(t);
-    const double nd = static_cast<double>(n);
-    ExpectInterval(s.attackerPerThrow.ci95, s.attackerPerThrow.mean, kZ / nd);
-    ExpectInterval(s.defenderPerThrow.ci95, s.defenderPerThrow.mean, kZ / nd);
-    // a - R d varies as (1 + R)^2 / n, so R's standard error is (1 + R) / n over the defender's mean.
-    ASSERT_TRUE(s.attackerPerDefender);
-    const double r = *s.attackerPerDefender;
-    ExpectInterval(s.attackerPerDefender95, r, kZ * (1 + r) / nd / s.defenderPerThrow.mean);
+    const mMain::RunStatistics s = mMain::Summarise(RunSettings{32767, 32767, false}, t);
+    const mMain::MeanPair m = WeightedRun({{32766, 101, 1}, {32767, 100, n - 1}}, 32767).Moments();
+    ExpectMeanInterval(s.attackerPerThrow.ci95, m.meanA, m.varianceA, 32767);
+    ExpectMeanInterval(s.defenderPerThrow.ci95, m.meanB, m.varianceB, 32767);
+    ExpectFiellerEnds(s.attackerPerDefender95, m);
 }
 
 // The range of counts of Bin(n, p) that leaves at most tail / 2 below it and at most tail / 2
@@ -255,7 +345,7 @@ TEST(Summarise, IntervalsOfShortRunsHoldTheExactValuesAboutNineteenTimesInTwenty
             RunModel model(settings, window, random);
             for (int i = 0; i < kThrows; ++i)
                 model.Iterate();
-            const mMain::RunStatistics s = mMain::Summarise(model.Tallies());
+            const mMain::RunStatistics s = mMain::Summarise(settings, model.Tallies());
             attacker += holds(s.attackerPerThrow.ci95, exact.AttackerMean());
             defender += holds(s.defenderPerThrow.ci95, exact.DefenderMean());
             attackerPerDefender += holds(s.attackerPerDefender95, exact.AttackerPerDefender());
@@ -268,6 +358,141 @@ TEST(Summarise, IntervalsOfShortRunsHoldTheExactValuesAboutNineteenTimesInTwenty
         EXPECT_TRUE(low <= defenderPerAttacker && defenderPerAttacker <= high)
             << "defender per attacker: " << defenderPerAttacker;
     }
+}
+
+// How many of 400 seeded short runs hold the exact values in their intervals.
+struct Coverage {
+    int attackerMean = 0, defenderMean = 0, attackerPerDefender = 0, defenderPerAttacker = 0;
+    std::map<std::pair<std::int64_t, std::int64_t>, int> outcomes;  // Wilson intervals of the shares
+};
+
+Coverage CoverageOfShortRuns(const RunSettings& settings, int throws, std::uint64_t firstSeed)
+{
+    const LossSums exact = enumeration::Enumerate(settings);
+    const auto holds = [](const std::optional<mMain::Interval>& ci, double value) { return ci && ci->Holds(value); };
+    Coverage c;
+    for (int run = 0; run < 400; ++run) {
+        RandomSource random(firstSeed + static_cast<std::uint64_t>(run));
+        NoWindow window;
+        RunModel model(settings, window, random, throws);
+        for (int i = 0; i < throws; ++i)
+            model.Iterate();
+        const mMain::RunTallies& t = model.Tallies();
+        const mMain::RunStatistics s = mMain::Summarise(settings, t);
+        c.attackerMean += holds(s.attackerPerThrow.ci95, exact.AttackerMean());
+        c.defenderMean += holds(s.defenderPerThrow.ci95, exact.DefenderMean());
+        c.attackerPerDefender += holds(s.attackerPerDefender95, exact.AttackerPerDefender());
+        c.defenderPerAttacker += holds(s.defenderPerAttacker95, exact.DefenderPerAttacker());
+        for (const auto& [split, count] : exact.outcomes) {
+            const auto [a, d] = split;
+            const auto observed = t.outcomes[static_cast<std::size_t>(a)][static_cast<std::size_t>(d)];
+            c.outcomes[split] += mMain::WilsonInterval(observed, throws).Holds(exact.Outcome(a, d));
+        }
+    }
+    return c;
+}
+
+struct CoverageCase {
+    RunSettings settings;
+    int throws;
+    std::uint64_t firstSeed;
+};
+
+void PrintTo(const CoverageCase& c, std::ostream* out)
+{
+    *out << c.settings.lngAttackerDice << " against " << c.settings.lngDefenderDice
+         << (c.settings.blnDefAdvantage ? " with" : " without") << " the advantage, " << c.throws << " throws";
+}
+
+class ShortRuns : public ::testing::TestWithParam<CoverageCase> {};
+
+// A true 95 % interval holds the exact value in at least 368 of 400 runs but with
+// probability 1e-3 (the binomial's lower tail); more than 398 would make it needlessly wide.
+TEST_P(ShortRuns, IntervalsHoldTheExactValuesNineteenTimesInTwenty)
+{
+    const CoverageCase& k = GetParam();
+    const Coverage c = CoverageOfShortRuns(k.settings, k.throws, k.firstSeed);
+    const auto expectSound = [](int held, const char* what) {
+        EXPECT_TRUE(368 <= held && held <= 398) << what << ": " << held << " of 400";
+    };
+    expectSound(c.attackerMean, "attacker's losses per throw");
+    expectSound(c.defenderMean, "defender's losses per throw");
+    expectSound(c.attackerPerDefender, "attacker per defender");
+    expectSound(c.defenderPerAttacker, "defender per attacker");
+    // A share expected fewer than 5 times, or all but 5 times, in a run keeps a Wilson interval
+    // that holds it more often than 95 % (it cannot be narrower than one throw's worth); only
+    // the lower bound applies to it.
+    const LossSums exact = enumeration::Enumerate(k.settings);
+    for (const auto& [split, held] : c.outcomes) {
+        const double p = exact.Outcome(split.first, split.second);
+        SCOPED_TRACE(testing::Message() << "outcome " << split.first << ", " << split.second << " (share " << p << ")");
+        if (k.throws * std::min(p, 1 - p) >= 5)
+            expectSound(held, "share");
+        else
+            EXPECT_GE(held, 368) << "share: " << held << " of 400";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FairDice, ShortRuns,
+                         ::testing::Values(CoverageCase{{1, 6, false}, 20, 1'300'000},
+                                           CoverageCase{{3, 2, true}, 10, 2'300'000},
+                                           CoverageCase{{2, 2, false}, 2000, 3'300'000}));
+
+// A long run's intervals are as wide as the normal approximation's (the delta method's for the
+// ratios), computed here from the run's own spread: the widening is for short runs only.
+TEST(Summarise, LongRunsKeepTheNormalApproximationsWidth)
+{
+    std::uint64_t seed = 4'300'000;
+    for (const RunSettings settings : {RunSettings{1, 6, false}, RunSettings{3, 2, true}, RunSettings{2, 2, false},
+                                       RunSettings{10, 10, false}}) {
+        SCOPED_TRACE(testing::Message() << settings.lngAttackerDice << " against " << settings.lngDefenderDice);
+        RandomSource random(++seed);
+        NoWindow window;
+        RunModel model(settings, window, random);
+        model.Start();
+        const mMain::RunTallies& t = model.Tallies();
+        const mMain::RunStatistics s = mMain::Summarise(settings, t);
+        const double n = static_cast<double>(t.lngIterations);
+        const double ma = static_cast<double>(t.lngAttackerLosses) / n;
+        const double md = static_cast<double>(t.lngDefenderLosses) / n;
+        const double vaa = (static_cast<double>(t.attackerSquares) - n * ma * ma) / (n - 1);
+        const double vdd = (static_cast<double>(t.defenderSquares) - n * md * md) / (n - 1);
+        const double vad = (static_cast<double>(t.lossProducts) - n * ma * md) / (n - 1);
+        const double r = ma / md;
+        const auto width = [](const std::optional<mMain::Interval>& ci) { return ci->high - ci->low; };
+        EXPECT_NEAR(width(s.attackerPerThrow.ci95) / (2 * kZ * std::sqrt(vaa / n)), 1.0, 0.01);
+        EXPECT_NEAR(width(s.defenderPerThrow.ci95) / (2 * kZ * std::sqrt(vdd / n)), 1.0, 0.01);
+        EXPECT_NEAR(width(s.attackerPerDefender95) / (2 * kZ * std::sqrt((vaa - 2 * r * vad + r * r * vdd) / n) / md),
+                    1.0, 0.01);
+        EXPECT_NEAR(width(s.defenderPerAttacker95) /
+                        (2 * kZ * std::sqrt((vdd - 2 / r * vad + vaa / (r * r)) / n) / ma),
+                    1.0, 0.01);
+    }
+}
+
+TEST(Summarise, AHugeBattlesLongRunKeepsTheNormalApproximationsWidth)
+{
+    // 300000 throws of 32767 against 32767 dice, most pairs tied: about 220 losses a side per
+    // throw, spread by 60, far from both 0 and the 32767 pairs. Widening throws at 0 and 32767
+    // would make the intervals 1.7 times as wide.
+    const std::int64_t n = 300000;
+    mMain::RunTallies t;
+    t.lngIterations = n;
+    t.lngAttackerLosses = n * 220;
+    t.lngDefenderLosses = n * 221;
+    t.attackerSquares = n * (3600 + 220 * 220);
+    t.defenderSquares = n * (3500 + 221 * 221);
+    t.lossProducts = n * (-1000 + 220 * 221);
+    const mMain::RunStatistics s = mMain::Summarise(RunSettings{32767, 32767, false}, t);
+    const double r = 220.0 / 221;
+    const auto width = [](const std::optional<mMain::Interval>& ci) { return ci->high - ci->low; };
+    const double root = std::sqrt(static_cast<double>(n));
+    EXPECT_NEAR(width(s.attackerPerThrow.ci95) / (2 * kZ * 60 / root), 1.0, 0.01);
+    EXPECT_NEAR(width(s.defenderPerThrow.ci95) / (2 * kZ * std::sqrt(3500.0) / root), 1.0, 0.01);
+    EXPECT_NEAR(width(s.attackerPerDefender95) / (2 * kZ * std::sqrt(3600 + 2 * r * 1000 + r * r * 3500) / root / 221),
+                1.0, 0.01);
+    // Nor do they move the centre: the mean stays in the middle of its interval.
+    EXPECT_NEAR((s.attackerPerThrow.ci95->low + s.attackerPerThrow.ci95->high) / 2, 220.0, 0.01 * width(s.attackerPerThrow.ci95));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "run_settings.h"
@@ -40,6 +41,7 @@ struct LossSums {
     std::int64_t throws = 0;
     std::int64_t attacker = 0, defender = 0;                          // losses
     std::int64_t attackerSquares = 0, defenderSquares = 0, products = 0;  // and their second moments
+    std::map<std::pair<std::int64_t, std::int64_t>, std::int64_t> outcomes;  // throws by (attacker, defender) losses
 
     double AttackerMean() const { return static_cast<double>(attacker) / static_cast<double>(throws); }
     double DefenderMean() const { return static_cast<double>(defender) / static_cast<double>(throws); }
@@ -49,6 +51,12 @@ struct LossSums {
     // The exact limits of the run's ratios.
     double AttackerPerDefender() const { return static_cast<double>(attacker) / static_cast<double>(defender); }
     double DefenderPerAttacker() const { return static_cast<double>(defender) / static_cast<double>(attacker); }
+    // The share of throws that cost the attacker a dice and the defender d.
+    double Outcome(std::int64_t a, std::int64_t d) const
+    {
+        const auto found = outcomes.find({a, d});
+        return found == outcomes.end() ? 0.0 : static_cast<double>(found->second) / static_cast<double>(throws);
+    }
 
 private:
     // E[xy] - E[x] E[y], as (T sum xy - sum x sum y) / T^2 in whole numbers (exact up to 5 a side).
@@ -82,6 +90,7 @@ inline LossSums Enumerate(const mMain::RunSettings& s)
             sums.attackerSquares += count * attackerLost * attackerLost;
             sums.defenderSquares += count * defenderLost * defenderLost;
             sums.products += count * attackerLost * defenderLost;
+            sums.outcomes[{attackerLost, defenderLost}] += count;
         }
     return sums;
 }

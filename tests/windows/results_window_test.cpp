@@ -413,7 +413,7 @@ private slots:
         for (int i = 0; i < 300000; ++i)
             model.Iterate();
         QCOMPARE(Number(results, "lblAttacker"), model.Tallies().lngAttackerLosses);  // the same run
-        const mMain::RunStatistics statistics = mMain::Summarise(model.Tallies());
+        const mMain::RunStatistics statistics = mMain::Summarise(mMain::runSettings, model.Tallies());
         const enumeration::LossSums exact = enumeration::Enumerate(mMain::runSettings);
 
         const auto loss = [](const mMain::MeanEstimate& perThrow, double expected) {
@@ -497,7 +497,15 @@ private slots:
         frmCompute* results = StartBattle(*scheduler_, "1", "32767", true, nullptr);
         QVERIFY(results);
         QCOMPARE(Text(results, "lblAD"), QStringLiteral("n/a"));
-        QCOMPARE(ToolTip(results, "lblAD"), QStringLiteral("no 95 % interval; no exact limit"));
+        // Still, the attacker's losses per defender loss are large beyond doubt: an interval with
+        // a low end and no high one.
+        if (Number(results, "lblTotal") >= 2)
+            QVERIFY2(QRegularExpression(QStringLiteral("^95 %: \\d+\\.\\d{4} to \u221E; no exact limit$"))
+                         .match(ToolTip(results, "lblAD"))
+                         .hasMatch(),
+                     qPrintable(ToolTip(results, "lblAD")));
+        else
+            QCOMPARE(ToolTip(results, "lblAD"), QStringLiteral("no 95 % interval; no exact limit"));
         QVERIFY(ToolTip(results, "lblDA").startsWith(Number(results, "lblTotal") >= 2 ? "95 %: " : "no 95 % interval; "));
         QVERIFY(ToolTip(results, "lblDA").endsWith("; exact limit 0.000000"));
     }
