@@ -2,12 +2,19 @@
 
 // Runs the built program as a user would: its arguments, its exit code, what it printed.
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
+#include <QThread>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
 
 #include "run_model.h"
 
@@ -98,5 +105,31 @@ inline mMain::RunTallies CoreTallies(const mMain::RunSettings& settings, std::ui
     model.Start();
     return model.Tallies();
 }
+
+#ifdef Q_OS_UNIX
+// Waits until the program handles SIGINT itself. On Linux that can be read from its status;
+// elsewhere a second gives it ample time to get there.
+inline bool WaitUntilItCatchesCtrlC(qint64 pid)
+{
+#ifdef Q_OS_LINUX
+    for (int tries = 0; tries < 2000; ++tries) {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (status.open(QIODevice::ReadOnly)) {
+            const QString text = QString::fromLatin1(status.readAll());
+            const QRegularExpressionMatch caught =
+                QRegularExpression(QStringLiteral("SigCgt:\\s*([0-9a-f]+)")).match(text);
+            if (caught.hasMatch() && (caught.captured(1).toULongLong(nullptr, 16) >> (SIGINT - 1)) & 1)
+                return true;
+        }
+        QThread::msleep(10);
+    }
+    return false;
+#else
+    Q_UNUSED(pid);
+    QThread::sleep(1);
+    return true;
+#endif
+}
+#endif
 
 }  // namespace velmoran::test

@@ -6,42 +6,7 @@
 
 #include "cli_test_support.h"
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/types.h>
-#endif
-#include <QFile>
-#include <QThread>
-
 using namespace velmoran::test;
-
-namespace {
-
-// Waits until the program handles SIGINT itself. On Linux that can be read from its status;
-// elsewhere a second gives it ample time to get there.
-bool WaitUntilItCatchesCtrlC(qint64 pid)
-{
-#ifdef Q_OS_LINUX
-    for (int tries = 0; tries < 2000; ++tries) {
-        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-        if (status.open(QIODevice::ReadOnly)) {
-            const QString text = QString::fromLatin1(status.readAll());
-            const QRegularExpressionMatch caught =
-                QRegularExpression(QStringLiteral("SigCgt:\\s*([0-9a-f]+)")).match(text);
-            if (caught.hasMatch() && (caught.captured(1).toULongLong(nullptr, 16) >> (SIGINT - 1)) & 1)
-                return true;
-        }
-        QThread::msleep(10);
-    }
-    return false;
-#else
-    Q_UNUSED(pid);
-    QThread::sleep(1);
-    return true;
-#endif
-}
-
-}  // namespace
 
 class InterruptionTest : public QObject {
     Q_OBJECT
