@@ -1,6 +1,8 @@
 // The progress bar goes to standard error, and only when that is a terminal: whatever standard
 // output is, for a run long past the half second after which the bar shows.
 
+#include <QDeadlineTimer>
+
 #include "cli_test_support.h"
 
 #ifdef Q_OS_LINUX
@@ -100,10 +102,15 @@ private slots:
         Start(process, {"-a", "1", "-d", "1", "-n", "1000000000", "-s", "8"});
         QVERIFY(process.waitForStarted());
         QVERIFY(WaitUntilItCatchesCtrlC(process.processId()));
-        if (errTerminal)
-            QTRY_VERIFY_WITH_TIMEOUT(HasBar(errPty.Received()), kFinishWithin);
-        else
+        if (errTerminal) {
+            // Due after half a second; half a minute is ample even for the sanitizer build.
+            QDeadlineTimer deadline(30000);
+            while (!HasBar(errPty.Received()) && !deadline.hasExpired())
+                QTest::qWait(20);
+            QVERIFY2(HasBar(errPty.Received()), "no bar on the terminal");
+        } else {
             QTest::qWait(1500);  // three times the half second before a bar would show
+        }
         QCOMPARE(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
         QVERIFY(process.waitForFinished(kFinishWithin));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
