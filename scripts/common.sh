@@ -9,7 +9,7 @@ PACKAGES=(
     qt6-base-dev qt6-svg-dev libpcg-cpp-dev fonts-liberation2 fonts-dejavu-core
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libbenchmark-dev
-    lintian appstream desktop-file-utils man-db
+    lintian appstream desktop-file-utils man-db bash-completion
     hyperfine python3-numpy librsvg2-bin poppler-utils
 )
 
@@ -26,10 +26,22 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
-# build DIR [cmake options...]: configure (quick when nothing changed) and build.
+# build DIR [cmake options...] [--target TARGET...]: configure (quick when nothing changed), then
+# build the targets named, or everything.
 build() {
     local dir="$ROOT/$1"
     shift
-    cmake -S "$ROOT" -B "$dir" "$@" >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)"
+    local options=() targets=()
+    while (($#)); do
+        if [ "$1" = --target ]; then
+            shift
+            targets=("$@")
+            break
+        fi
+        options+=("$1")
+        shift
+    done
+    ((${#targets[@]})) && targets=(--target "${targets[@]}")
+    cmake -S "$ROOT" -B "$dir" "${options[@]}" >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}"
 }

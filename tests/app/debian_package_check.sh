@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # debian_package_check.sh CPACK BUILD_DIR: builds the Debian package from the build tree into a
 # scratch folder, then requires that lintian has no error and no warning about it, that it
-# carries the desktop entry and the metainfo, and that AppStream accepts them as installed.
+# carries the desktop entry, the metainfo and the bash completion, and that AppStream accepts
+# the first two as installed.
 # Skips (77) where lintian is not installed.
 set -uo pipefail
 
@@ -35,7 +36,8 @@ fi
 
 dpkg-deb -x "$package" "$scratch/root"
 for file in usr/share/applications/org.velmoran.velmoran.desktop \
-            usr/share/metainfo/org.velmoran.velmoran.metainfo.xml; do
+            usr/share/metainfo/org.velmoran.velmoran.metainfo.xml \
+            usr/share/bash-completion/completions/velmoran; do
     if [ ! -f "$scratch/root/$file" ]; then
         echo "FAIL: the package lacks /$file"
         failed=1

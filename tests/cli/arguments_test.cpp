@@ -209,6 +209,9 @@ private slots:
         QTest::newRow("help") << QStringList{"--help"};
         QTest::newRow("version") << QStringList{"--version"};
         QTest::newRow("a battle") << QStringList{"-a", "3", "-d", "2", "-n", "10", "-s", "1", "-f", "json"};
+        // The most throws there may be are accepted: the text's head, written before the first
+        // throw, fails at once (where a refused count would have ended with 2).
+        QTest::newRow("a battle of 1000000000 throws") << QStringList{"-a", "3", "-d", "2", "-n", "1000000000"};
     }
 
     void unwritableOutputFailsWithAMessage()

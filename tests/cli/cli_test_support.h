@@ -3,15 +3,18 @@
 // Runs the built program as a user would: its arguments, its exit code, what it printed.
 
 #include <QFile>
-#include <QRegularExpression>
-#include <QThread>
-#include <csignal>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
+#include <QThread>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
 
 #include "run_model.h"
 
@@ -103,6 +106,7 @@ inline mMain::RunTallies CoreTallies(const mMain::RunSettings& settings, std::ui
     return model.Tallies();
 }
 
+#ifdef Q_OS_UNIX
 // Waits until the program handles SIGINT itself. On Linux that can be read from its status;
 // elsewhere a second gives it ample time to get there.
 inline bool WaitUntilItCatchesCtrlC(qint64 pid)
@@ -126,5 +130,6 @@ inline bool WaitUntilItCatchesCtrlC(qint64 pid)
     return true;
 #endif
 }
+#endif
 
 }  // namespace velmoran::test

@@ -6,13 +6,6 @@
 
 #include "cli_test_support.h"
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/types.h>
-#endif
-#include <QFile>
-#include <QThread>
-
 using namespace velmoran::test;
 
 class InterruptionTest : public QObject {

@@ -488,6 +488,38 @@ private slots:
         QVERIFY(ShownAsText(results, true) != atPause);
     }
 
+    void copyAfterASecondPauseAndAfterTheFinish()
+    {
+        // Copy gives the figures shown at that moment, not those of an earlier pause.
+        scheduler_->WhenRunning(PauseAtOnce);
+        frmCompute* results = StartBattle(*scheduler_, "30", "20", true, nullptr);
+        QVERIFY(results);
+        const QString firstPause = ShownAsText(results, true);
+
+        // Resumed, and paused again a good many throws later.
+        int ticks = 0;
+        scheduler_->When([&] { return Text(results, "cmdPauseResume") == PauseCaption() && ++ticks == 20; },
+                         [&] { PauseAtOnce(results); });
+        Click(results, "cmdPauseResume");
+        QCOMPARE(Text(results, "cmdPauseResume"), QStringLiteral("&Resume"));
+        QVERIFY(Number(results, "lblTotal") < 300000);
+        const QString secondPause = ShownAsText(results, true);
+        QVERIFY(secondPause != firstPause);
+        results->activateWindow();  // keys go to the active window; the test platform can lose it
+        QVERIFY(QTest::qWaitForWindowActive(results));
+        QCOMPARE(CopyWithKeys(results), secondPause);
+
+        // Resumed to the end, and "Done!" answered.
+        Click(results, "cmdPauseResume");
+        QCOMPARE(boxes_->seen.size(), 1);
+        QCOMPARE(Text(results, "lblTotal"), QStringLiteral("300000"));
+        const QString finished = ShownAsText(results, true);
+        QVERIFY(finished != secondPause);
+        results->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(results));
+        QCOMPARE(CopyWithKeys(results), finished);
+    }
+
     void noIntervalAndNoExactLimit()
     {
         // One die against the most: the defender all but never loses, so closely that the
