@@ -24,13 +24,24 @@ struct BattleOdds {
     double throws = 0;        // the expected number of throws
 };
 
+// A state of a battle whose probability falls below this, at the edge of the states a throw can
+// have reached, is given up. A battle has at most 10^12 states (a million armies a side), each
+// dropped at most once, so all that is dropped stays below 1e-18.
+inline constexpr double kNegligibleState = 1e-30;
+
 // A whole battle worked out exactly: every end state and the figures that follow from them.
 struct ExactBattle {
-    // Every end whose probability is not negligible, from the defender holding with most armies
-    // left to the attacker winning with most left.
+    // Every end with a probability above 0, from the defender holding with most armies left to
+    // the attacker winning with most left: first the ends where the defender holds, by
+    // defenderLeft descending and, for the same defenderLeft, attackerLeft ascending (only with a
+    // stop above 0 can the attacker stop with more than 0); then the attacker's wins, by
+    // attackerLeft ascending.
     std::vector<BattleEnd> ends;
     BattleOdds odds;
     double totalError = 0;  // |1 - the sum of all end probabilities|, as computed
+    // The probability of the states given up as negligible, in all: each end may lack up to
+    // this much, but no more.
+    double dropped = 0;
 };
 
 // Nothing when a throw the battle can reach has more than kMaxOutcomePairs pairs of dice.
@@ -38,9 +49,12 @@ struct ExactBattle {
 std::optional<ExactBattle> ExactWholeBattle(const WholeBattleSettings& settings);
 
 // Every battle of the same dice and stop rule for attacker armies attackerLow..attackerHigh and
-// defender armies defenderLow..defenderHigh, in one pass: the odds in the order attacker
-// armies first, then defender armies. Nothing under the same condition as ExactWholeBattle, for
-// the battles it holds for.
+// defender armies defenderLow..defenderHigh: the odds of attacker armies A and defender armies D
+// at (A - attackerLow) * (defenderHigh - defenderLow + 1) + (D - defenderLow). One pass backward
+// over every state up to the highest armies where that costs less than the battles one at a
+// time. Nothing for a battle where ExactWholeBattle gives nothing. Throws std::invalid_argument
+// for dice or armies outside their ranges, a low end above its high end, or a stop not below
+// attackerLow.
 std::vector<std::optional<BattleOdds>> ExactWholeBattleSweep(const RunSettings& dice, std::int32_t attackerLow,
                                                              std::int32_t attackerHigh, std::int32_t defenderLow,
                                                              std::int32_t defenderHigh, std::int32_t stopAt);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "compensated_sum.h"
+
 namespace mMain {
 
 namespace {
@@ -168,24 +170,6 @@ public:
 
 private:
     std::vector<BinomialTails> aboveFace_;  // for the faces 1..5
-};
-
-// A sum of many terms of one sign, with the rounding error of each addition carried along
-// (Neumaier's summation): the hundreds of blocks of the largest battles then add up to within
-// a unit or two in the last place.
-class CompensatedSum {
-public:
-    void Add(double x)
-    {
-        const double t = sum_ + x;
-        carry_ += sum_ >= x ? (sum_ - t) + x : (x - t) + sum_;
-        sum_ = t;
-    }
-    double Value() const { return sum_ + carry_; }
-
-private:
-    double sum_ = 0;
-    double carry_ = 0;
 };
 
 std::optional<double> Ratio(double dividend, double divisor)

@@ -86,4 +86,29 @@ inline LossSums Enumerate(const mMain::RunSettings& s)
     return sums;
 }
 
+// How many of the 6^(a + d) throws cost the attacker i dice and the defender j, as
+// counts[i][j] (up to 5 a side: the counts and their total fit in 64 bits with room to spare).
+using SplitCounts = std::vector<std::vector<std::int64_t>>;
+
+inline SplitCounts EnumerateSplit(const mMain::RunSettings& s)
+{
+    const auto attack = SortedThrows(s.lngAttackerDice);
+    const auto defend = SortedThrows(s.lngDefenderDice);
+    const std::size_t pairs = static_cast<std::size_t>(std::min(s.lngAttackerDice, s.lngDefenderDice));
+    SplitCounts counts(pairs + 1, std::vector<std::int64_t>(pairs + 1, 0));
+    for (const auto& [a, aCount] : attack)
+        for (const auto& [d, dCount] : defend) {
+            std::size_t attackerLost = 0;
+            std::size_t defenderLost = 0;
+            for (std::size_t i = 0; i < pairs; ++i) {
+                if (a[i] > d[i])
+                    ++defenderLost;
+                else if (a[i] < d[i] || s.blnDefAdvantage)
+                    ++attackerLost;
+            }
+            counts[attackerLost][defenderLost] += aCount * dCount;
+        }
+    return counts;
+}
+
 }  // namespace enumeration

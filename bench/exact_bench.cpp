@@ -1,0 +1,46 @@
+// Speed of the exact arithmetic of whole battles: the split of one throw, and every end of a
+// battle of 3 against 2 dice with the defender's advantage.
+
+#include <cstdint>
+#include <optional>
+
+#include <benchmark/benchmark.h>
+
+#include "battle_odds.h"
+#include "throw_split.h"
+
+namespace {
+
+using mMain::RunSettings;
+
+void WholeBattle(benchmark::State& state, std::int32_t armies)
+{
+    const mMain::WholeBattleSettings settings{RunSettings{3, 2, true}, armies, armies, 0};
+    std::optional<mMain::ExactBattle> battle;
+    for (auto _ : state) {
+        battle = mMain::ExactWholeBattle(settings);
+        benchmark::DoNotOptimize(battle);
+    }
+    state.counters["ends"] = static_cast<double>(battle->ends.size());
+    state.counters["totalError"] = battle->totalError;
+    state.counters["attackerWins"] = battle->odds.attackerWins;
+}
+
+void BM_ExactBattle1000v1000(benchmark::State& state) { WholeBattle(state, 1000); }
+BENCHMARK(BM_ExactBattle1000v1000)->Unit(benchmark::kMillisecond);
+
+void BM_ExactBattle100000v100000(benchmark::State& state) { WholeBattle(state, 100000); }
+BENCHMARK(BM_ExactBattle100000v100000)->Unit(benchmark::kMillisecond);
+
+// Sound, not fast: run once.
+void BM_ExactBattle1000000v1000000(benchmark::State& state) { WholeBattle(state, 1000000); }
+BENCHMARK(BM_ExactBattle1000000v1000000)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_ExactThrowSplit32767v10(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(mMain::ExactThrowSplit(RunSettings{32767, 10, true}));
+}
+BENCHMARK(BM_ExactThrowSplit32767v10)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

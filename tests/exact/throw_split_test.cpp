@@ -1,0 +1,93 @@
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "exact_expectation.h"
+#include "throw_enumeration.h"
+#include "throw_split.h"
+
+namespace {
+
+using mMain::ExactThrowSplit;
+using mMain::RunSettings;
+
+TEST(ExactThrowSplit, EveryBattleUpToFiveDiceASideMatchesItsEnumeration)
+{
+    for (std::int32_t attackers = 1; attackers <= 5; ++attackers)
+        for (std::int32_t defenders = 1; defenders <= 5; ++defenders)
+            for (const bool advantage : {false, true}) {
+                const RunSettings settings{attackers, defenders, advantage};
+                SCOPED_TRACE(testing::Message() << attackers << " against " << defenders << ", advantage " << advantage);
+                const enumeration::SplitCounts counts = enumeration::EnumerateSplit(settings);
+                const double throws = std::pow(6.0, attackers + defenders);  // exact in a double
+                const std::optional<mMain::ThrowSplit> split = ExactThrowSplit(settings);
+                ASSERT_TRUE(split);
+                for (std::size_t i = 0; i <= mMain::kMaxOutcomePairs; ++i)
+                    for (std::size_t j = 0; j <= mMain::kMaxOutcomePairs; ++j) {
+                        const bool possible = i < counts.size() && j < counts.size();
+                        const auto count = static_cast<double>(possible ? counts[i][j] : 0);
+                        // A few roundings at most: the count comes back to well within a half.
+                        EXPECT_NEAR((*split)[i][j] * throws, count, 1e-13 * throws) << i << ", " << j;
+                    }
+            }
+}
+
+TEST(ExactThrowSplit, ThreeAgainstTwoWithTheAdvantage)
+{
+    const std::optional<mMain::ThrowSplit> split = ExactThrowSplit(RunSettings{3, 2, true});
+    ASSERT_TRUE(split);
+    EXPECT_DOUBLE_EQ((*split)[0][2], 2890.0 / 7776);
+    EXPECT_DOUBLE_EQ((*split)[1][1], 2611.0 / 7776);
+    EXPECT_DOUBLE_EQ((*split)[2][0], 2275.0 / 7776);
+}
+
+// Large battles cannot be enumerated; their split must still sum to 1 and give the expected
+// losses the core works out another way, also where one side's wins are very rare.
+TEST(ExactThrowSplit, LargeBattlesAgreeWithTheExpectedLosses)
+{
+    for (const RunSettings& s :
+         {RunSettings{32767, 10, true}, RunSettings{32767, 10, false}, RunSettings{10, 32767, true},
+          RunSettings{10, 32767, false}, RunSettings{10, 2000, false}, RunSettings{2000, 10, true},
+          RunSettings{32767, 1, false}, RunSettings{1, 32767, true}, RunSettings{11, 10, false},
+          RunSettings{40, 7, true}, RunSettings{6, 300, false}}) {
+        SCOPED_TRACE(testing::Message() << s.lngAttackerDice << " against " << s.lngDefenderDice << ", advantage "
+                                        << s.blnDefAdvantage);
+        const std::optional<mMain::ThrowSplit> split = ExactThrowSplit(s);
+        ASSERT_TRUE(split);
+        double sum = 0;
+        double attacker = 0;
+        double defender = 0;
+        for (std::size_t i = 0; i <= mMain::kMaxOutcomePairs; ++i)
+            for (std::size_t j = 0; j <= mMain::kMaxOutcomePairs; ++j) {
+                const double p = (*split)[i][j];
+                EXPECT_GE(p, 0.0);
+                if (i + j > static_cast<std::size_t>(std::min(s.lngAttackerDice, s.lngDefenderDice))) {
+                    EXPECT_EQ(p, 0.0) << i << ", " << j;
+                }
+                sum += p;
+                attacker += static_cast<double>(i) * p;
+                defender += static_cast<double>(j) * p;
+            }
+        EXPECT_NEAR(sum, 1.0, 1e-14);
+        const mMain::ExactExpectation e = mMain::ExactLossesPerThrow(s);
+        EXPECT_NEAR(attacker, e.attackerLosses, 1e-12 * e.attackerLosses) << attacker << " " << e.attackerLosses;
+        EXPECT_NEAR(defender, e.defenderLosses, 1e-12 * e.defenderLosses) << defender << " " << e.defenderLosses;
+    }
+}
+
+TEST(ExactThrowSplit, NothingBeyondTenPairsAndRefusesCountsOutsideTheRange)
+{
+    EXPECT_TRUE(ExactThrowSplit(RunSettings{10, 32767, true}));
+    EXPECT_FALSE(ExactThrowSplit(RunSettings{11, 11, true}));
+    EXPECT_FALSE(ExactThrowSplit(RunSettings{32767, 32767, false}));
+    for (const std::int32_t bad : {0, -1, 32768}) {
+        EXPECT_THROW(ExactThrowSplit(RunSettings{bad, 1, false}), std::invalid_argument) << bad;
+        EXPECT_THROW(ExactThrowSplit(RunSettings{1, bad, true}), std::invalid_argument) << bad;
+    }
+}
+
+}  // namespace
