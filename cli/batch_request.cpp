@@ -40,11 +40,11 @@ struct Options {
                     "--defender are then single counts, the most dice a side throws at once (never more "
                     "than it has armies).")
             .arg(mMain::kMaxArmies),
-        CliText::tr("N|LO-HI")};
+        CliText::tr("N")};
     QCommandLineOption defenderArmies{
         {QStringLiteral("D"), QStringLiteral("defender-armies")},
         CliText::tr("The defender's armies, as for --attacker-armies. The attacker wins when they are gone."),
-        CliText::tr("N|LO-HI")};
+        CliText::tr("N")};
     QCommandLineOption stopAt{
         QStringLiteral("stop-at"),
         CliText::tr("With whole battles: the attacker stops once it has S armies or fewer left, S below its "
