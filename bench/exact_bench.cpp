@@ -1,5 +1,5 @@
-// Speed of the exact arithmetic of whole battles: the split of one throw, and every end of a
-// battle of 3 against 2 dice with the defender's advantage.
+// Speed of the exact arithmetic of whole battles: the split of one throw, every end of a battle
+// of 3 against 2 dice with the defender's advantage, and a sweep over a range of battles.
 
 #include <cstdint>
 #include <optional>
@@ -35,6 +35,14 @@ BENCHMARK(BM_ExactBattle100000v100000)->Unit(benchmark::kMillisecond);
 // Sound, not fast: run once.
 void BM_ExactBattle1000000v1000000(benchmark::State& state) { WholeBattle(state, 1000000); }
 BENCHMARK(BM_ExactBattle1000000v1000000)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Every battle from 1 to 1000 armies a side: one pass backward over their million states.
+void BM_ExactSweep1000x1000(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(mMain::ExactWholeBattleSweep(RunSettings{3, 2, true}, 1, 1000, 1, 1000, 0));
+}
+BENCHMARK(BM_ExactSweep1000x1000)->Unit(benchmark::kMillisecond);
 
 void BM_ExactThrowSplit32767v10(benchmark::State& state)
 {

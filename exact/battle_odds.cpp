@@ -1,8 +1,10 @@
 #include "battle_odds.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -196,6 +198,71 @@ std::int32_t MostPairs(const RunSettings& dice, std::int32_t attackerArmies, std
     return std::min({dice.lngAttackerDice, dice.lngDefenderDice, attackerArmies, defenderArmies});
 }
 
+// The sum of count numbers in eight running sums: one running sum would wait for each addition
+// to finish before the next, and take most of the time of a whole battle.
+double SumOf(const double* x, std::size_t count)
+{
+    constexpr std::size_t kWays = 8;
+    std::array<double, kWays> part{};
+    std::size_t k = 0;
+    for (; k + kWays <= count; k += kWays)
+        for (std::size_t w = 0; w < kWays; ++w)
+            part[w] += x[k + w];
+    double sum = 0;
+    for (; k < count; ++k)
+        sum += x[k];
+    for (const double p : part)
+        sum += p;
+    return sum;
+}
+
+// Passes the probabilities of the attacker armies low..high on to a level below, by outcomes
+// that all lead there. Where every outcome's source lies within low..high, each target is
+// worked out at once from all of them, a block at a time: one pass over the target rather than
+// one per outcome.
+void PassOn(const double* from, std::int32_t low, std::int32_t high, const std::vector<Outcome>& outcomes, Band& to)
+{
+    std::int32_t fewest = outcomes.front().attackerLost;
+    std::int32_t most = fewest;
+    for (const Outcome& o : outcomes) {
+        fewest = std::min(fewest, o.attackerLost);
+        most = std::max(most, o.attackerLost);
+    }
+    const std::int32_t coreLow = low - fewest;  // the targets with every source in low..high
+    const std::int32_t coreHigh = high - most;
+    const auto plain = [&](const Outcome& o, std::int32_t first, std::int32_t last) {
+        double* target = to.At(first - o.attackerLost);
+        const double* source = from + (first - low);
+        const double p = o.probability;
+        for (std::int32_t k = 0; k <= last - first; ++k)
+            target[k] += p * source[k];
+    };
+    if (outcomes.size() == 1 || coreLow > coreHigh) {
+        for (const Outcome& o : outcomes)
+            plain(o, low, high);
+        return;
+    }
+    for (const Outcome& o : outcomes) {
+        plain(o, low, low + o.attackerLost - fewest - 1);
+        plain(o, high - (most - o.attackerLost) + 1, high);
+    }
+    constexpr std::int32_t kBlock = 256;
+    std::array<double, kBlock> sum;
+    for (std::int32_t first = coreLow; first <= coreHigh; first += kBlock) {
+        const std::int32_t size = std::min(kBlock, coreHigh - first + 1);
+        sum.fill(0.0);
+        for (const Outcome& o : outcomes) {
+            const double* source = from + (first + o.attackerLost - low);
+            const double p = o.probability;
+            for (std::int32_t k = 0; k < size; ++k)
+                sum[static_cast<std::size_t>(k)] += p * source[k];
+        }
+        double* target = to.At(first);
+        for (std::int32_t k = 0; k < size; ++k)
+            target[k] += sum[static_cast<std::size_t>(k)];
+    }
+}
+
 std::int64_t EndKey(std::int32_t attackerLeft, std::int32_t defenderLeft)
 {
     return std::int64_t{attackerLeft} << 32 | defenderLeft;
@@ -236,6 +303,12 @@ std::optional<ExactBattle> ExactWholeBattle(const WholeBattleSettings& settings)
                            : nullptr;
     const std::int32_t fullLow = std::max(dice.lngAttackerDice, stop + 1 + fullPairs);
     const std::int32_t fullDefenderLow = std::max(dice.lngDefenderDice, fullPairs + 1);
+
+    // The full step's outcomes by the level they lead to.
+    std::map<std::int32_t, std::vector<Outcome>> fullByDown;
+    if (full)
+        for (const Outcome& o : full->outcomes)
+            fullByDown[o.attackerLost + o.defenderLost].push_back(o);
 
     std::unordered_map<std::int64_t, double> ends;
     CompensatedSum throws;
@@ -294,16 +367,9 @@ std::optional<ExactBattle> ExactWholeBattle(const WholeBattleSettings& settings)
         if (low <= high) {
             const double* from = band.At(low);
             const auto count = static_cast<std::size_t>(high - low + 1);
-            double sum = 0;
-            for (std::size_t k = 0; k < count; ++k)
-                sum += from[k];
-            levelThrows += sum * full->throws;
-            for (const Outcome& o : full->outcomes) {
-                double* to = bandOf(level - o.attackerLost - o.defenderLost).At(low - o.attackerLost);
-                const double p = o.probability;
-                for (std::size_t k = 0; k < count; ++k)
-                    to[k] += p * from[k];
-            }
+            levelThrows += SumOf(from, count) * full->throws;
+            for (const auto& [down, outcomes] : fullByDown)
+                PassOn(from, low, high, outcomes, bandOf(level - down));
         }
         for (std::int32_t attacker = high + 1; attacker <= band.Last(); ++attacker)
             general(attacker);

@@ -14,6 +14,8 @@ using ThrowSplit = std::array<std::array<double, kMaxOutcomePairs + 1>, kMaxOutc
 
 // For dice counts 1..kMaxDice a side, worked out exactly without enumerating throws; nothing for
 // a battle of more than kMaxOutcomePairs pairs. Throws std::invalid_argument for other counts.
+// Each probability is good to about 13 significant digits however small, except that parts of
+// it below the smallest normal double (about 2.2e-308) count as 0.
 std::optional<ThrowSplit> ExactThrowSplit(const RunSettings& settings);
 
 }  // namespace mMain

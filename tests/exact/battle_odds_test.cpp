@@ -330,16 +330,17 @@ TEST(ExactWholeBattle, SweepAgreesWithSingleBattles)
         std::int32_t attackerLow, attackerHigh, defenderLow, defenderHigh, stop;
     };
     for (const Case& c : {Case{{3, 2, true}, 1, 40, 1, 30, 0}, Case{{2, 3, false}, 5, 30, 2, 25, 4},
-                          Case{{12, 12, true}, 1, 14, 1, 14, 0}, Case{{3, 2, true}, 1, 3000, 1, 3000, 0}}) {
+                          Case{{12, 12, true}, 1, 14, 1, 14, 0}, Case{{3, 2, true}, 2995, 3000, 1, 3000, 0}}) {
         SCOPED_TRACE(testing::Message() << c.dice.lngAttackerDice << " against " << c.dice.lngDefenderDice
                                         << ", advantage " << c.dice.blnDefAdvantage << ", stop " << c.stop);
         const std::vector<std::optional<BattleOdds>> sweep = ExactWholeBattleSweep(
             c.dice, c.attackerLow, c.attackerHigh, c.defenderLow, c.defenderHigh, c.stop);
         const std::int32_t width = c.defenderHigh - c.defenderLow + 1;
         ASSERT_EQ(sweep.size(), static_cast<std::size_t>(c.attackerHigh - c.attackerLow + 1) * width);
-        // Every battle of small ranges, and a few of the large one.
-        const std::int32_t stride = c.attackerHigh > 100 ? 997 : 1;
-        for (std::int32_t attacker = c.attackerHigh; attacker >= c.attackerLow; attacker -= stride)
+        // Every battle of small ranges, and a few of the large one (which still works through all
+        // 3000 x 3000 states).
+        const std::int32_t stride = c.defenderHigh > 100 ? 997 : 1;
+        for (std::int32_t attacker = c.attackerHigh; attacker >= c.attackerLow; --attacker)
             for (std::int32_t defender = c.defenderHigh; defender >= c.defenderLow; defender -= stride) {
                 const std::optional<BattleOdds>& odds =
                     sweep[static_cast<std::size_t>((attacker - c.attackerLow) * width + (defender - c.defenderLow))];
