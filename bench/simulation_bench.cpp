@@ -7,7 +7,9 @@
 
 #include "exact_expectation.h"
 #include "headless_run.h"
+#include "one_throw.h"
 #include "run_model.h"
+#include "whole_battle_run.h"
 
 namespace {
 
@@ -65,6 +67,55 @@ void BM_HeadlessRun3v2(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HeadlessRun3v2)->Unit(benchmark::kMillisecond);
+
+// Whole battles of 10 against 8 armies (3 against 2 dice, the defender's advantage): 300000
+// battles, beside drawing as many die values as they throw.
+constexpr std::int64_t kBattles = 300000;
+const mMain::WholeBattleSettings kBattle10v8{RunSettings{3, 2, true}, 10, 8, 0};
+
+// The die values those battles throw from seed 42, counted once by fighting them throw by throw.
+std::int64_t DiceOfBattles10v8()
+{
+    static const std::int64_t dice = [] {
+        RandomSource random(42);
+        std::int32_t attackRolls[3];
+        std::int32_t defendRolls[2];
+        std::int64_t count = 0;
+        for (std::int64_t battle = 0; battle < kBattles; ++battle) {
+            std::int32_t attackers = kBattle10v8.attackerArmies;
+            std::int32_t defenders = kBattle10v8.defenderArmies;
+            while (attackers > 0 && defenders > 0) {
+                const std::int32_t a = std::min(3, attackers);
+                const std::int32_t d = std::min(2, defenders);
+                const mMain::ThrowLosses losses = mMain::OneThrow<0, 0>(a, d, true, attackRolls, defendRolls, random);
+                attackers -= losses.attacker;
+                defenders -= losses.defender;
+                count += a + d;
+            }
+        }
+        return count;
+    }();
+    return dice;
+}
+
+void BM_DrawDiceOfBattles10v8(benchmark::State& state)
+{
+    DrawDieValues(state, DiceOfBattles10v8());
+    state.counters["dice"] = static_cast<double>(DiceOfBattles10v8());
+}
+BENCHMARK(BM_DrawDiceOfBattles10v8)->Unit(benchmark::kMillisecond);
+
+void BM_WholeBattles10v8(benchmark::State& state)
+{
+    for (auto _ : state) {
+        RandomSource random(42);
+        mMain::WholeBattleRun run(kBattle10v8, random);
+        for (std::int64_t i = 0; i < kBattles; ++i)
+            run.Fight();
+        benchmark::DoNotOptimize(run.Tallies().throws);
+    }
+}
+BENCHMARK(BM_WholeBattles10v8)->Unit(benchmark::kMillisecond);
 
 // The die values of one iteration of 32767 against 32767 dice.
 void BM_DrawDiceOfIteration32767v32767(benchmark::State& state) { DrawDieValues(state, 2 * 32767); }

@@ -1,6 +1,7 @@
 #include "batch_request.h"
 
 #include <limits>
+#include <utility>
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -8,6 +9,7 @@
 
 #include "cli_text.h"
 #include "run_settings.h"
+#include "whole_battle_settings.h"
 
 namespace velmoran::cli {
 
@@ -31,12 +33,33 @@ struct Options {
     QCommandLineOption advantage{
         QStringLiteral("advantage"),
         CliText::tr("The defender's advantage: a tie costs the attacker a die. Without it a tie costs nobody.")};
+    QCommandLineOption attackerArmies{
+        {QStringLiteral("A"), QStringLiteral("attacker-armies")},
+        CliText::tr("Whole battles, fought throw after throw to the end: the attacker's armies that fight, "
+                    "from 1 to %1, or a range LO-HI for a sweep. Needs --defender-armies; --attacker and "
+                    "--defender are then single counts, the most dice a side throws at once (never more "
+                    "than it has armies).")
+            .arg(mMain::kMaxArmies),
+        CliText::tr("N")};
+    QCommandLineOption defenderArmies{
+        {QStringLiteral("D"), QStringLiteral("defender-armies")},
+        CliText::tr("The defender's armies, as for --attacker-armies. The attacker wins when they are gone."),
+        CliText::tr("N")};
+    QCommandLineOption stopAt{
+        QStringLiteral("stop-at"),
+        CliText::tr("With whole battles: the attacker stops once it has S armies or fewer left, S below its "
+                    "armies (below the low end of a range). Default 0: it fights to its last army."),
+        CliText::tr("S")};
     QCommandLineOption iterations{
         {QStringLiteral("n"), QStringLiteral("iterations")},
-        CliText::tr("Throws per battle, from 1 to %1 (default %2). Up to that limit every tally is exact: a "
-                    "throw's squared losses are at most 32767², and 10^9 × 32767² < 2^63.")
+        CliText::tr("Throws per battle, from 0 to %1 (default %2); 0 gives the exact figures alone. With "
+                    "whole battles, the battles to simulate: by default %3, or fewer where they would "
+                    "take more than about 10^8 throws (the output's iterations say how many ran). Up to "
+                    "that limit every tally is exact: a throw's squared losses are at most 32767², and "
+                    "10^9 × 32767² < 2^63.")
             .arg(kMaxIterations)
-            .arg(mMain::RunModel::kIterationLimit),
+            .arg(mMain::RunModel::kIterationLimit)
+            .arg(kDefaultBattles),
         CliText::tr("N")};
     QCommandLineOption seed{
         {QStringLiteral("s"), QStringLiteral("seed")},
@@ -69,7 +92,8 @@ struct Options {
 
     QList<QCommandLineOption> All() const
     {
-        return {help, version, attacker, defender, advantage, iterations, seed, format, jobs, plot, quiet};
+        return {help,  version,   attacker,   defender, attackerArmies, defenderArmies, stopAt,
+                advantage, iterations, seed, format,   jobs,           plot,           quiet};
     }
 };
 
@@ -89,8 +113,12 @@ QString Accepts(const Options& o, const QCommandLineOption& option)
 {
     if (&option == &o.attacker || &option == &o.defender)
         return CliText::tr("a dice count from 1 to %1, or a range LO-HI of such counts").arg(mMain::kMaxDice);
+    if (&option == &o.attackerArmies || &option == &o.defenderArmies)
+        return CliText::tr("a number of armies from 1 to %1, or a range LO-HI of such numbers").arg(mMain::kMaxArmies);
     if (&option == &o.iterations)
-        return CliText::tr("a whole number from 1 to %1").arg(kMaxIterations);
+        return CliText::tr("a whole number from 0 to %1").arg(kMaxIterations);
+    if (&option == &o.stopAt)
+        return CliText::tr("a whole number from 0, below the attacker's armies");
     if (&option == &o.seed)
         return CliText::tr("a whole number from 0 to %1").arg(std::numeric_limits<std::uint64_t>::max());
     if (&option == &o.format)
@@ -112,7 +140,8 @@ QString NotAccepted(const Options& o, const QCommandLineOption& option, const QS
 
 const QCommandLineOption* WithValue(const Options& o, const QString& name)
 {
-    for (const QCommandLineOption* option : {&o.attacker, &o.defender, &o.iterations, &o.seed, &o.format, &o.jobs, &o.plot})
+    for (const QCommandLineOption* option : {&o.attacker, &o.defender, &o.attackerArmies, &o.defenderArmies, &o.stopAt,
+                                             &o.iterations, &o.seed, &o.format, &o.jobs, &o.plot})
         if (option->names().contains(name))
             return option;
     return nullptr;
@@ -152,13 +181,13 @@ std::optional<std::uint64_t> WholeNumber(QStringView text, std::uint64_t largest
 
 // Reads a count or a range; the message when it is not one.
 std::optional<DiceRange> ReadDice(const Options& o, const QCommandLineOption& option, const QString& text,
-                                  QString& error)
+                                  QString& error, std::uint64_t largest = mMain::kMaxDice)
 {
     // A count, or two counts joined by one dash.
     const qsizetype dash = text.indexOf(QLatin1Char('-'));
     const QStringView whole(text);
-    const auto low = WholeNumber(dash < 0 ? whole : whole.left(dash), mMain::kMaxDice);
-    const auto high = dash < 0 ? low : WholeNumber(whole.mid(dash + 1), mMain::kMaxDice);
+    const auto low = WholeNumber(dash < 0 ? whole : whole.left(dash), largest);
+    const auto high = dash < 0 ? low : WholeNumber(whole.mid(dash + 1), largest);
     if (!low || !high || *low < 1 || *high < 1) {
         error = NotAccepted(o, option, text);
         return std::nullopt;
@@ -197,7 +226,8 @@ QString HelpText(QCommandLineParser& parser)
         "Output formats:\n"
         "  text  For people: numbers as your locale writes them. One battle gets a block\n"
         "        with its figures and the share of each outcome per throw; a sweep one\n"
-        "        row per battle.\n"
+        "        row per battle. A whole battle gets the share the attacker wins and the\n"
+        "        end states of at least 0.1 %; a sweep of them one row per battle.\n"
         "  csv   A header line, then one row per battle: scalar figures only, C locale,\n"
         "        each number the shortest that reads back exactly, RFC 4180 with CRLF\n"
         "        line ends. A figure that does not exist (a ratio whose divisor is 0,\n"
@@ -205,16 +235,21 @@ QString HelpText(QCommandLineParser& parser)
         "  json  JSON Lines: one object per battle and line, C locale, each number the\n"
         "        shortest that reads back exactly, null for a figure that does not\n"
         "        exist; with the outcomes per throw, each with its 95 % interval, for\n"
-        "        battles of at most 10 pairs of dice.\n"
+        "        battles of at most 10 pairs of dice, and for one whole battle its end\n"
+        "        states.\n"
         "The 95 % intervals hold on short runs too. A ratio's interval has no high end\n"
         "while its divisor cannot be told apart from 0: text shows it as \u221E, csv as\n"
         "an empty field, json as null.\n"
+        "Exact figures need at most 10 pairs of dice in a throw; beyond that they are\n"
+        "n/a (text), empty (csv) or null (json), as are the simulated ones with -n 0.\n"
         "Battles of a sweep are printed attacker count first, then defender count, each\n"
         "as soon as it and those before it are done.\n"
         "\n"
         "Examples:\n"
         "  %1 -a 3 -d 2 --advantage\n"
         "  %1 -a 1-6 -d 1-6 -n 1000000 -s 42 -f csv > sweep.csv\n"
+        "  %1 -a 3 -d 2 --advantage -A 10 -D 8\n"
+        "  %1 -a 3 -d 2 --advantage -A 1-20 -D 1-20 -n 0 -f json\n"
         "\n"
         "Exit codes:\n"
         "  0    done\n"
@@ -288,13 +323,60 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     request.advantage = parser.isSet(o.advantage);
     request.quiet = parser.isSet(o.quiet);
 
+    // Whole battles: both sides' armies or neither; the dice then single counts.
+    if (parser.isSet(o.attackerArmies) != parser.isSet(o.defenderArmies)) {
+        const QCommandLineOption& given = parser.isSet(o.attackerArmies) ? o.attackerArmies : o.defenderArmies;
+        const QCommandLineOption& missing = parser.isSet(o.attackerArmies) ? o.defenderArmies : o.attackerArmies;
+        //: %1 the option given, %2 the one missing, %3 what that accepts.
+        result.text = Error(CliText::tr("%1 needs %2 too: %3.").arg(Named(given), Named(missing), Accepts(o, missing)));
+        return result;
+    }
+    if (parser.isSet(o.attackerArmies)) {
+        for (const auto& [option, range] : {std::pair{&o.attacker, &request.attacker}, std::pair{&o.defender, &request.defender}}) {
+            if (range->low != range->high) {
+                result.text = Error(CliText::tr("%1 accepts a single dice count from 1 to %2 with %3, not \"%4\".")
+                                        .arg(Named(*option))
+                                        .arg(mMain::kMaxDice)
+                                        .arg(Named(o.attackerArmies), parser.value(*option)));
+                return result;
+            }
+        }
+        for (const auto& [option, armies] : {std::pair{&o.attackerArmies, &request.attackerArmies},
+                                              std::pair{&o.defenderArmies, &request.defenderArmies}}) {
+            *armies = ReadDice(o, *option, parser.value(*option), error, mMain::kMaxArmies);
+            if (!*armies) {
+                result.text = error;
+                return result;
+            }
+        }
+        if (parser.isSet(o.stopAt)) {
+            const std::int32_t below = request.attackerArmies->low;
+            const auto stop = WholeNumber(parser.value(o.stopAt), static_cast<std::uint64_t>(below - 1));
+            if (!stop) {
+                result.text = Error(CliText::tr("%1 accepts a whole number from 0 to %2, below the attacker's armies "
+                                                "(%3), not \"%4\".")
+                                        .arg(Named(o.stopAt))
+                                        .arg(below - 1)
+                                        .arg(below)
+                                        .arg(parser.value(o.stopAt)));
+                return result;
+            }
+            request.stopAt = static_cast<std::int32_t>(*stop);
+        }
+    } else if (parser.isSet(o.stopAt)) {
+        result.text = Error(CliText::tr("%1 is for whole battles: give %2 and %3 too.")
+                                .arg(Named(o.stopAt), Named(o.attackerArmies), Named(o.defenderArmies)));
+        return result;
+    }
+
     if (parser.isSet(o.iterations)) {
         const auto n = WholeNumber(parser.value(o.iterations), kMaxIterations);
-        if (!n || *n < 1) {
+        if (!n) {
             result.text = NotAccepted(o, o.iterations, parser.value(o.iterations));
             return result;
         }
         request.iterations = static_cast<std::int64_t>(*n);
+        request.iterationsGiven = true;
     }
     if (parser.isSet(o.seed)) {
         request.seed = WholeNumber(parser.value(o.seed), std::numeric_limits<std::uint64_t>::max());

@@ -12,7 +12,7 @@ namespace velmoran::cli {
 
 enum class OutputFormat { Text, Csv, Json };
 
-// A side's dice: one count, or every count from low to high (a sweep).
+// A side's dice or armies: one count, or every count from low to high (a sweep).
 struct DiceRange {
     std::int32_t low = 1;
     std::int32_t high = 1;
@@ -23,19 +23,34 @@ struct DiceRange {
 // 10^9 × 32767² stays below 2^63, so every tally of a battle is exact.
 inline constexpr std::int64_t kMaxIterations = 1000000000;
 
+// Whole battles without -n: this many, or as many as take about kThrowBudget throws.
+inline constexpr std::int64_t kDefaultBattles = 300000;
+inline constexpr double kThrowBudget = 1e8;
+
 // What a batch run on the command line is asked to do.
 struct BatchRequest {
     DiceRange attacker;
     DiceRange defender;
     bool advantage = false;
+    // Throws per battle; with armies, whole battles. 0: the exact figures only.
     std::int64_t iterations = mMain::RunModel::kIterationLimit;
+    bool iterationsGiven = false;
+    // Whole battles: the armies of each side (both or neither), and the attacker's stop.
+    std::optional<DiceRange> attackerArmies;
+    std::optional<DiceRange> defenderArmies;
+    std::int32_t stopAt = 0;
     std::optional<std::uint64_t> seed;  // nothing: drawn from the random device
     OutputFormat format = OutputFormat::Text;
     std::int64_t jobs = 1;
     bool quiet = false;
     std::optional<QString> plot;  // the picture's file: .png, .svg or .pdf
 
-    std::int64_t Battles() const { return attacker.Size() * defender.Size(); }
+    bool WholeBattles() const { return attackerArmies.has_value(); }
+    // The battles of the batch: each count of dice, or with armies each count of armies.
+    std::int64_t Battles() const
+    {
+        return WholeBattles() ? attackerArmies->Size() * defenderArmies->Size() : attacker.Size() * defender.Size();
+    }
 };
 
 struct ParsedCommandLine {

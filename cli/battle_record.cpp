@@ -17,6 +17,7 @@ BattleRecord MakeRecord(const mMain::RunSettings& settings, std::uint64_t seed, 
     record.tallies = tallies;
     record.statistics = mMain::Summarise(settings, tallies);
     record.exact = mMain::ExactLossesPerThrow(settings);
+    record.split = mMain::ExactThrowSplit(settings);
     return record;
 }
 
@@ -28,7 +29,7 @@ bool HasOutcomes(const mMain::RunSettings& settings)
 std::vector<OutcomeShare> Outcomes(const BattleRecord& record)
 {
     std::vector<OutcomeShare> shares;
-    if (!HasOutcomes(record.settings) || record.tallies.lngIterations == 0)
+    if (!HasOutcomes(record.settings))
         return shares;
     const std::int32_t pairs = std::min(record.settings.lngAttackerDice, record.settings.lngDefenderDice);
     const auto throws = static_cast<double>(record.tallies.lngIterations);
@@ -36,9 +37,17 @@ std::vector<OutcomeShare> Outcomes(const BattleRecord& record)
         for (std::int32_t d = 0; a + d <= pairs; ++d) {
             if (record.settings.blnDefAdvantage && a + d < pairs)
                 continue;
-            const auto count = record.tallies.outcomes[static_cast<std::size_t>(a)][static_cast<std::size_t>(d)];
-            shares.push_back({a, d, static_cast<double>(count) / throws,
-                              mMain::WilsonInterval(count, record.tallies.lngIterations)});
+            const auto i = static_cast<std::size_t>(a);
+            const auto j = static_cast<std::size_t>(d);
+            OutcomeShare outcome{a, d, std::nullopt, std::nullopt, std::nullopt};
+            if (throws > 0) {
+                const std::int64_t count = record.tallies.outcomes[i][j];
+                outcome.share = static_cast<double>(count) / throws;
+                outcome.ci95 = mMain::WilsonInterval(count, record.tallies.lngIterations);
+            }
+            if (record.split)
+                outcome.exact = (*record.split)[i][j];
+            shares.push_back(outcome);
         }
     }
     return shares;

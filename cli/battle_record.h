@@ -7,6 +7,7 @@
 #include "run_model.h"
 #include "run_settings.h"
 #include "run_statistics.h"
+#include "throw_split.h"
 
 namespace velmoran::cli {
 
@@ -19,6 +20,7 @@ struct BattleRecord {
     mMain::RunTallies tallies;
     mMain::RunStatistics statistics;
     mMain::ExactExpectation exact;
+    std::optional<mMain::ThrowSplit> split;  // nothing beyond kMaxOutcomePairs pairs
 };
 
 BattleRecord MakeRecord(const mMain::RunSettings& settings, std::uint64_t seed, std::int64_t requestedIterations,
@@ -28,8 +30,9 @@ BattleRecord MakeRecord(const mMain::RunSettings& settings, std::uint64_t seed, 
 struct OutcomeShare {
     std::int32_t attackerLosses = 0;
     std::int32_t defenderLosses = 0;
-    double share = 0;  // of all throws
-    mMain::Interval ci95;  // Wilson's
+    std::optional<double> share;  // of all throws; nothing before the first
+    std::optional<mMain::Interval> ci95;  // Wilson's; nothing before the first throw
+    std::optional<double> exact;
 };
 
 // Whether a battle's throws are split by their outcome (at most kMaxOutcomePairs pairs).

@@ -10,16 +10,24 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "batch_request.h"
+#include "battle_odds.h"
 #include "battle_record.h"
+#include "whole_battle_record.h"
 
 namespace velmoran::cli {
+
+// A battle of single throws, or a whole battle simulated many times.
+using SweepRecord = std::variant<BattleRecord, WholeBattleRecord>;
 
 // Runs the battles of a batch, side by side on worker threads, and hands them out in their
 // order: attacker count first, then defender count. Battle k (counted from 0) draws from
 // RandomSource(BattleSeed(seed, k)), so its figures depend on neither the threads nor the timing.
+// The exact figures of whole battles are worked out on a thread of their own meanwhile, all of a
+// sweep's in one pass.
 class BattleSweep {
 public:
     // Starts the workers at once.
@@ -31,7 +39,7 @@ public:
     BattleSweep& operator=(const BattleSweep&) = delete;
 
     struct Next {
-        std::optional<BattleRecord> record;  // the next battle in order, once it is done
+        std::optional<SweepRecord> record;  // the next battle in order, once it is done
         bool finished = false;               // nothing more will come
     };
     // Waits at most the timeout for the next battle in order.
@@ -51,13 +59,32 @@ public:
     std::int64_t Battles() const { return battles_; }
 
 private:
-    // Each worker's count of the iterations of its current battle, on its own cache line.
+    // Each worker's count of the iterations (for whole battles, the throws) of its current
+    // battle, and how many it plans, on its own cache line.
     struct alignas(64) Progress {
         std::atomic<std::int64_t> iterations{0};
+        std::atomic<double> planned{0};
+    };
+
+    // The exact figures of whole battles, shared with the thread that works them out: it may
+    // still be at work when a stopped sweep ends, and then owns them alone.
+    struct Exact {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool done = false;
+        std::optional<mMain::ExactBattle> battle;                  // a battle alone
+        std::vector<std::optional<mMain::BattleOdds>> sweep;       // a sweep's, in its order
+        std::optional<std::string> failure;
     };
 
     void Work(Progress& progress);
+    SweepRecord Fight(std::int64_t place, Progress& progress);
+    SweepRecord FightWhole(std::int64_t place, Progress& progress);
     mMain::RunSettings SettingsAt(std::int64_t place) const;
+    mMain::WholeBattleSettings WholeSettingsAt(std::int64_t place) const;
+    std::int64_t BattlesAt(std::int64_t place) const;
+    // Waits for the exact figures; false when the sweep stopped first.
+    bool WaitForExact();
 
     BatchRequest request_;
     std::uint64_t seed_;
@@ -67,10 +94,17 @@ private:
     std::atomic<std::int64_t> battlesDone_{0};
     std::atomic<std::int64_t> throwsOfFinished_{0};
     std::unique_ptr<Progress[]> progress_;
+    std::atomic<std::int64_t> battlesEnded_{0};  // finished or stopped, for the share done
+
+    // A battle alone's exact figures, or a sweep's all at once; a sweep too large to hold them
+    // all works them out battle by battle instead.
+    std::shared_ptr<Exact> exact_;
+    bool exactPerBattle_ = false;
+    std::thread exactWorker_;
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
-    std::map<std::int64_t, BattleRecord> done_;  // finished, waiting for those before them
+    std::map<std::int64_t, SweepRecord> done_;  // finished, waiting for those before them
     std::int64_t nextOut_ = 0;
     int workersRunning_ = 0;
     std::optional<std::string> failure_;

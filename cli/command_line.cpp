@@ -59,15 +59,24 @@ public:
 
     QString Head() const
     {
+        const bool alone = request_.Battles() == 1;
         switch (request_.format) {
         case OutputFormat::Text:
-            return request_.Battles() == 1 ? text_.BattleHead(request_, seed_) : text_.SweepHead(request_, seed_);
-        case OutputFormat::Csv: return CsvHeader();
+            if (request_.WholeBattles())
+                return alone ? text_.WholeBattleHead(request_, seed_) : text_.WholeSweepHead(request_, seed_);
+            return alone ? text_.BattleHead(request_, seed_) : text_.SweepHead(request_, seed_);
+        case OutputFormat::Csv: return request_.WholeBattles() ? WholeBattleCsvHeader() : CsvHeader();
         case OutputFormat::Json: return QString();
         }
         return QString();
     }
 
+    QString Battle(const SweepRecord& record) const
+    {
+        return std::visit([this](const auto& r) { return Battle(r); }, record);
+    }
+
+private:
     QString Battle(const BattleRecord& record) const
     {
         switch (request_.format) {
@@ -79,7 +88,17 @@ public:
         return QString();
     }
 
-private:
+    QString Battle(const WholeBattleRecord& record) const
+    {
+        switch (request_.format) {
+        case OutputFormat::Text:
+            return request_.Battles() == 1 ? text_.WholeBattleBody(record) : text_.WholeSweepRow(record);
+        case OutputFormat::Csv: return CsvRow(record);
+        case OutputFormat::Json: return JsonLine(record);
+        }
+        return QString();
+    }
+
     const BatchRequest& request_;
     std::uint64_t seed_;
     TextFormat text_;

@@ -38,10 +38,16 @@ QString JsonInterval(const std::optional<mMain::Interval>& interval)
     return QLatin1Char('[') + JsonNumber(Number(interval->low)) + QLatin1Char(',') + JsonNumber(Number(interval->high)) +
            QLatin1Char(']');
 }
-QString JsonPerThrow(const mMain::MeanEstimate& estimate, double exact)
+// {mean, ci95, exact}: the mean and its interval null without any simulation.
+QString JsonMean(const std::optional<mMain::MeanEstimate>& estimate, const std::optional<double>& exact)
 {
     return QStringLiteral("{\"mean\":%1,\"ci95\":%2,\"exact\":%3}")
-        .arg(JsonNumber(Number(estimate.mean)), JsonInterval(estimate.ci95), JsonNumber(Number(exact)));
+        .arg(JsonNumber(estimate ? Number(estimate->mean) : std::nullopt),
+             JsonInterval(estimate ? estimate->ci95 : std::nullopt), JsonNumber(Number(exact)));
+}
+QString JsonPerThrow(const BattleRecord& r, const mMain::MeanEstimate& estimate, double exact)
+{
+    return JsonMean(r.tallies.lngIterations > 0 ? std::optional{estimate} : std::nullopt, exact);
 }
 
 // One JSON object from its members in order; each value already written as JSON.
@@ -74,6 +80,12 @@ std::optional<QString> High(const std::optional<mMain::Interval>& interval)
     return interval ? Number(interval->high) : std::nullopt;
 }
 
+// A simulated figure: nothing without a simulation.
+std::optional<QString> Simulated(const BattleRecord& r, const std::optional<QString>& value)
+{
+    return r.tallies.lngIterations > 0 ? value : std::nullopt;
+}
+
 using R = const BattleRecord&;
 const CsvColumn kCsvColumns[] = {
     {"attacker_dice", [](R r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.lngAttackerDice}); }},
@@ -82,8 +94,8 @@ const CsvColumn kCsvColumns[] = {
     {"iterations", [](R r) -> std::optional<QString> { return Whole(r.tallies.lngIterations); }},
     {"seed", [](R r) -> std::optional<QString> { return Whole(r.seed); }},
     {"partial", [](R r) -> std::optional<QString> { return Bool(r.partial); }},
-    {"attacker_losses", [](R r) -> std::optional<QString> { return Whole(r.tallies.lngAttackerLosses); }},
-    {"defender_losses", [](R r) -> std::optional<QString> { return Whole(r.tallies.lngDefenderLosses); }},
+    {"attacker_losses", [](R r) { return Simulated(r, Whole(r.tallies.lngAttackerLosses)); }},
+    {"defender_losses", [](R r) { return Simulated(r, Whole(r.tallies.lngDefenderLosses)); }},
     {"a_per_d", [](R r) { return Number(r.statistics.attackerPerDefender); }},
     {"a_per_d_95_low", [](R r) { return Low(r.statistics.attackerPerDefender95); }},
     {"a_per_d_95_high", [](R r) { return High(r.statistics.attackerPerDefender95); }},
@@ -92,14 +104,64 @@ const CsvColumn kCsvColumns[] = {
     {"d_per_a_95_high", [](R r) { return High(r.statistics.defenderPerAttacker95); }},
     {"exact_a_per_d", [](R r) { return Number(r.exact.AttackerPerDefender()); }},
     {"exact_d_per_a", [](R r) { return Number(r.exact.DefenderPerAttacker()); }},
-    {"attacker_losses_per_throw_mean", [](R r) { return Number(r.statistics.attackerPerThrow.mean); }},
+    {"attacker_losses_per_throw_mean", [](R r) { return Simulated(r, Number(r.statistics.attackerPerThrow.mean)); }},
     {"attacker_losses_per_throw_low", [](R r) { return Low(r.statistics.attackerPerThrow.ci95); }},
     {"attacker_losses_per_throw_high", [](R r) { return High(r.statistics.attackerPerThrow.ci95); }},
     {"attacker_losses_per_throw_exact", [](R r) { return Number(r.exact.attackerLosses); }},
-    {"defender_losses_per_throw_mean", [](R r) { return Number(r.statistics.defenderPerThrow.mean); }},
+    {"defender_losses_per_throw_mean", [](R r) { return Simulated(r, Number(r.statistics.defenderPerThrow.mean)); }},
     {"defender_losses_per_throw_low", [](R r) { return Low(r.statistics.defenderPerThrow.ci95); }},
     {"defender_losses_per_throw_high", [](R r) { return High(r.statistics.defenderPerThrow.ci95); }},
     {"defender_losses_per_throw_exact", [](R r) { return Number(r.exact.defenderLosses); }},
+};
+
+struct WholeCsvColumn {
+    const char* name;
+    std::optional<QString> (*value)(const WholeBattleRecord&);
+};
+
+using W = const WholeBattleRecord&;
+std::optional<double> Exact(W r, double mMain::BattleOdds::*figure)
+{
+    return r.exact ? std::optional{(*r.exact).*figure} : std::nullopt;
+}
+std::optional<QString> Mean(const std::optional<mMain::MeanEstimate>& estimate)
+{
+    return estimate ? Number(estimate->mean) : std::nullopt;
+}
+std::optional<QString> Low(const std::optional<mMain::MeanEstimate>& estimate)
+{
+    return estimate ? Low(estimate->ci95) : std::nullopt;
+}
+std::optional<QString> High(const std::optional<mMain::MeanEstimate>& estimate)
+{
+    return estimate ? High(estimate->ci95) : std::nullopt;
+}
+const WholeCsvColumn kWholeCsvColumns[] = {
+    {"attacker_armies", [](W r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.attackerArmies}); }},
+    {"defender_armies", [](W r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.defenderArmies}); }},
+    {"attacker_dice", [](W r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.lngAttackerDice}); }},
+    {"defender_dice", [](W r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.lngDefenderDice}); }},
+    {"defender_advantage", [](W r) -> std::optional<QString> { return Bool(r.settings.dice.blnDefAdvantage); }},
+    {"stop_at", [](W r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.stopAt}); }},
+    {"iterations", [](W r) -> std::optional<QString> { return Whole(r.tallies.battles); }},
+    {"seed", [](W r) -> std::optional<QString> { return Whole(r.seed); }},
+    {"partial", [](W r) -> std::optional<QString> { return Bool(r.partial); }},
+    {"attacker_wins_share", [](W r) { return Number(r.statistics.attackerWins); }},
+    {"attacker_wins_low", [](W r) { return Low(r.statistics.attackerWins95); }},
+    {"attacker_wins_high", [](W r) { return High(r.statistics.attackerWins95); }},
+    {"attacker_wins_exact", [](W r) { return Number(Exact(r, &mMain::BattleOdds::attackerWins)); }},
+    {"attacker_left_mean", [](W r) { return Mean(r.statistics.attackerLeft); }},
+    {"attacker_left_low", [](W r) { return Low(r.statistics.attackerLeft); }},
+    {"attacker_left_high", [](W r) { return High(r.statistics.attackerLeft); }},
+    {"attacker_left_exact", [](W r) { return Number(Exact(r, &mMain::BattleOdds::attackerLeft)); }},
+    {"defender_left_mean", [](W r) { return Mean(r.statistics.defenderLeft); }},
+    {"defender_left_low", [](W r) { return Low(r.statistics.defenderLeft); }},
+    {"defender_left_high", [](W r) { return High(r.statistics.defenderLeft); }},
+    {"defender_left_exact", [](W r) { return Number(Exact(r, &mMain::BattleOdds::defenderLeft)); }},
+    {"throws_mean", [](W r) { return Mean(r.statistics.throws); }},
+    {"throws_low", [](W r) { return Low(r.statistics.throws); }},
+    {"throws_high", [](W r) { return High(r.statistics.throws); }},
+    {"throws_exact", [](W r) { return Number(Exact(r, &mMain::BattleOdds::throws)); }},
 };
 
 const QLatin1String kCsvLineEnd("\r\n");
@@ -115,16 +177,16 @@ QString JsonLine(const BattleRecord& r)
         .Add("iterations", Whole(r.tallies.lngIterations))
         .Add("seed", Whole(r.seed))
         .Add("partial", Bool(r.partial))
-        .Add("attacker_losses", Whole(r.tallies.lngAttackerLosses))
-        .Add("defender_losses", Whole(r.tallies.lngDefenderLosses))
+        .Add("attacker_losses", JsonNumber(Simulated(r, Whole(r.tallies.lngAttackerLosses))))
+        .Add("defender_losses", JsonNumber(Simulated(r, Whole(r.tallies.lngDefenderLosses))))
         .Add("a_per_d", JsonNumber(Number(r.statistics.attackerPerDefender)))
         .Add("d_per_a", JsonNumber(Number(r.statistics.defenderPerAttacker)))
         .Add("a_per_d_95", JsonInterval(r.statistics.attackerPerDefender95))
         .Add("d_per_a_95", JsonInterval(r.statistics.defenderPerAttacker95))
         .Add("exact_a_per_d", JsonNumber(Number(r.exact.AttackerPerDefender())))
         .Add("exact_d_per_a", JsonNumber(Number(r.exact.DefenderPerAttacker())))
-        .Add("attacker_losses_per_throw", JsonPerThrow(r.statistics.attackerPerThrow, r.exact.attackerLosses))
-        .Add("defender_losses_per_throw", JsonPerThrow(r.statistics.defenderPerThrow, r.exact.defenderLosses));
+        .Add("attacker_losses_per_throw", JsonPerThrow(r, r.statistics.attackerPerThrow, r.exact.attackerLosses))
+        .Add("defender_losses_per_throw", JsonPerThrow(r, r.statistics.defenderPerThrow, r.exact.defenderLosses));
     if (HasOutcomes(r.settings)) {
         QStringList outcomes;
         for (const OutcomeShare& outcome : Outcomes(r)) {
@@ -133,6 +195,7 @@ QString JsonLine(const BattleRecord& r)
                             .Add("defender_losses", Whole(std::int64_t{outcome.defenderLosses}))
                             .Add("share", JsonNumber(Number(outcome.share)))
                             .Add("ci95", JsonInterval(outcome.ci95))
+                            .Add("exact", JsonNumber(Number(outcome.exact)))
                             .Text();
         }
         object.Add("outcomes", QLatin1Char('[') + outcomes.join(QLatin1Char(',')) + QLatin1Char(']'));
@@ -152,6 +215,59 @@ QString CsvRow(const BattleRecord& record)
 {
     QStringList fields;
     for (const CsvColumn& column : kCsvColumns)
+        fields << column.value(record).value_or(QString());
+    return fields.join(QLatin1Char(',')) + kCsvLineEnd;
+}
+
+}  // namespace velmoran::cli
+
+namespace velmoran::cli {
+
+QString JsonLine(const WholeBattleRecord& r)
+{
+    JsonObject object;
+    object.Add("attacker_armies", Whole(std::int64_t{r.settings.attackerArmies}))
+        .Add("defender_armies", Whole(std::int64_t{r.settings.defenderArmies}))
+        .Add("attacker_dice", Whole(std::int64_t{r.settings.dice.lngAttackerDice}))
+        .Add("defender_dice", Whole(std::int64_t{r.settings.dice.lngDefenderDice}))
+        .Add("defender_advantage", Bool(r.settings.dice.blnDefAdvantage))
+        .Add("stop_at", Whole(std::int64_t{r.settings.stopAt}))
+        .Add("iterations", Whole(r.tallies.battles))
+        .Add("seed", Whole(r.seed))
+        .Add("partial", Bool(r.partial))
+        .Add("attacker_wins", QStringLiteral("{\"share\":%1,\"ci95\":%2,\"exact\":%3}")
+                                  .arg(JsonNumber(Number(r.statistics.attackerWins)),
+                                       JsonInterval(r.statistics.attackerWins95),
+                                       JsonNumber(Number(Exact(r, &mMain::BattleOdds::attackerWins)))))
+        .Add("attacker_left", JsonMean(r.statistics.attackerLeft, Exact(r, &mMain::BattleOdds::attackerLeft)))
+        .Add("defender_left", JsonMean(r.statistics.defenderLeft, Exact(r, &mMain::BattleOdds::defenderLeft)))
+        .Add("throws", JsonMean(r.statistics.throws, Exact(r, &mMain::BattleOdds::throws)));
+    if (r.listsEnds) {
+        QStringList ends;
+        for (const EndShare& end : r.ends)
+            ends << JsonObject()
+                        .Add("attacker_left", Whole(std::int64_t{end.attackerLeft}))
+                        .Add("defender_left", Whole(std::int64_t{end.defenderLeft}))
+                        .Add("share", JsonNumber(Number(end.share)))
+                        .Add("exact", JsonNumber(Number(end.exact)))
+                        .Text();
+        object.Add("ends", QLatin1Char('[') + ends.join(QLatin1Char(',')) + QLatin1Char(']'));
+    }
+    return object.Text() + QLatin1Char('\n');
+}
+
+QString WholeBattleCsvHeader()
+{
+    QStringList names;
+    for (const WholeCsvColumn& column : kWholeCsvColumns)
+        names << QLatin1String(column.name);
+    return names.join(QLatin1Char(',')) + kCsvLineEnd;
+}
+
+QString CsvRow(const WholeBattleRecord& record)
+{
+    QStringList fields;
+    for (const WholeCsvColumn& column : kWholeCsvColumns)
         fields << column.value(record).value_or(QString());
     return fields.join(QLatin1Char(',')) + kCsvLineEnd;
 }

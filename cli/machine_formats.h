@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "battle_record.h"
+#include "whole_battle_record.h"
 
 namespace velmoran::cli {
 
@@ -19,5 +20,10 @@ QString JsonLine(const BattleRecord& record);
 // No field ever needs quotes.
 QString CsvHeader();
 QString CsvRow(const BattleRecord& record);
+
+// The same for whole battles; the end states only in JSON, and there only for a battle alone.
+QString JsonLine(const WholeBattleRecord& record);
+QString WholeBattleCsvHeader();
+QString CsvRow(const WholeBattleRecord& record);
 
 }  // namespace velmoran::cli

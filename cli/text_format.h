@@ -8,6 +8,7 @@
 
 #include "batch_request.h"
 #include "battle_record.h"
+#include "whole_battle_record.h"
 
 namespace velmoran::cli {
 
@@ -26,6 +27,13 @@ public:
     QString SweepHead(const BatchRequest& request, std::uint64_t seed) const;
     QString SweepRow(const BattleRecord& record) const;
 
+    // The same for whole battles. A sweep's table fits 80 columns; its battles' own seeds are
+    // left to CSV and JSON.
+    QString WholeBattleHead(const BatchRequest& request, std::uint64_t seed) const;
+    QString WholeBattleBody(const WholeBattleRecord& record) const;
+    QString WholeSweepHead(const BatchRequest& request, std::uint64_t seed) const;
+    QString WholeSweepRow(const WholeBattleRecord& record) const;
+
 private:
     QString Count(std::int64_t value) const;
     QString Figure(const std::optional<double>& value) const;
@@ -33,9 +41,14 @@ private:
     QString Range(const std::optional<mMain::Interval>& interval) const;
     QString ShortRange(const std::optional<mMain::Interval>& interval) const;
     QString Ties(bool advantage) const;
+    QString Percent(const std::optional<double>& share, int decimals) const;
+    QString Mean(const std::optional<mMain::MeanEstimate>& estimate) const;
+    QString MeanRange(const std::optional<mMain::MeanEstimate>& estimate) const;
+    QString WholeBattleWhat(const BatchRequest& request) const;
 
     QLocale locale_;
     std::vector<int> sweepWidths_;
+    std::vector<int> wholeSweepWidths_;
 };
 
 }  // namespace velmoran::cli

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "sort_ranges.h"
+#include "one_throw.h"
 
 namespace mMain {
 
@@ -91,14 +91,9 @@ void RunModel::IterateWith()
     const std::int32_t defenders = kDefenders != 0 ? kDefenders : settings_.lngDefenderDice;
     std::int32_t* attackRolls = lngAttackRolls_.data();
     std::int32_t* defendRolls = lngDefendRolls_.data();
-    // The order of draws: the attacker's dice, the defender's, then the pivots of the
-    // attacker's sort, then the defender's (what SortArray does on each array in turn).
-    random_.Burst([&](auto& draws) {
-        ThrowDice(attackRolls, static_cast<std::size_t>(attackers), draws);
-        ThrowDice(defendRolls, static_cast<std::size_t>(defenders), draws);
-        sort_detail::SortRange(attackRolls, 0, attackers - 1, draws);
-        sort_detail::SortRange(defendRolls, 0, defenders - 1, draws);
-    });
+    const ThrowLosses losses = OneThrow<kAttackers, kDefenders>(attackers, defenders, settings_.blnDefAdvantage,
+                                                                attackRolls, defendRolls, random_);
+    // The dice of the latest throw, highest first, for the window to show.
     std::int32_t* attack = lngAttackRanked_.data();
     std::int32_t* defend = lngDefendRanked_.data();
     for (std::int32_t i = 0; i < attackers; ++i)
@@ -107,14 +102,8 @@ void RunModel::IterateWith()
         defend[i] = defendRolls[defenders - 1 - i];
 
     const std::int32_t pairs = std::min(attackers, defenders);
-    // A tie costs the attacker with the defender's advantage: a < d + 1 is then a <= d.
-    const std::int32_t tie = settings_.blnDefAdvantage ? 1 : 0;
-    std::int64_t attackerLosses = 0;
-    std::int64_t defenderLosses = 0;
-    for (std::int32_t i = 0; i < pairs; ++i) {
-        defenderLosses += attack[i] > defend[i];
-        attackerLosses += attack[i] < defend[i] + tie;
-    }
+    const std::int64_t attackerLosses = losses.attacker;
+    const std::int64_t defenderLosses = losses.defender;
     tallies_.lngAttackerLosses += attackerLosses;
     tallies_.lngDefenderLosses += defenderLosses;
     // One increment for the small battles, whose spread follows from their outcomes; the test

@@ -26,9 +26,10 @@ private slots:
         const QStringList mentions{
             "-h, --help", "-v, --version", "-a, --attacker <count|LO-HI>", "-d, --defender <count|LO-HI>",
             "--advantage", "-n, --iterations <N>", "-s, --seed <S>", "-f, --format <text|csv|json>",
-            "-j, --jobs <J>", "-q, --quiet",
+            "-j, --jobs <J>", "-q, --quiet", "-A, --attacker-armies <N>", "-D, --defender-armies <N>",
+            "--stop-at <S>", "0 gives the exact figures", "about 10^8 throws", "velmoran -a 3 -d 2 --advantage -A 10 -D 8",
             // what the values may be, and the defaults
-            "1 to\n", "32767", "1000000000", "(default 300000)", "18446744073709551615", "(default text)",
+            "32767", "1000000000", "(default 300000)", "18446744073709551615", "(default text)",
             "default: every core",
             // the formats, two examples and the exit codes
             "Output formats:", "  text ", "  csv ", "  json ", "RFC 4180", "JSON Lines", "Examples:",
@@ -147,7 +148,7 @@ private slots:
         QTest::addColumn<QString>("accepts");  // what it accepts, where it takes a value
 
         const QString dice = QStringLiteral("a dice count from 1 to 32767, or a range LO-HI");
-        const QString iterations = QStringLiteral("a whole number from 1 to 1000000000");
+        const QString iterations = QStringLiteral("a whole number from 0 to 1000000000");
         const QString seed = QStringLiteral("a whole number from 0 to 18446744073709551615");
         QTest::newRow("unknown long option") << QStringList{"--bogus", "-a", "3", "-d", "2"} << "bogus" << "";
         QTest::newRow("unknown short option") << QStringList{"-x"} << "'x'" << "";
@@ -173,7 +174,7 @@ private slots:
         QTest::newRow("range past the limit") << QStringList{"-a", "3", "-d", "1-32768"} << "-d/--defender" << dice;
         QTest::newRow("range from 0") << QStringList{"-a", "0-3", "-d", "2"} << "-a/--attacker" << dice;
         QTest::newRow("reversed range") << QStringList{"-a", "5-3", "-d", "2"} << "5-3" << "3-5";
-        QTest::newRow("no iterations") << QStringList{"-a", "3", "-d", "2", "-n", "0"} << "-n/--iterations" << iterations;
+        QTest::newRow("negative iterations") << QStringList{"-a", "3", "-d", "2", "-n", "-1"} << "-n/--iterations" << iterations;
         QTest::newRow("too many iterations")
             << QStringList{"-a", "3", "-d", "2", "-n", "1000000001"} << "-n/--iterations" << iterations;
         QTest::newRow("iterations in exponent form")
@@ -185,6 +186,27 @@ private slots:
         QTest::newRow("no jobs") << QStringList{"-a", "3", "-d", "2", "-j", "0"} << "-j/--jobs" << "1 or more";
         QTest::newRow("unknown format") << QStringList{"-a", "3", "-d", "2", "-f", "xml"} << "-f/--format"
                                         << "text, csv or json";
+        // Whole battles.
+        const QString armies = QStringLiteral("a number of armies from 1 to 1000000, or a range LO-HI");
+        QTest::newRow("attacker's armies alone")
+            << QStringList{"-a", "3", "-d", "2", "-A", "10"} << "-D/--defender-armies" << armies;
+        QTest::newRow("defender's armies alone")
+            << QStringList{"-a", "3", "-d", "2", "-D", "10"} << "-A/--attacker-armies" << armies;
+        QTest::newRow("a range of dice with armies")
+            << QStringList{"-a", "1-3", "-d", "2", "-A", "10", "-D", "8"} << "-a/--attacker"
+            << "a single dice count from 1 to 32767";
+        QTest::newRow("armies 0") << QStringList{"-a", "3", "-d", "2", "-A", "0", "-D", "8"} << "-A/--attacker-armies"
+                                  << armies;
+        QTest::newRow("armies past a million")
+            << QStringList{"-a", "3", "-d", "2", "-A", "10", "-D", "1-1000001"} << "-D/--defender-armies" << armies;
+        QTest::newRow("stop at the attacker's armies")
+            << QStringList{"-a", "3", "-d", "2", "-A", "10", "-D", "8", "--stop-at", "10"} << "--stop-at"
+            << "from 0 to 9, below the attacker's armies";
+        QTest::newRow("stop at a range's low end")
+            << QStringList{"-a", "3", "-d", "2", "-A", "4-10", "-D", "8", "--stop-at", "4"} << "--stop-at"
+            << "from 0 to 3, below the attacker's armies";
+        QTest::newRow("stop without armies")
+            << QStringList{"-a", "3", "-d", "2", "--stop-at", "1"} << "--stop-at" << "-A/--attacker-armies";
     }
 
     void badArgumentsGetOneClearLine()

@@ -16,6 +16,7 @@
 #include "machine_formats.h"
 #include "run_model.h"
 #include "run_statistics.h"
+#include "throw_split.h"
 
 using namespace velmoran::test;
 
@@ -170,11 +171,13 @@ private slots:
             return;
         // Every split the battle can give, each once, with its share of the core's throws.
         const int pairs = std::min(attacker, defender);
+        const auto split = mMain::ExactThrowSplit(mMain::RunSettings{attacker, defender, advantage});
+        QVERIFY(split);
         std::int64_t counted = 0;
         QSet<QPair<int, int>> splits;
         for (const QJsonValue& value : o["outcomes"].toArray()) {
             const QJsonObject outcome = value.toObject();
-            QCOMPARE(Keys(outcome), (QSet<QString>{"attacker_losses", "defender_losses", "share", "ci95"}));
+            QCOMPARE(Keys(outcome), (QSet<QString>{"attacker_losses", "defender_losses", "share", "ci95", "exact"}));
             const int a = outcome["attacker_losses"].toInt(-1);
             const int d = outcome["defender_losses"].toInt(-1);
             QVERIFY(a >= 0 && d >= 0 && a + d <= pairs && (!advantage || a + d == pairs));
@@ -182,6 +185,8 @@ private slots:
             const std::int64_t count = tallies.outcomes[std::size_t(a)][std::size_t(d)];
             QCOMPARE(outcome["share"].toDouble(), double(count) / double(iterations));
             QVERIFY(Same(outcome["ci95"], std::optional(mMain::WilsonInterval(count, iterations))));
+            // Beside it the core's exact split, the same double.
+            QCOMPARE(outcome["exact"].toDouble(), (*split)[std::size_t(a)][std::size_t(d)]);
             counted += count;
         }
         const qsizetype possible = advantage ? pairs + 1 : (pairs + 1) * (pairs + 2) / 2;

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "cli_test_support.h"
+#include "whole_battle_run.h"
 
 using namespace velmoran::test;
 
@@ -24,6 +25,34 @@ private slots:
             << QStringList{"-a", "1-3", "-d", "1", "-j", "2", "-f", "json"} << QList<int>{1, 2} << true;
         QTest::newRow("one battle, as text") << QStringList{"-a", "1", "-d", "1"} << QList<int>{1} << false;
         QTest::newRow("sweep, as text") << QStringList{"-a", "1-3", "-d", "1", "-j", "2"} << QList<int>{1, 2} << false;
+    }
+
+    void ctrlCPrintsTheWholeBattlesFought()
+    {
+        // Battles of about 10^5 throws each, far more of them than can be fought in time.
+        QProcess process;
+        Start(process, {"-a", "3", "-d", "2", "--advantage", "-A", "100000", "-D", "100000", "-n", "1000000", "-s",
+                        "4", "-f", "json"});
+        QVERIFY(process.waitForStarted());
+        QVERIFY(WaitUntilItCatchesCtrlC(process.processId()));
+        QThread::msleep(700);
+        QCOMPARE(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+        QVERIFY(process.waitForFinished(kFinishWithin));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 130);
+        const QList<QJsonObject> records = JsonLines(process.readAllStandardOutput());
+        QCOMPARE(records.size(), 1);
+        const QJsonObject& o = records[0];
+        QCOMPARE(o["partial"], QJsonValue(true));
+        const qint64 done = o["iterations"].toInteger();
+        QVERIFY2(done >= 1 && done < 1000000, qPrintable(QString::number(done)));
+        // What was printed is what the core tallies in as many battles from that seed.
+        mMain::RandomSource random(4);
+        mMain::WholeBattleRun run({{3, 2, true}, 100000, 100000, 0}, random);
+        for (qint64 i = 0; i < done; ++i)
+            run.Fight();
+        QCOMPARE(o["throws"]["mean"].toDouble(), double(run.Tallies().throws) / double(done));
+        QCOMPARE(o["attacker_wins"]["share"].toDouble(), double(run.Tallies().attackerWins) / double(done));
     }
 
     void ctrlCPrintsWhatWasComputed()

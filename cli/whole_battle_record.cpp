@@ -1,0 +1,93 @@
+#include "whole_battle_record.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "batch_request.h"
+#include "exact_expectation.h"
+
+namespace velmoran::cli {
+
+namespace {
+
+// Rises from the defender holding with most armies left to the attacker winning with most:
+// the defender's holds by its armies falling, then the attacker's armies rising.
+std::tuple<int, std::int32_t, std::int32_t> EndOrder(std::int32_t attackerLeft, std::int32_t defenderLeft)
+{
+    return defenderLeft > 0 ? std::tuple{0, -defenderLeft, attackerLeft} : std::tuple{1, 0, attackerLeft};
+}
+
+std::vector<EndShare> Ends(const mMain::WholeBattleTallies& tallies, const std::vector<mMain::BattleEnd>& exactEnds)
+{
+    std::map<std::tuple<int, std::int32_t, std::int32_t>, EndShare> ends;
+    for (const mMain::BattleEnd& end : exactEnds) {
+        if (end.probability >= kListedEnd)
+            ends[EndOrder(end.attackerLeft, end.defenderLeft)] = {end.attackerLeft, end.defenderLeft, std::nullopt,
+                                                                  end.probability};
+    }
+    const auto battles = static_cast<double>(tallies.battles);
+    for (const auto& counted : tallies.ends.Ends()) {
+        EndShare& end = ends[EndOrder(counted.attackerLeft, counted.defenderLeft)];
+        end.attackerLeft = counted.attackerLeft;
+        end.defenderLeft = counted.defenderLeft;
+        if (!end.exact) {
+            // Reached, but below the listed probability: its exact share still belongs beside it.
+            const auto at = std::find_if(exactEnds.begin(), exactEnds.end(), [&](const mMain::BattleEnd& e) {
+                return e.attackerLeft == counted.attackerLeft && e.defenderLeft == counted.defenderLeft;
+            });
+            if (at != exactEnds.end())
+                end.exact = at->probability;
+        }
+        end.share = static_cast<double>(counted.battles) / battles;
+    }
+    std::vector<EndShare> listed;
+    listed.reserve(ends.size());
+    for (auto& [order, end] : ends) {
+        if (tallies.battles > 0 && !end.share)
+            end.share = 0.0;
+        listed.push_back(end);
+    }
+    return listed;
+}
+
+}  // namespace
+
+WholeBattleRecord MakeWholeBattleRecord(const mMain::WholeBattleSettings& settings, std::uint64_t seed,
+                                        std::int64_t requestedBattles, bool partial,
+                                        const mMain::WholeBattleTallies& tallies,
+                                        const std::optional<mMain::BattleOdds>& exact,
+                                        const std::vector<mMain::BattleEnd>* exactEnds)
+{
+    WholeBattleRecord record;
+    record.settings = settings;
+    record.seed = seed;
+    record.requestedBattles = requestedBattles;
+    record.partial = partial;
+    record.tallies = tallies;
+    record.statistics = mMain::SummariseBattles(tallies);
+    record.exact = exact;
+    record.listsEnds = exactEnds != nullptr;
+    if (exactEnds)
+        record.ends = Ends(tallies, *exactEnds);
+    return record;
+}
+
+double EstimatedThrows(const mMain::WholeBattleSettings& s)
+{
+    const mMain::RunSettings full{std::min(s.dice.lngAttackerDice, s.attackerArmies),
+                                  std::min(s.dice.lngDefenderDice, s.defenderArmies), s.dice.blnDefAdvantage};
+    const mMain::ExactExpectation perThrow = mMain::ExactLossesPerThrow(full);
+    const double lost = perThrow.attackerLosses + perThrow.defenderLosses;
+    const double armies = static_cast<double>(s.attackerArmies - s.stopAt) + static_cast<double>(s.defenderArmies);
+    return std::max(1.0, armies / std::max(lost, 1e-300));
+}
+
+std::int64_t DefaultBattles(const mMain::WholeBattleSettings& settings)
+{
+    const double fit = std::floor(kThrowBudget / EstimatedThrows(settings));
+    return std::clamp<std::int64_t>(static_cast<std::int64_t>(std::min(fit, 1e18)), 1, kDefaultBattles);
+}
+
+}  // namespace velmoran::cli

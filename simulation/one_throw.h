@@ -1,0 +1,64 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "random_source.h"
+#include "sort_ranges.h"
+
+namespace mMain {
+
+// What one throw cost each side.
+struct ThrowLosses {
+    std::int32_t attacker = 0;
+    std::int32_t defender = 0;
+};
+
+// One throw of attackers against defenders dice, the one throw code of a run and of a whole
+// battle alike, drawing from draws (a RandomSource, or the draws of one of its bursts). The dice
+// land in attackRolls and defendRolls (room for as many) and are sorted there ascending; the
+// highest of each side are then paired, and the lower die of a pair costs its side, a tie the
+// attacker only with the defender's advantage.
+// kAttackers and kDefenders, when not 0, are the dice counts known at compile time: the loops
+// then unroll and the small sorts inline, which more than halves the cost of a throw.
+template <std::int32_t kAttackers, std::int32_t kDefenders, typename Draws>
+inline ThrowLosses ThrowWith(std::int32_t attackers, std::int32_t defenders, bool advantage, std::int32_t* attackRolls,
+                             std::int32_t* defendRolls, Draws& draws)
+{
+    if constexpr (kAttackers != 0)
+        attackers = kAttackers;
+    if constexpr (kDefenders != 0)
+        defenders = kDefenders;
+    // The order of draws: the attacker's dice, the defender's, then the pivots of the
+    // attacker's sort, then the defender's (what SortArray does on each array in turn).
+    ThrowDice(attackRolls, static_cast<std::size_t>(attackers), draws);
+    ThrowDice(defendRolls, static_cast<std::size_t>(defenders), draws);
+    sort_detail::SortRange(attackRolls, 0, attackers - 1, draws);
+    sort_detail::SortRange(defendRolls, 0, defenders - 1, draws);
+
+    const std::int32_t pairs = std::min(attackers, defenders);
+    // A tie costs the attacker with the defender's advantage: a < d + 1 is then a <= d.
+    const std::int32_t tie = advantage ? 1 : 0;
+    const std::int32_t* attack = attackRolls + attackers - 1;  // the highest die, then down
+    const std::int32_t* defend = defendRolls + defenders - 1;
+    ThrowLosses losses;
+    for (std::int32_t i = 0; i < pairs; ++i) {
+        losses.defender += attack[-i] > defend[-i];
+        losses.attacker += attack[-i] < defend[-i] + tie;
+    }
+    return losses;
+}
+
+// The same throw in a burst of draws of its own.
+template <std::int32_t kAttackers, std::int32_t kDefenders>
+inline ThrowLosses OneThrow(std::int32_t attackers, std::int32_t defenders, bool advantage, std::int32_t* attackRolls,
+                            std::int32_t* defendRolls, RandomSource& random)
+{
+    ThrowLosses losses;
+    random.Burst([&](auto& draws) {
+        losses = ThrowWith<kAttackers, kDefenders>(attackers, defenders, advantage, attackRolls, defendRolls, draws);
+    });
+    return losses;
+}
+
+}  // namespace mMain

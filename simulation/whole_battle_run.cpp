@@ -1,0 +1,123 @@
+#include "whole_battle_run.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace mMain {
+
+namespace {
+
+void Check(bool holds, const std::string& what)
+{
+    if (!holds)
+        throw std::invalid_argument(what);
+}
+
+void CheckSettings(const WholeBattleSettings& s)
+{
+    Check(s.dice.lngAttackerDice >= 1 && s.dice.lngAttackerDice <= kMaxDice,
+          "the attacker's dice must be from 1 to " + std::to_string(kMaxDice));
+    Check(s.dice.lngDefenderDice >= 1 && s.dice.lngDefenderDice <= kMaxDice,
+          "the defender's dice must be from 1 to " + std::to_string(kMaxDice));
+    Check(s.attackerArmies >= 1 && s.attackerArmies <= kMaxArmies,
+          "the attacker's armies must be from 1 to " + std::to_string(kMaxArmies));
+    Check(s.defenderArmies >= 1 && s.defenderArmies <= kMaxArmies,
+          "the defender's armies must be from 1 to " + std::to_string(kMaxArmies));
+    Check(s.stopAt >= 0 && s.stopAt < s.attackerArmies, "the stop must be from 0 to the attacker's armies - 1");
+}
+
+// One throw of the battle. Throws of up to three dice a side get the code compiled for their
+// counts, as in a run; the switch is one jump, mispredicted only when a side's dice fall.
+template <typename Draws>
+inline ThrowLosses BattleThrow(std::int32_t attackers, std::int32_t defenders, bool advantage,
+                               std::int32_t* attackRolls, std::int32_t* defendRolls, Draws& draws)
+{
+    switch (attackers <= 3 && defenders <= 3 ? attackers * 4 + defenders : 0) {
+    case 1 * 4 + 1: return ThrowWith<1, 1>(1, 1, advantage, attackRolls, defendRolls, draws);
+    case 1 * 4 + 2: return ThrowWith<1, 2>(1, 2, advantage, attackRolls, defendRolls, draws);
+    case 1 * 4 + 3: return ThrowWith<1, 3>(1, 3, advantage, attackRolls, defendRolls, draws);
+    case 2 * 4 + 1: return ThrowWith<2, 1>(2, 1, advantage, attackRolls, defendRolls, draws);
+    case 2 * 4 + 2: return ThrowWith<2, 2>(2, 2, advantage, attackRolls, defendRolls, draws);
+    case 2 * 4 + 3: return ThrowWith<2, 3>(2, 3, advantage, attackRolls, defendRolls, draws);
+    case 3 * 4 + 1: return ThrowWith<3, 1>(3, 1, advantage, attackRolls, defendRolls, draws);
+    case 3 * 4 + 2: return ThrowWith<3, 2>(3, 2, advantage, attackRolls, defendRolls, draws);
+    case 3 * 4 + 3: return ThrowWith<3, 3>(3, 3, advantage, attackRolls, defendRolls, draws);
+    default: return ThrowWith<0, 0>(attackers, defenders, advantage, attackRolls, defendRolls, draws);
+    }
+}
+
+template <typename Count>
+Count& Grown(std::vector<Count>& counts, std::int32_t index)
+{
+    const auto at = static_cast<std::size_t>(index);
+    if (at >= counts.size())
+        counts.resize(at + 1);
+    return counts[at];
+}
+
+}  // namespace
+
+void EndCounts::AddNew(const BattleResult& result)
+{
+    if (result.defenderLeft == 0) {
+        ++Grown(wins_, result.attackerLeft);
+        return;
+    }
+    ++Grown(Grown(holds_, stopAt_ - result.attackerLeft), result.defenderLeft);
+}
+
+std::vector<EndCounts::End> EndCounts::Ends() const
+{
+    std::vector<End> ends;
+    std::size_t longest = 0;
+    for (const auto& row : holds_)
+        longest = std::max(longest, row.size());
+    for (std::size_t defender = longest; defender-- > 1;)
+        for (std::size_t row = holds_.size(); row-- > 0;)
+            if (defender < holds_[row].size() && holds_[row][defender] > 0)
+                ends.push_back({stopAt_ - static_cast<std::int32_t>(row), static_cast<std::int32_t>(defender),
+                                holds_[row][defender]});
+    for (std::size_t attacker = 0; attacker < wins_.size(); ++attacker)
+        if (wins_[attacker] > 0)
+            ends.push_back({static_cast<std::int32_t>(attacker), 0, wins_[attacker]});
+    return ends;
+}
+
+WholeBattleRun::WholeBattleRun(const WholeBattleSettings& settings, RandomSource& random)
+    : settings_((CheckSettings(settings), settings)), random_(random)
+{
+    tallies_.ends = EndCounts(settings.stopAt);
+    attackRolls_.resize(static_cast<std::size_t>(std::min(settings.dice.lngAttackerDice, settings.attackerArmies)));
+    defendRolls_.resize(static_cast<std::size_t>(std::min(settings.dice.lngDefenderDice, settings.defenderArmies)));
+}
+
+BattleResult WholeBattleRun::Fight()
+{
+    const std::int32_t mostAttackers = settings_.dice.lngAttackerDice;
+    const std::int32_t mostDefenders = settings_.dice.lngDefenderDice;
+    const bool advantage = settings_.dice.blnDefAdvantage;
+    const std::int32_t stopAt = settings_.stopAt;
+    std::int32_t* attackRolls = attackRolls_.data();
+    std::int32_t* defendRolls = defendRolls_.data();
+    std::int32_t attackerLeft = settings_.attackerArmies;
+    std::int32_t defenderLeft = settings_.defenderArmies;
+    std::int64_t throws = 0;
+    // The whole battle in one burst of draws: the generator's state stays in registers.
+    random_.Burst([&](auto& draws) {
+        while (defenderLeft > 0 && attackerLeft > stopAt) {
+            const std::int32_t attackers = std::min(mostAttackers, attackerLeft);
+            const std::int32_t defenders = std::min(mostDefenders, defenderLeft);
+            const ThrowLosses losses = BattleThrow(attackers, defenders, advantage, attackRolls, defendRolls, draws);
+            attackerLeft -= losses.attacker;
+            defenderLeft -= losses.defender;
+            ++throws;
+        }
+    });
+    const BattleResult result{attackerLeft, defenderLeft, throws};
+    tallies_.Add(result);
+    return result;
+}
+
+}  // namespace mMain
