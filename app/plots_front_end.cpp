@@ -18,16 +18,27 @@ namespace velmoran {
 
 namespace {
 
-// Draws a run's battles: one battle's outcomes, or a sweep's heatmap.
+// Draws a run's battles: one battle's outcomes or ends, or a sweep's heatmap.
 class RecordPictureSink final : public cli::PictureSink {
 public:
     std::optional<QString> Check(const QString& file) override { return plots::CheckWritable(file); }
 
     std::optional<QString> Draw(const QString& file, const cli::BatchRequest& request, std::uint64_t seed,
-                                const std::vector<cli::BattleRecord>& records, bool partial) override
+                                const std::vector<cli::SweepRecord>& records, bool partial) override
     {
-        if (request.Battles() == 1 && !records.empty()) {
-            const plots::ThrowOutcomes picture = OutcomesPicture(records.front(), partial);
+        const bool alone = request.Battles() == 1 && !records.empty();
+        if (request.WholeBattles()) {
+            if (alone) {
+                const plots::WholeBattle picture =
+                    WholeBattlePicture(std::get<cli::WholeBattleRecord>(records.front()), partial);
+                return plots::WritePicture(file, [&](QPainter& p) { plots::PaintWholeBattle(p, picture); });
+            }
+            const plots::WholeBattleSweep picture = WholeBattleSweepPicture(request, seed, records, partial);
+            return plots::WritePicture(file, [&](QPainter& p) { plots::PaintWholeBattleSweep(p, picture); });
+        }
+        if (alone) {
+            const plots::ThrowOutcomes picture =
+                OutcomesPicture(std::get<cli::BattleRecord>(records.front()), partial);
             return plots::WritePicture(file, [&](QPainter& p) { plots::PaintThrowOutcomes(p, picture); });
         }
         const plots::ThrowSweep picture = SweepPicture(request, seed, records, partial);

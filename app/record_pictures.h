@@ -5,6 +5,8 @@
 
 #include "batch_request.h"
 #include "battle_record.h"
+#include "battle_sweep.h"
+#include "whole_battle_record.h"
 #include "picture_data.h"
 
 namespace velmoran {
@@ -13,6 +15,11 @@ namespace velmoran {
 // (it has at most kMaxOutcomePairs pairs), or a sweep's A per D.
 plots::ThrowOutcomes OutcomesPicture(const cli::BattleRecord& record, bool partial);
 plots::ThrowSweep SweepPicture(const cli::BatchRequest& request, std::uint64_t seed,
-                               const std::vector<cli::BattleRecord>& records, bool partial);
+                               const std::vector<cli::SweepRecord>& records, bool partial);
+
+// The picture of a run of whole battles: one battle's ends, or a sweep's chances to win.
+plots::WholeBattle WholeBattlePicture(const cli::WholeBattleRecord& record, bool partial);
+plots::WholeBattleSweep WholeBattleSweepPicture(const cli::BatchRequest& request, std::uint64_t seed,
+                                                const std::vector<cli::SweepRecord>& records, bool partial);
 
 }  // namespace velmoran

@@ -414,7 +414,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             return result;
         }
         const std::int32_t pairs = std::min(request.attacker.low, request.defender.low);
-        if (request.Battles() == 1 && pairs > mMain::kMaxOutcomePairs) {
+        if (!request.WholeBattles() && request.Battles() == 1 && pairs > mMain::kMaxOutcomePairs) {
             result.text = Error(CliText::tr("%1 draws the outcomes of a battle of at most %2 pairs of dice; %3 "
                                             "against %4 dice make %5 pairs.")
                                     .arg(Named(o.plot))

@@ -121,7 +121,7 @@ int RunBatch(const BatchRequest& request, PictureSink* pictures)
             return kExitFailure;
         }
     }
-    std::vector<BattleRecord> drawn;  // the battles the picture shows
+    std::vector<SweepRecord> drawn;  // the battles the picture shows
     const std::uint64_t seed = request.seed.value_or(RandomSeed());
     const Interruption interruption;
     StandardOutput output;
@@ -169,7 +169,9 @@ int RunBatch(const BatchRequest& request, PictureSink* pictures)
     }
     if (request.plot) {
         const bool partial = interruption.Requested() || std::int64_t(drawn.size()) < request.Battles() ||
-                             std::any_of(drawn.begin(), drawn.end(), [](const BattleRecord& r) { return r.partial; });
+                             std::any_of(drawn.begin(), drawn.end(), [](const SweepRecord& r) {
+                                 return std::visit([](const auto& battle) { return battle.partial; }, r);
+                             });
         if (const auto problem = pictures->Draw(*request.plot, request, seed, drawn, partial)) {
             ToStandardError(CannotDraw(*request.plot, *problem));
             return kExitFailure;

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "batch_request.h"
-#include "battle_record.h"
+#include "battle_sweep.h"
 
 namespace velmoran::cli {
 
@@ -23,7 +23,7 @@ public:
     // After the run: draws the battles that were done into the file; nothing when it was
     // written, else why not.
     virtual std::optional<QString> Draw(const QString& file, const BatchRequest& request, std::uint64_t seed,
-                                        const std::vector<BattleRecord>& records, bool partial) = 0;
+                                        const std::vector<SweepRecord>& records, bool partial) = 0;
 };
 
 }  // namespace velmoran::cli

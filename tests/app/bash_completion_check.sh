@@ -12,7 +12,7 @@ if [ "$mode" = options ]; then
     program=$3
     # "  -a, --attacker <count|LO-HI>  The dice ...": the names before the two blanks.
     listed=$(LC_ALL=C.UTF-8 "$program" --help | sed -n 's/^  \(-.*\)/\1/p' | sed 's/  .*//' |
-        grep -oE '(^|[ ,])--?[a-z][a-z-]*' | tr -d ' ,' | paste -sd ' ')
+        grep -oE '(^|[ ,])--?[a-zA-Z][a-z-]*' | tr -d ' ,' | paste -sd ' ')
     # Without bash-completion the file still defines its table; completing would need it.
     offered=$(source "$completion" 2>/dev/null
         for line in "${_velmoran_options[@]}"; do

@@ -1,5 +1,5 @@
-// --plot: the built program draws a battle's outcomes or a sweep's heatmap into the file its
-// extension names, prints the same records as without it, and refuses what it cannot draw.
+// --plot: the built program draws a battle's outcomes or ends, or a sweep's heatmap, into the
+// file its extension names, prints the same records as without it, and refuses what it cannot draw.
 #include <csignal>
 
 #include <QDir>
@@ -31,6 +31,13 @@ private slots:
                 << QStringList{"-a", "2", "-d", "3", "--advantage"} << 3;
             QTest::newRow(qPrintable("ten pairs, " + format)) << QStringList{"-a", "10", "-d", "12"} << 66;
             QTest::newRow(qPrintable("sweep, " + format)) << QStringList{"-a", "1-4", "-d", "2-3"} << 8;
+            // 4 armies against 3: the defender holds with 1 to 3 left, or the attacker wins with 1 to 4.
+            QTest::newRow(qPrintable("whole battle, " + format))
+                << QStringList{"-a", "3", "-d", "2", "--advantage", "-A", "4", "-D", "3"} << 7;
+            QTest::newRow(qPrintable("whole battles, exact only, " + format))
+                << QStringList{"-a", "3", "-d", "2", "-A", "4", "-D", "3", "-n", "0"} << 7;
+            QTest::newRow(qPrintable("sweep of whole battles, " + format))
+                << QStringList{"-a", "3", "-d", "2", "-A", "2-4", "-D", "1-3"} << 9;
         }
     }
 
@@ -41,7 +48,9 @@ private slots:
         const QString format = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1String(", "), -1);
         QTemporaryDir dir;
         const QString file = dir.filePath("picture." + format);
-        arguments << "-n" << "2000" << "-s" << "3" << "-f" << "json";
+        if (!arguments.contains("-n"))
+            arguments << "-n" << "2000";
+        arguments << "-s" << "3" << "-f" << "json";
         const Finished plotted = Run(QStringList(arguments) << "--plot" << file);
         QCOMPARE(plotted.code, 0);
         QVERIFY2(plotted.err.isEmpty(), plotted.err.constData());
