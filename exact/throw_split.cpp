@@ -74,6 +74,16 @@ Moves MovesAtFace(std::int32_t dice, std::int32_t pairs, int face)
 using Losses = std::array<std::array<double, kPlaces>, kPlaces>;
 using Layer = std::array<std::array<Losses, kPlaces>, kPlaces>;
 
+// Clears the cells a battle of this many pairs uses. A whole layer is 117 KB: clearing all of it
+// at every face would cost a small battle more than all its arithmetic.
+void ClearUsed(Layer& layer, std::size_t pairs)
+{
+    for (std::size_t x = 0; x <= pairs; ++x)
+        for (std::size_t y = 0; y <= pairs; ++y)
+            for (std::size_t i = 0; i <= pairs; ++i)
+                std::fill_n(layer[x][y][i].begin(), pairs + 1, 0.0);
+}
+
 }  // namespace
 
 // The faces are dealt out from 6 down to 1. Before face f, x of the attacker's dice and y of the
@@ -98,12 +108,20 @@ std::optional<ThrowSplit> ExactThrowSplit(const RunSettings& settings)
         return std::nullopt;
     const auto p = static_cast<std::size_t>(pairs);
 
-    Layer layer{};
-    layer[0][0][0][0] = 1;
+    // Left uninitialised: only the cells within the pairs are ever read or written, and only
+    // those are cleared (so only their pages are ever touched).
+    Layer first;
+    Layer second;
+    Layer* from = &first;
+    Layer* to = &second;
+    ClearUsed(*from, p);
+    (*from)[0][0][0][0] = 1;
     for (int face = 6; face >= 1; --face) {
         const Moves attack = MovesAtFace(attackers, pairs, face);
         const Moves defend = MovesAtFace(defenders, pairs, face);
-        Layer next{};
+        const Layer& layer = *from;
+        Layer& next = *to;
+        ClearUsed(next, p);
         for (std::size_t x = 0; x <= p; ++x)
             for (std::size_t y = 0; y <= p; ++y) {
                 const Losses& lost = layer[x][y];
@@ -136,8 +154,9 @@ std::optional<ThrowSplit> ExactThrowSplit(const RunSettings& settings)
                     }
                 }
             }
-        layer = next;
+        std::swap(from, to);
     }
+    const Layer& layer = *from;
 
     ThrowSplit split{};
     for (std::size_t i = 0; i <= p; ++i)
