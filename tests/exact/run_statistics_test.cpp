@@ -10,12 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include "binomial_range.h"
+
 #include "run_model.h"
 #include "run_statistics.h"
 #include "throw_enumeration.h"
 
 namespace {
 
+using coverage::CentralRange;
 using mMain::RandomSource;
 using mMain::RunModel;
 using mMain::RunSettings;
@@ -297,27 +300,6 @@ TEST(Summarise, KeepsATinySpreadBesideHugeSums)
     ExpectMeanInterval(s.attackerPerThrow.ci95, m.meanA, m.varianceA, 32767);
     ExpectMeanInterval(s.defenderPerThrow.ci95, m.meanB, m.varianceB, 32767);
     ExpectFiellerEnds(s.attackerPerDefender95, m);
-}
-
-// The range of counts of Bin(n, p) that leaves at most tail / 2 below it and at most tail / 2
-// above it.
-std::pair<int, int> CentralRange(int n, double p, double tail)
-{
-    std::vector<double> pmf(static_cast<std::size_t>(n) + 1);
-    for (int k = 0; k <= n; ++k)
-        pmf[static_cast<std::size_t>(k)] = std::exp(std::lgamma(n + 1.0) - std::lgamma(k + 1.0) -
-                                                    std::lgamma(n - k + 1.0) + k * std::log(p) +
-                                                    (n - k) * std::log1p(-p));
-    // P(X < low) <= tail / 2 < P(X <= low), and likewise above high.
-    int low = 0;
-    double below = pmf[0];
-    while (below <= tail / 2)
-        below += pmf[static_cast<std::size_t>(++low)];
-    int high = n;
-    double above = pmf[static_cast<std::size_t>(n)];
-    while (above <= tail / 2)
-        above += pmf[static_cast<std::size_t>(--high)];
-    return {low, high};
 }
 
 TEST(Summarise, IntervalsOfShortRunsHoldTheExactValuesAboutNineteenTimesInTwenty)

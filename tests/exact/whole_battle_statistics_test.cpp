@@ -5,38 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include "binomial_range.h"
+
 #include "../simulation/battle_recursion.h"
 #include "whole_battle_run.h"
 #include "whole_battle_statistics.h"
 
 namespace {
 
+using coverage::CentralRange;
 using mMain::RandomSource;
 using mMain::WholeBattleRun;
 using mMain::WholeBattleSettings;
 using mMain::WholeBattleTallies;
 
 constexpr double kZ = 1.959963984540054;
-
-// The range of counts of Bin(n, p) that leaves at most tail / 2 below it and at most tail / 2
-// above it.
-std::pair<int, int> CentralRange(int n, double p, double tail)
-{
-    std::vector<double> pmf(static_cast<std::size_t>(n) + 1);
-    for (int k = 0; k <= n; ++k)
-        pmf[static_cast<std::size_t>(k)] = std::exp(std::lgamma(n + 1.0) - std::lgamma(k + 1.0) -
-                                                    std::lgamma(n - k + 1.0) + k * std::log(p) +
-                                                    (n - k) * std::log1p(-p));
-    int low = 0;
-    double below = pmf[0];
-    while (below <= tail / 2)
-        below += pmf[static_cast<std::size_t>(++low)];
-    int high = n;
-    double above = pmf[static_cast<std::size_t>(n)];
-    while (above <= tail / 2)
-        above += pmf[static_cast<std::size_t>(--high)];
-    return {low, high};
-}
 
 TEST(SummariseBattles, NothingBeforeTheFirstBattleAndNoSpreadFromOne)
 {
