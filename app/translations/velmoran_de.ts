@@ -36,10 +36,6 @@
         <translation>N</translation>
     </message>
     <message>
-        <source>Makes the run repeatable: a whole number from 0 to %1. Default: drawn from the system&apos;s random device, and printed, so that any run can be repeated. In a sweep each battle has its own seed, printed with it; the first battle&apos;s is S itself.</source>
-        <translation>Macht den Lauf wiederholbar: eine ganze Zahl von 0 bis %1. Standard: vom Zufallsgenerator des Systems gezogen und ausgegeben, sodass sich jeder Lauf wiederholen lässt. In einer Reihe hat jeder Kampf seinen eigenen Startwert, der mit ihm ausgegeben wird; der des ersten Kampfes ist S selbst.</translation>
-    </message>
-    <message>
         <source>S</source>
         <translation>S</translation>
     </message>
@@ -104,64 +100,6 @@
         <translation>%1: Der Bereich %2 ist verkehrt herum; die kleinere Anzahl kommt zuerst, wie in %3-%4.</translation>
     </message>
     <message>
-        <source>
-Output formats:
-  text  For people: numbers as your locale writes them. One battle gets a block
-        with its figures and the share of each outcome per throw; a sweep one
-        row per battle.
-  csv   A header line, then one row per battle: scalar figures only, C locale,
-        full precision, RFC 4180 with CRLF line ends. A figure that does not
-        exist (a ratio whose divisor is 0, an interval from one throw) is empty.
-  json  JSON Lines: one object per battle and line, C locale, 17 significant
-        digits, null for a figure that does not exist; with the outcomes per
-        throw for battles of at most 10 pairs of dice.
-Battles of a sweep are printed attacker count first, then defender count, each
-as soon as it and those before it are done.
-
-Examples:
-  %1 -a 3 -d 2 --advantage
-  %1 -a 1-6 -d 1-6 -n 1000000 -s 42 -f csv &gt; sweep.csv
-
-Exit codes:
-  0    done
-  1    any other failure, such as output that could not be written
-  2    bad arguments
-  130  interrupted by Ctrl+C: what was computed is printed, marked partial
-A reader that closes the output early (as head does) ends %1 quietly.
-
-Without options %1 opens its windows.
-</source>
-        <translation>
-Ausgabeformate:
-  text  Für Menschen: Zahlen in der Schreibweise der Spracheinstellung. Ein
-        Kampf ergibt einen Block mit seinen Zahlen und dem Anteil jedes
-        Ergebnisses je Wurf, eine Reihe eine Zeile je Kampf.
-  csv   Eine Kopfzeile, dann eine Zeile je Kampf: nur skalare Werte, C-Locale,
-        volle Genauigkeit, RFC 4180 mit CRLF-Zeilenenden. Ein Wert, den es
-        nicht gibt (ein Verhältnis mit Divisor 0, ein Intervall aus einem
-        Wurf), bleibt leer.
-  json  JSON Lines: ein Objekt je Kampf und Zeile, C-Locale, 17 signifikante
-        Stellen, null für einen Wert, den es nicht gibt; mit den Ergebnissen
-        je Wurf für Kämpfe von höchstens 10 Würfelpaaren.
-Die Kämpfe einer Reihe erscheinen nach Angreiferanzahl, dann nach
-Verteidigeranzahl geordnet, jeder, sobald er und alle vor ihm fertig sind.
-
-Beispiele:
-  %1 -a 3 -d 2 --advantage
-  %1 -a 1-6 -d 1-6 -n 1000000 -s 42 -f csv &gt; reihe.csv
-
-Exit-Codes:
-  0    fertig
-  1    jeder andere Fehler, etwa eine Ausgabe, die sich nicht schreiben ließ
-  2    ungültige Argumente
-  130  mit Strg+C unterbrochen: Was berechnet war, wird ausgegeben, als
-       unvollständig markiert
-Ein Leser, der die Ausgabe früh schließt (wie head), beendet %1 still.
-
-Ohne Optionen öffnet %1 seine Fenster.
-</translation>
-    </message>
-    <message>
         <source>unexpected argument &quot;%1&quot;; %2 takes options only (%2 --help lists them).</source>
         <translation>unerwartetes Argument „%1“; %2 nimmt nur Optionen (%2 --help zeigt sie).</translation>
     </message>
@@ -209,14 +147,6 @@ Ohne Optionen öffnet %1 seine Fenster.
         <translation>noch %1</translation>
     </message>
     <message>
-        <source>Attacker</source>
-        <translation>Angreifer</translation>
-    </message>
-    <message>
-        <source>Defender</source>
-        <translation>Verteidiger</translation>
-    </message>
-    <message>
         <source>A per D</source>
         <translation>A je V</translation>
     </message>
@@ -231,14 +161,6 @@ Ohne Optionen öffnet %1 seine Fenster.
     <message>
         <source>D per A</source>
         <translation>V je A</translation>
-    </message>
-    <message>
-        <source>Seed</source>
-        <translation>Startwert</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Hinweis</translation>
     </message>
     <message>
         <source>n/a</source>
@@ -311,26 +233,146 @@ Startwert %4; Würfe: %5.
         <translation>Unterbrochen: Die Zahlen beruhen auf %1 von %2 Würfen.</translation>
     </message>
     <message>
-        <source>Battles: %1; attacker dice %2 against defender dice %3; %4.
-Seed %5; throws per battle: %6.
-
-</source>
-        <translation>Kämpfe: %1; Angreiferwürfel %2 gegen Verteidigerwürfel %3; %4.
-Startwert %5; Würfe je Kampf: %6.
-
-</translation>
-    </message>
-    <message>
-        <source>interrupted after throw %1</source>
-        <translation>unterbrochen nach Wurf %1</translation>
-    </message>
-    <message>
         <source>Estimates by simulation how a dice battle turns out: both sides throw their
 dice, rank them highest first and pair them, and the lower die of each pair
 costs its side.</source>
         <translation>Schätzt durch Simulation, wie ein Würfelkampf ausgeht: Beide Seiten werfen
 ihre Würfel, ordnen sie absteigend und bilden Paare; der niedrigere Würfel
 jedes Paars kostet seine Seite einen Verlust.</translation>
+    </message>
+    <message>
+        <source>Makes the run repeatable: a whole number from 0 to %1. Default: drawn from the system&apos;s random device, and printed, so that any run can be repeated. In a sweep each battle has its own seed, printed with it in csv and json; the first battle&apos;s is S itself.</source>
+        <translation>Macht den Lauf wiederholbar: eine ganze Zahl von 0 bis %1. Standard: vom Zufallsgenerator des Systems gezogen und ausgegeben, sodass sich jeder Lauf wiederholen lässt. In einer Reihe hat jeder Kampf seinen eigenen Startwert, den csv und json mit ihm ausgeben; der des ersten Kampfes ist S selbst.</translation>
+    </message>
+    <message>
+        <source>Also draws the figures into FILE, as its extension names: .png, .svg or .pdf. One battle: the share of each outcome of a throw (at most %1 pairs of dice); a sweep: a heatmap of A per D. Works without a display.</source>
+        <translation>Zeichnet die Zahlen zusätzlich in DATEI, im Format, das ihre Endung nennt: .png, .svg oder .pdf. Ein Kampf: der Anteil jedes Ergebnisses eines Wurfs (höchstens %1 Würfelpaare); eine Reihe: A je V als Heatmap. Geht auch ohne Anzeige.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>a file name ending in .png, .svg or .pdf</source>
+        <translation>einen Dateinamen mit der Endung .png, .svg oder .pdf</translation>
+    </message>
+    <message>
+        <source>
+Output formats:
+  text  For people: numbers as your locale writes them. One battle gets a block
+        with its figures and the share of each outcome per throw; a sweep one
+        row per battle.
+  csv   A header line, then one row per battle: scalar figures only, C locale,
+        each number the shortest that reads back exactly, RFC 4180 with CRLF
+        line ends. A figure that does not exist (a ratio whose divisor is 0,
+        an interval from one throw) is empty.
+  json  JSON Lines: one object per battle and line, C locale, each number the
+        shortest that reads back exactly, null for a figure that does not
+        exist; with the outcomes per throw, each with its 95 % interval, for
+        battles of at most 10 pairs of dice.
+The 95 % intervals hold on short runs too. A ratio&apos;s interval has no high end
+while its divisor cannot be told apart from 0: text shows it as ∞, csv as
+an empty field, json as null.
+Battles of a sweep are printed attacker count first, then defender count, each
+as soon as it and those before it are done.
+
+Examples:
+  %1 -a 3 -d 2 --advantage
+  %1 -a 1-6 -d 1-6 -n 1000000 -s 42 -f csv &gt; sweep.csv
+
+Exit codes:
+  0    done
+  1    any other failure, such as output that could not be written
+  2    bad arguments
+  130  interrupted by Ctrl+C: what was computed is printed, marked partial
+A reader that closes the output early (as head does) ends %1 quietly.
+
+Without options %1 opens its windows.
+</source>
+        <translation>
+Ausgabeformate:
+  text  Für Menschen: Zahlen in der Schreibweise der Spracheinstellung. Ein
+        Kampf ergibt einen Block mit seinen Zahlen und dem Anteil jedes
+        Ergebnisses je Wurf, eine Reihe eine Zeile je Kampf.
+  csv   Eine Kopfzeile, dann eine Zeile je Kampf: nur skalare Werte, C-Locale,
+        jede Zahl so kurz wie möglich und doch exakt zurücklesbar, RFC 4180
+        mit CRLF-Zeilenenden. Ein Wert, den es nicht gibt (ein Verhältnis mit
+        Divisor 0, ein Intervall aus einem Wurf), bleibt leer.
+  json  JSON Lines: ein Objekt je Kampf und Zeile, C-Locale, jede Zahl so kurz
+        wie möglich und doch exakt zurücklesbar, null für einen Wert, den es
+        nicht gibt; mit den Ergebnissen je Wurf, jedes mit seinem
+        95-%-Intervall, für Kämpfe von höchstens 10 Würfelpaaren.
+Die 95-%-Intervalle gelten auch für kurze Läufe. Das Intervall eines
+Verhältnisses hat kein oberes Ende, solange sich sein Divisor nicht von 0
+unterscheiden lässt: text zeigt es als ∞, csv als leeres Feld, json als null.
+Die Kämpfe einer Reihe erscheinen nach Angreiferanzahl, dann nach
+Verteidigeranzahl geordnet, jeder, sobald er und alle vor ihm fertig sind.
+
+Beispiele:
+  %1 -a 3 -d 2 --advantage
+  %1 -a 1-6 -d 1-6 -n 1000000 -s 42 -f csv &gt; reihe.csv
+
+Exit-Codes:
+  0    fertig
+  1    jeder andere Fehler, etwa eine Ausgabe, die sich nicht schreiben ließ
+  2    ungültige Argumente
+  130  mit Strg+C unterbrochen: Was berechnet war, wird ausgegeben, als
+       unvollständig markiert
+Ein Leser, der die Ausgabe früh schließt (wie head), beendet %1 still.
+
+Ohne Optionen öffnet %1 seine Fenster.
+</translation>
+    </message>
+    <message>
+        <source>%1 draws the outcomes of a battle of at most %2 pairs of dice; %3 against %4 dice make %5 pairs.</source>
+        <translation>%1 zeichnet die Ergebnisse eines Kampfes von höchstens %2 Würfelpaaren; %3 gegen %4 Würfel ergeben %5 Paare.</translation>
+    </message>
+    <message>
+        <source>velmoran: cannot write the picture %1: %2</source>
+        <translation>velmoran: Das Bild %1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>the pictures&apos; module is not loaded</source>
+        <translation>das Modul für die Bilder ist nicht geladen</translation>
+    </message>
+    <message>
+        <source>A dice</source>
+        <extracomment>Column heads of a sweep: the attacker&apos;s and the defender&apos;s dice.</extracomment>
+        <translation>Angr.</translation>
+    </message>
+    <message>
+        <source>D dice</source>
+        <translation>Vert.</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <extracomment>An interval in the narrow columns of a sweep, joined with an en dash.</extracomment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>Attacker dice %1 against defender dice %2.
+Battles: %3; %4.
+Seed %5; throws per battle: %6.
+Each battle has a seed of its own, the first battle this one: -f csv and
+-f json print them, and a battle run alone with its seed repeats its figures.
+
+</source>
+        <translation>Angreiferwürfel %1 gegen Verteidigerwürfel %2.
+Kämpfe: %3; %4.
+Startwert %5; Würfe je Kampf: %6.
+Jeder Kampf hat einen eigenen Startwert, der erste Kampf diesen: -f csv und
+-f json geben sie aus, und ein Kampf, allein mit seinem Startwert gerechnet,
+liefert wieder dieselben Zahlen.
+
+</translation>
+    </message>
+    <message>
+        <source>(interrupted after throw %1)</source>
+        <translation>(unterbrochen nach Wurf %1)</translation>
+    </message>
+    <message>
+        <source>velmoran: there is no display to open the windows on; see velmoran --help for the command line.</source>
+        <translation>velmoran: Es gibt keine Anzeige, auf der sich die Fenster öffnen ließen; zur Befehlszeile siehe velmoran --help.</translation>
     </message>
 </context>
 <context>
@@ -498,6 +540,161 @@ jedes Paars kostet seine Seite einen Verlust.</translation>
     <message>
         <source>A whole number of dice from 1 to %1</source>
         <translation>Eine ganze Würfelzahl von 1 bis %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmoran::plots</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>not a .png, .svg or .pdf file</source>
+        <translation>keine .png-, .svg- oder .pdf-Datei</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>das Bild ließ sich nicht kodieren</translation>
+    </message>
+    <message>
+        <source>a tie costs the attacker</source>
+        <translation>mit Verteidigervorteil</translation>
+    </message>
+    <message>
+        <source>a tie costs nobody</source>
+        <translation>ohne Verteidigervorteil</translation>
+    </message>
+    <message>
+        <source>exact values only</source>
+        <translation>nur exakte Werte</translation>
+    </message>
+    <message>
+        <source>%1, seed %2</source>
+        <translation>%1, Startwert %2</translation>
+    </message>
+    <message>
+        <source>%1 (partial)</source>
+        <translation>%1 (unvollständig)</translation>
+    </message>
+    <message>
+        <source>One throw: %1 attacker dice against %2 defender dice</source>
+        <translation>Ein Wurf: %1 Angreiferwürfel gegen %2 Verteidigerwürfel</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 throws</source>
+        <translation>%1 Würfe</translation>
+    </message>
+    <message>
+        <source>Share of the throws</source>
+        <translation>Anteil der Würfe</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>Dice lost in the throw: attacker–defender</source>
+        <translation>Im Wurf verlorene Würfel: Angreifer–Verteidiger</translation>
+    </message>
+    <message>
+        <source>Simulated, with its 95 % interval</source>
+        <translation>Simuliert, mit 95-%-Intervall</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>Exakt</translation>
+    </message>
+    <message>
+        <source>Attacker losses per defender loss (A per D)</source>
+        <translation>Verluste des Angreifers je Verlust des Verteidigers (A je V)</translation>
+    </message>
+    <message>
+        <source>%1; %2; exact where it exists</source>
+        <translation>%1; %2; exakt, wo vorhanden</translation>
+    </message>
+    <message>
+        <source>%1 throws a battle</source>
+        <translation>%1 Würfe je Kampf</translation>
+    </message>
+    <message>
+        <source>Attacker dice</source>
+        <translation>Angreiferwürfel</translation>
+    </message>
+    <message>
+        <source>Defender dice</source>
+        <translation>Verteidigerwürfel</translation>
+    </message>
+    <message>
+        <source>A per D (logarithmic)</source>
+        <translation>A je V (logarithmisch)</translation>
+    </message>
+    <message>
+        <source>1/%1</source>
+        <translation>1/%1</translation>
+    </message>
+    <message>
+        <source>Whole battle: %1 attacker armies against %2; the attacker wins %3</source>
+        <translation>Ganzer Kampf: %1 Angreiferarmeen gegen %2; Sieg des Angreifers: %3</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n. v.</translation>
+    </message>
+    <message>
+        <source>At most %1 against %2 dice; %3; the attacker stops at %4; %5</source>
+        <translation>Bis zu %1 gegen %2 Würfel; %3; Angreifer hört bei %4 auf; %5</translation>
+    </message>
+    <message>
+        <source>%1 battles</source>
+        <translation>%1 Kämpfe</translation>
+    </message>
+    <message>
+        <source>Chance of the end</source>
+        <translation>Wahrscheinlichkeit des Ausgangs</translation>
+    </message>
+    <message>
+        <source>Defender&apos;s armies left: it holds</source>
+        <translation>Verbliebene Armeen des Verteidigers: er hält stand</translation>
+    </message>
+    <message>
+        <source>Attacker&apos;s armies left: it wins</source>
+        <translation>Verbliebene Armeen des Angreifers: er gewinnt</translation>
+    </message>
+    <message>
+        <source>Simulated</source>
+        <translation>Simuliert</translation>
+    </message>
+    <message>
+        <source>The attacker&apos;s chance to win a whole battle</source>
+        <translation>Die Chance des Angreifers, einen ganzen Kampf zu gewinnen</translation>
+    </message>
+    <message>
+        <source>%1 battles each</source>
+        <translation>je %1 Kämpfe</translation>
+    </message>
+    <message>
+        <source>Attacker armies</source>
+        <translation>Angreiferarmeen</translation>
+    </message>
+    <message>
+        <source>Defender armies</source>
+        <translation>Verteidigerarmeen</translation>
+    </message>
+    <message>
+        <source>The attacker wins (line: 50 %)</source>
+        <translation>Der Angreifer gewinnt (Linie: 50 %)</translation>
+    </message>
+    <message>
+        <source>&lt;1 %</source>
+        <translation>&lt;1 %</translation>
+    </message>
+    <message>
+        <source>&gt;99 %</source>
+        <translation>&gt;99 %</translation>
     </message>
 </context>
 </TS>

@@ -36,11 +36,9 @@ private slots:
             QVERIFY2(help.contains(mention), qPrintable(QStringLiteral("help lacks \"%1\"").arg(mention)));
         for (const char* english : {"Shows this help", "Required."})
             QVERIFY2(!help.contains(QLatin1String(english)), english);
-        // The notes on the formats, the exit codes and the windows, reworded for the shortest
-        // numbers and the unbounded intervals, wait for their German translation.
-        QEXPECT_FAIL("", "the reworded notes of the help are not translated yet", Continue);
+        // The notes on the formats, the exit codes and the windows, in German.
         QVERIFY(help.contains(QLatin1String("Ausgabeformate:\n")) && help.contains(QLatin1String("Exit-Codes:\n")) &&
-                help.contains(QLatin1String("Ohne Optionen öffnet velmoran seine Fenster.\n")) &&
+                help.contains(QStringLiteral("Ohne Optionen öffnet velmoran seine Fenster.\n")) &&
                 !help.contains(QLatin1String("Output formats:")));
 
         // Read in a terminal of 80 columns, no line runs over, in either language.
@@ -87,14 +85,12 @@ private slots:
         const Finished run = Run({"-a", "3", "-d", "1-2", "-n", "2000", "-s", "7", "--advantage"}, InLocale(kGerman));
         QCOMPARE(run.code, 0);
         const QString out = QString::fromUtf8(run.out);
-        // The sweep's head and its dice columns, reworded to fit 80 columns, wait for their
-        // German translation; the texts they share with the rest are German already.
+        // The sweep's head, its ties and its columns in German.
         QVERIFY2(out.contains(QStringLiteral("bei Gleichstand verliert der Angreifer (Verteidigervorteil).\n")),
                  qPrintable(out));
         QVERIFY2(out.contains(QRegularExpression(QStringLiteral(
                      "\\n\\s*\\S.*\\s+A je V\\s+95-%-Intervall\\s+Exakt\\s+V je A\\s+95-%-Intervall\\s+Exakt\\n"))),
                  qPrintable(out));
-        QEXPECT_FAIL("", "the sweep's reworded head is not translated yet", Continue);
         QVERIFY2(out.startsWith(QStringLiteral("Angreiferwürfel 3 gegen Verteidigerwürfel 1 bis 2.\n")), qPrintable(out));
         QCOMPARE(out.count(QStringLiteral(" bis ")), 1);  // the head's range; the rows' intervals have a dash
     }
