@@ -28,10 +28,6 @@
         <translation>Der Verteidigervorteil: Bei Gleichstand verliert der Angreifer einen Würfel. Ohne ihn verliert bei Gleichstand niemand.</translation>
     </message>
     <message>
-        <source>Throws per battle, from 1 to %1 (default %2). Up to that limit every tally is exact: a throw&apos;s squared losses are at most 32767², and 10^9 × 32767² &lt; 2^63.</source>
-        <translation>Würfe je Kampf, von 1 bis %1 (Standard: %2). Bis zu dieser Grenze ist jede Zählung exakt: Die quadrierten Verluste eines Wurfs sind höchstens 32767², und 10^9 × 32767² &lt; 2^63.</translation>
-    </message>
-    <message>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -62,10 +58,6 @@
     <message>
         <source>a dice count from 1 to %1, or a range LO-HI of such counts</source>
         <translation>eine Würfelanzahl von 1 bis %1 oder einen Bereich VON-BIS solcher Anzahlen</translation>
-    </message>
-    <message>
-        <source>a whole number from 1 to %1</source>
-        <translation>eine ganze Zahl von 1 bis %1</translation>
     </message>
     <message>
         <source>a whole number from 0 to %1</source>
@@ -257,73 +249,6 @@ jedes Paars kostet seine Seite einen Verlust.</translation>
         <translation>einen Dateinamen mit der Endung .png, .svg oder .pdf</translation>
     </message>
     <message>
-        <source>
-Output formats:
-  text  For people: numbers as your locale writes them. One battle gets a block
-        with its figures and the share of each outcome per throw; a sweep one
-        row per battle.
-  csv   A header line, then one row per battle: scalar figures only, C locale,
-        each number the shortest that reads back exactly, RFC 4180 with CRLF
-        line ends. A figure that does not exist (a ratio whose divisor is 0,
-        an interval from one throw) is empty.
-  json  JSON Lines: one object per battle and line, C locale, each number the
-        shortest that reads back exactly, null for a figure that does not
-        exist; with the outcomes per throw, each with its 95 % interval, for
-        battles of at most 10 pairs of dice.
-The 95 % intervals hold on short runs too. A ratio&apos;s interval has no high end
-while its divisor cannot be told apart from 0: text shows it as ∞, csv as
-an empty field, json as null.
-Battles of a sweep are printed attacker count first, then defender count, each
-as soon as it and those before it are done.
-
-Examples:
-  %1 -a 3 -d 2 --advantage
-  %1 -a 1-6 -d 1-6 -n 1000000 -s 42 -f csv &gt; sweep.csv
-
-Exit codes:
-  0    done
-  1    any other failure, such as output that could not be written
-  2    bad arguments
-  130  interrupted by Ctrl+C: what was computed is printed, marked partial
-A reader that closes the output early (as head does) ends %1 quietly.
-
-Without options %1 opens its windows.
-</source>
-        <translation>
-Ausgabeformate:
-  text  Für Menschen: Zahlen in der Schreibweise der Spracheinstellung. Ein
-        Kampf ergibt einen Block mit seinen Zahlen und dem Anteil jedes
-        Ergebnisses je Wurf, eine Reihe eine Zeile je Kampf.
-  csv   Eine Kopfzeile, dann eine Zeile je Kampf: nur skalare Werte, C-Locale,
-        jede Zahl so kurz wie möglich und doch exakt zurücklesbar, RFC 4180
-        mit CRLF-Zeilenenden. Ein Wert, den es nicht gibt (ein Verhältnis mit
-        Divisor 0, ein Intervall aus einem Wurf), bleibt leer.
-  json  JSON Lines: ein Objekt je Kampf und Zeile, C-Locale, jede Zahl so kurz
-        wie möglich und doch exakt zurücklesbar, null für einen Wert, den es
-        nicht gibt; mit den Ergebnissen je Wurf, jedes mit seinem
-        95-%-Intervall, für Kämpfe von höchstens 10 Würfelpaaren.
-Die 95-%-Intervalle gelten auch für kurze Läufe. Das Intervall eines
-Verhältnisses hat kein oberes Ende, solange sich sein Divisor nicht von 0
-unterscheiden lässt: text zeigt es als ∞, csv als leeres Feld, json als null.
-Die Kämpfe einer Reihe erscheinen nach Angreiferanzahl, dann nach
-Verteidigeranzahl geordnet, jeder, sobald er und alle vor ihm fertig sind.
-
-Beispiele:
-  %1 -a 3 -d 2 --advantage
-  %1 -a 1-6 -d 1-6 -n 1000000 -s 42 -f csv &gt; reihe.csv
-
-Exit-Codes:
-  0    fertig
-  1    jeder andere Fehler, etwa eine Ausgabe, die sich nicht schreiben ließ
-  2    ungültige Argumente
-  130  mit Strg+C unterbrochen: Was berechnet war, wird ausgegeben, als
-       unvollständig markiert
-Ein Leser, der die Ausgabe früh schließt (wie head), beendet %1 still.
-
-Ohne Optionen öffnet %1 seine Fenster.
-</translation>
-    </message>
-    <message>
         <source>%1 draws the outcomes of a battle of at most %2 pairs of dice; %3 against %4 dice make %5 pairs.</source>
         <translation>%1 zeichnet die Ergebnisse eines Kampfes von höchstens %2 Würfelpaaren; %3 gegen %4 Würfel ergeben %5 Paare.</translation>
     </message>
@@ -373,6 +298,196 @@ liefert wieder dieselben Zahlen.
     <message>
         <source>velmoran: there is no display to open the windows on; see velmoran --help for the command line.</source>
         <translation>velmoran: Es gibt keine Anzeige, auf der sich die Fenster öffnen ließen; zur Befehlszeile siehe velmoran --help.</translation>
+    </message>
+    <message>
+        <source>Whole battles, fought throw after throw to the end: the attacker&apos;s armies that fight, from 1 to %1, or a range LO-HI for a sweep. Needs --defender-armies; --attacker and --defender are then single counts, the most dice a side throws at once (never more than it has armies).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The defender&apos;s armies, as for --attacker-armies. The attacker wins when they are gone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With whole battles: the attacker stops once it has S armies or fewer left, S below its armies (below the low end of a range). Default 0: it fights to its last army.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Throws per battle, from 0 to %1 (default %2); 0 gives the exact figures alone. With whole battles, the battles to simulate: by default %3, or fewer where they would take more than about 10^8 throws (the output&apos;s iterations say how many ran). Up to that limit every tally is exact: a throw&apos;s squared losses are at most 32767², and 10^9 × 32767² &lt; 2^63.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number of armies from 1 to %1, or a range LO-HI of such numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number from 0, below the attacker&apos;s armies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Output formats:
+  text  For people: numbers as your locale writes them. One battle gets a block
+        with its figures and the share of each outcome per throw; a sweep one
+        row per battle. A whole battle gets the share the attacker wins and the
+        end states of at least 0.1 %; a sweep of them one row per battle.
+  csv   A header line, then one row per battle: scalar figures only, C locale,
+        each number the shortest that reads back exactly, RFC 4180 with CRLF
+        line ends. A figure that does not exist (a ratio whose divisor is 0,
+        an interval from one throw) is empty.
+  json  JSON Lines: one object per battle and line, C locale, each number the
+        shortest that reads back exactly, null for a figure that does not
+        exist; with the outcomes per throw, each with its 95 % interval, for
+        battles of at most 10 pairs of dice, and for one whole battle its end
+        states.
+The 95 % intervals hold on short runs too. A ratio&apos;s interval has no high end
+while its divisor cannot be told apart from 0: text shows it as ∞, csv as
+an empty field, json as null.
+Exact figures need at most 10 pairs of dice in a throw; beyond that they are
+n/a (text), empty (csv) or null (json), as are the simulated ones with -n 0.
+Battles of a sweep are printed attacker count first, then defender count, each
+as soon as it and those before it are done.
+
+Examples:
+  %1 -a 3 -d 2 --advantage
+  %1 -a 1-6 -d 1-6 -n 1000000 -s 42 -f csv &gt; sweep.csv
+  %1 -a 3 -d 2 --advantage -A 10 -D 8
+  %1 -a 3 -d 2 --advantage -A 1-20 -D 1-20 -n 0 -f json
+
+Exit codes:
+  0    done
+  1    any other failure, such as output that could not be written
+  2    bad arguments
+  130  interrupted by Ctrl+C: what was computed is printed, marked partial
+A reader that closes the output early (as head does) ends %1 quietly.
+
+Without options %1 opens its windows.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs %2 too: %3.</source>
+        <extracomment>%1 the option given, %2 the one missing, %3 what that accepts.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 accepts a single dice count from 1 to %2 with %3, not &quot;%4&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 accepts a whole number from 0 to %2, below the attacker&apos;s armies (%3), not &quot;%4&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is for whole battles: give %2 and %3 too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attacker</source>
+        <translation type="unfinished">Angreifer</translation>
+    </message>
+    <message>
+        <source>Defender</source>
+        <translation type="unfinished">Verteidiger</translation>
+    </message>
+    <message>
+        <source>Wins %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exact %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The attacker fights to its last army.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The attacker stops with %1 armies or fewer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dice: at most %1 against %2; %3.
+%4
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole battles: attacker armies %1 against defender armies %2.
+%3Seed %4; battles: %5.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attacker won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attacker wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attacker&apos;s armies left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defender&apos;s armies left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Throws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attacker left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defender left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 other ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End states (the attacker won where the defender has 0 left):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted: the figures come from %1 of %2 battles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, fewer where they take over 10^8 throws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A sweep of %1 whole battles.
+Attacker armies: %2
+Defender armies: %3
+%4Seed %5; battles for each: %6.
+To rerun one battle alone, give its armies and its own seed (-f csv or -f json
+prints it) with --seed.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(interrupted after %1 of %2 battles)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
