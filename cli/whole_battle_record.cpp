@@ -66,7 +66,7 @@ WholeBattleRecord MakeWholeBattleRecord(const mMain::WholeBattleSettings& settin
     record.requestedBattles = requestedBattles;
     record.partial = partial;
     record.tallies = tallies;
-    record.statistics = mMain::SummariseBattles(tallies);
+    record.statistics = mMain::SummariseBattles(settings, tallies);
     record.exact = exact;
     record.listsEnds = exactEnds != nullptr;
     if (exactEnds)

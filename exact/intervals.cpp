@@ -53,4 +53,22 @@ Interval FiellerInterval(const MeanPair& m)
     return {t1 >= 0 ? 0.0 : std::max(0.0, t2), kInfinity};
 }
 
+Interval WidenedMeanInterval(std::int64_t n, double mean, double centredSquares, double lowest, double highest)
+{
+    if (n < 2)
+        throw std::invalid_argument("a mean's interval needs at least two values");
+    const double count = static_cast<double>(n);
+    const double reach = 2 + 2 * std::sqrt(std::max(0.0, centredSquares) / count);
+    const double low = std::max(lowest, mean - reach);
+    const double high = std::min(highest, mean + reach);
+    const double w = kZ95 * kZ95 / 2;
+    const double all = count + 2 * w;
+    const double widened = (count * mean + w * (low + high)) / all;
+    // The spread about the widened mean: the series' own, its shift, and the added values.
+    const double squares = std::max(0.0, centredSquares) + count * (mean - widened) * (mean - widened) +
+                           w * ((high - widened) * (high - widened) + (low - widened) * (low - widened));
+    const double half = kZ95 * std::sqrt(squares) / all;
+    return {std::max(lowest, std::min(mean, widened - half)), std::min(highest, std::max(mean, widened + half))};
+}
+
 }  // namespace mMain

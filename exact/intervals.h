@@ -31,6 +31,16 @@ struct MeanPair {
     double covariance = 0;
 };
 
+// The 95 % interval of the mean of n >= 2 values that each lie within [lowest, highest]
+// (highest may be infinity), from the values' mean and their sum of squared deviations from
+// it. Much as for losses per throw (see RunStatistics), z^2 / 2 more values are taken two whole
+// units and two standard deviations above the mean and as many below, within the range: a
+// series in which nothing varied still gets an interval as wide as its few values warrant, not
+// a point, and a long series' interval hardly moves. (One unit, as for losses, held armies left
+// in skewed series of a few battles only about 91 times in 100.) It never leaves the range nor
+// the series' own mean.
+Interval WidenedMeanInterval(std::int64_t n, double mean, double centredSquares, double lowest, double highest);
+
 // Fieller's interval for the ratio meanA / meanB of two quantities that are never negative:
 // every ratio R for which meanA - R meanB is within the normal quantile of 0 in standard
 // errors. Where meanB cannot be told apart from 0 no ratio is too large, and the high end is

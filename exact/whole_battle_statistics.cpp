@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace mMain {
 
@@ -19,22 +20,19 @@ double CentredSquares(std::int64_t n, std::int64_t sum, WideSum squares)
     return static_cast<double>(aroundWhole) - static_cast<double>(r) * (static_cast<double>(r) / static_cast<double>(n));
 }
 
-// Armies left and throws are never negative, so neither is an interval's low end.
-MeanEstimate Mean(std::int64_t n, std::int64_t sum, WideSum squares)
+// A mean of values within [lowest, highest], with its interval from two battles on.
+MeanEstimate Mean(std::int64_t n, std::int64_t sum, WideSum squares, double lowest, double highest)
 {
     MeanEstimate estimate;
     estimate.mean = static_cast<double>(sum) / static_cast<double>(n);
-    if (n >= 2) {
-        const double variance = std::max(0.0, CentredSquares(n, sum, squares)) / static_cast<double>(n - 1);
-        const double half = kZ95 * std::sqrt(variance / static_cast<double>(n));
-        estimate.ci95 = Interval{std::max(0.0, estimate.mean - half), estimate.mean + half};
-    }
+    if (n >= 2)
+        estimate.ci95 = WidenedMeanInterval(n, estimate.mean, CentredSquares(n, sum, squares), lowest, highest);
     return estimate;
 }
 
 }  // namespace
 
-WholeBattleStatistics SummariseBattles(const WholeBattleTallies& tallies)
+WholeBattleStatistics SummariseBattles(const WholeBattleSettings& settings, const WholeBattleTallies& tallies)
 {
     WholeBattleStatistics statistics;
     const std::int64_t n = tallies.battles;
@@ -42,9 +40,16 @@ WholeBattleStatistics SummariseBattles(const WholeBattleTallies& tallies)
         return statistics;
     statistics.attackerWins = static_cast<double>(tallies.attackerWins) / static_cast<double>(n);
     statistics.attackerWins95 = WilsonInterval(tallies.attackerWins, n);
-    statistics.attackerLeft = Mean(n, tallies.attackerLeft, tallies.attackerLeftSquares);
-    statistics.defenderLeft = Mean(n, tallies.defenderLeft, tallies.defenderLeftSquares);
-    statistics.throws = Mean(n, tallies.throws, tallies.throwsSquares);
+    // Each side ends with at most the armies it began with; a battle takes at least one throw,
+    // and without the advantage, whose ties cost nobody, no number of throws is too many.
+    statistics.attackerLeft =
+        Mean(n, tallies.attackerLeft, tallies.attackerLeftSquares, 0, static_cast<double>(settings.attackerArmies));
+    statistics.defenderLeft =
+        Mean(n, tallies.defenderLeft, tallies.defenderLeftSquares, 0, static_cast<double>(settings.defenderArmies));
+    const double mostThrows = settings.dice.blnDefAdvantage
+                                  ? static_cast<double>(settings.attackerArmies - settings.stopAt + settings.defenderArmies - 1)
+                                  : std::numeric_limits<double>::infinity();
+    statistics.throws = Mean(n, tallies.throws, tallies.throwsSquares, 1, mostThrows);
     return statistics;
 }
 
