@@ -1,5 +1,6 @@
 #include "chart_style.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace velmoran::plots {
@@ -14,6 +15,20 @@ QFont Font(int pixels, bool bold = false)
     return font;
 }
 
+// A line centred in its box: a text too wide for it (a million armies, a 20-digit seed, a
+// longer language) is set smaller, down to two thirds of its size, and only past that cut short.
+void PaintFitted(QPainter& painter, const QRectF& box, QFont font, const QString& text)
+{
+    const int smallest = font.pixelSize() * 2 / 3;
+    painter.setFont(font);
+    while (painter.boundingRect(box, Qt::AlignCenter, text).width() > box.width() && font.pixelSize() > smallest) {
+        font.setPixelSize(font.pixelSize() - 1);
+        painter.setFont(font);
+    }
+    const QFontMetricsF metrics(font, painter.device());
+    painter.drawText(box, Qt::AlignCenter, metrics.elidedText(text, Qt::ElideRight, box.width()));
+}
+
 }  // namespace
 
 QFont TitleFont() { return Font(34, true); }
@@ -25,10 +40,8 @@ void PaintTitle(QPainter& painter, const QString& title, const QString& subtitle
 {
     painter.save();
     painter.setPen(kInk);
-    painter.setFont(TitleFont());
-    painter.drawText(QRectF(40, 24, kCanvasWidth - 80, 46), Qt::AlignCenter, title);
-    painter.setFont(SubtitleFont());
-    painter.drawText(QRectF(40, 74, kCanvasWidth - 80, 34), Qt::AlignCenter, subtitle);
+    PaintFitted(painter, QRectF(40, 24, kCanvasWidth - 80, 46), TitleFont(), title);
+    PaintFitted(painter, QRectF(40, 74, kCanvasWidth - 80, 34), SubtitleFont(), subtitle);
     painter.restore();
 }
 

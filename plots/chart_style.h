@@ -24,7 +24,8 @@ QFont SubtitleFont();
 QFont AxisTitleFont();
 QFont LabelFont();
 
-// The title (bold) and a line under it, centred at the top of the canvas.
+// The title (bold) and a line under it, centred at the top of the canvas; each set smaller,
+// or at last cut short, where it would not fit the width.
 void PaintTitle(QPainter& painter, const QString& title, const QString& subtitle);
 
 // The smallest step of 1, 2 or 5 times a power of ten that spaces labels at least minimum apart

@@ -301,27 +301,27 @@ liefert wieder dieselben Zahlen.
     </message>
     <message>
         <source>Whole battles, fought throw after throw to the end: the attacker&apos;s armies that fight, from 1 to %1, or a range LO-HI for a sweep. Needs --defender-armies; --attacker and --defender are then single counts, the most dice a side throws at once (never more than it has armies).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Kämpfe, Wurf um Wurf bis zum Ende ausgefochten: die kämpfenden Armeen des Angreifers, von 1 bis %1, oder ein Bereich VON-BIS für eine Reihe. Braucht --defender-armies; --attacker und --defender sind dann einzelne Anzahlen: die meisten Würfel, die eine Seite auf einmal wirft (nie mehr, als sie Armeen hat).</translation>
     </message>
     <message>
         <source>The defender&apos;s armies, as for --attacker-armies. The attacker wins when they are gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Armeen des Verteidigers, wie bei --attacker-armies. Der Angreifer gewinnt, wenn keine mehr übrig ist.</translation>
     </message>
     <message>
         <source>With whole battles: the attacker stops once it has S armies or fewer left, S below its armies (below the low end of a range). Default 0: it fights to its last army.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei ganzen Kämpfen: Der Angreifer hört auf, sobald ihm S oder weniger Armeen bleiben; S ist kleiner als seine Armeenzahl (als das untere Ende eines Bereichs). Standard: 0, er kämpft bis zu seiner letzten Armee.</translation>
     </message>
     <message>
         <source>Throws per battle, from 0 to %1 (default %2); 0 gives the exact figures alone. With whole battles, the battles to simulate: by default %3, or fewer where they would take more than about 10^8 throws (the output&apos;s iterations say how many ran). Up to that limit every tally is exact: a throw&apos;s squared losses are at most 32767², and 10^9 × 32767² &lt; 2^63.</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfe je Kampf, von 0 bis %1 (Standard: %2); 0 liefert allein die exakten Zahlen. Bei ganzen Kämpfen die Zahl der zu simulierenden Kämpfe: standardmäßig %3 oder weniger, wo sie mehr als etwa 10^8 Würfe bräuchten (die Ausgabe nennt, wie viele liefen). Bis zu dieser Grenze ist jede Zählung exakt: Die quadrierten Verluste eines Wurfs sind höchstens 32767², und 10^9 × 32767² &lt; 2^63.</translation>
     </message>
     <message>
         <source>a number of armies from 1 to %1, or a range LO-HI of such numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Armeenzahl von 1 bis %1 oder einen Bereich VON-BIS solcher Zahlen</translation>
     </message>
     <message>
         <source>a whole number from 0, below the attacker&apos;s armies</source>
-        <translation type="unfinished"></translation>
+        <translation>eine ganze Zahl ab 0, kleiner als die Armeenzahl des Angreifers</translation>
     </message>
     <message>
         <source>
@@ -362,117 +362,162 @@ A reader that closes the output early (as head does) ends %1 quietly.
 
 Without options %1 opens its windows.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ausgabeformate:
+  text  Für Menschen: Zahlen in der Schreibweise der Spracheinstellung. Ein
+        Kampf ergibt einen Block mit seinen Zahlen und dem Anteil jedes
+        Ergebnisses je Wurf, eine Reihe eine Zeile je Kampf. Ein ganzer Kampf
+        ergibt den Anteil der Siege des Angreifers und die Ausgänge ab 0,1 %,
+        eine Reihe ganzer Kämpfe eine Zeile je Kampf.
+  csv   Eine Kopfzeile, dann eine Zeile je Kampf: nur skalare Werte, C-Locale,
+        jede Zahl so kurz wie möglich und doch exakt zurücklesbar, RFC 4180
+        mit CRLF-Zeilenenden. Ein Wert, den es nicht gibt (ein Verhältnis mit
+        Divisor 0, ein Intervall aus einem Wurf), bleibt leer.
+  json  JSON Lines: ein Objekt je Kampf und Zeile, C-Locale, jede Zahl so kurz
+        wie möglich und doch exakt zurücklesbar, null für einen Wert, den es
+        nicht gibt; mit den Ergebnissen je Wurf, jedes mit seinem
+        95-%-Intervall, für Kämpfe von höchstens 10 Würfelpaaren, und für
+        einen einzelnen ganzen Kampf mit seinen Ausgängen.
+Die 95-%-Intervalle gelten auch für kurze Läufe. Das Intervall eines
+Verhältnisses hat kein oberes Ende, solange sich sein Divisor nicht von 0
+unterscheiden lässt: text zeigt es als ∞, csv als leeres Feld, json als null.
+Exakte Zahlen gibt es nur bis zu 10 Würfelpaaren in einem Wurf; darüber sind
+sie n. v. (text), leer (csv) oder null (json), ebenso die simulierten bei -n 0.
+Die Kämpfe einer Reihe erscheinen nach Angreiferanzahl, dann nach
+Verteidigeranzahl geordnet, jeder, sobald er und alle vor ihm fertig sind.
+
+Beispiele:
+  %1 -a 3 -d 2 --advantage
+  %1 -a 1-6 -d 1-6 -n 1000000 -s 42 -f csv &gt; reihe.csv
+  %1 -a 3 -d 2 --advantage -A 10 -D 8
+  %1 -a 3 -d 2 --advantage -A 1-20 -D 1-20 -n 0 -f json
+
+Exit-Codes:
+  0    fertig
+  1    jeder andere Fehler, etwa eine Ausgabe, die sich nicht schreiben ließ
+  2    ungültige Argumente
+  130  mit Strg+C unterbrochen: Was berechnet war, wird ausgegeben, als
+       unvollständig markiert
+Ein Leser, der die Ausgabe früh schließt (wie head), beendet %1 still.
+
+Ohne Optionen öffnet %1 seine Fenster.
+</translation>
     </message>
     <message>
         <source>%1 needs %2 too: %3.</source>
         <extracomment>%1 the option given, %2 the one missing, %3 what that accepts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht auch %2: %3.</translation>
     </message>
     <message>
         <source>%1 accepts a single dice count from 1 to %2 with %3, not &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet mit %3 eine einzelne Würfelanzahl von 1 bis %2, nicht „%4“.</translation>
     </message>
     <message>
         <source>%1 accepts a whole number from 0 to %2, below the attacker&apos;s armies (%3), not &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet eine ganze Zahl von 0 bis %2, kleiner als die Armeenzahl des Angreifers (%3), nicht „%4“.</translation>
     </message>
     <message>
         <source>%1 is for whole battles: give %2 and %3 too.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gilt für ganze Kämpfe: bitte auch %2 und %3 angeben.</translation>
     </message>
     <message>
         <source>Attacker</source>
-        <translation type="unfinished">Angreifer</translation>
+        <translation>Angr.</translation>
     </message>
     <message>
         <source>Defender</source>
-        <translation type="unfinished">Verteidiger</translation>
+        <translation>Vert.</translation>
     </message>
     <message>
         <source>Wins %</source>
-        <translation type="unfinished"></translation>
+        <translation>Siege %</translation>
     </message>
     <message>
         <source>Exact %</source>
-        <translation type="unfinished"></translation>
+        <translation>Exakt %</translation>
     </message>
     <message>
         <source>A left</source>
-        <translation type="unfinished"></translation>
+        <translation>A übrig</translation>
     </message>
     <message>
         <source>D left</source>
-        <translation type="unfinished"></translation>
+        <translation>V übrig</translation>
     </message>
     <message>
         <source>The attacker fights to its last army.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Angreifer kämpft bis zu seiner letzten Armee.</translation>
     </message>
     <message>
         <source>The attacker stops with %1 armies or fewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Angreifer hört bei %1 oder weniger Armeen auf.</translation>
     </message>
     <message>
         <source>Dice: at most %1 against %2; %3.
 %4
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Würfel: höchstens %1 gegen %2;
+%3.
+%4
+</translation>
     </message>
     <message>
         <source>Whole battles: attacker armies %1 against defender armies %2.
 %3Seed %4; battles: %5.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Kämpfe: Angreiferarmeen %1 gegen Verteidigerarmeen %2.
+%3Startwert %4; Kämpfe: %5.
+
+</translation>
     </message>
     <message>
         <source>Battles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kämpfe</translation>
     </message>
     <message>
         <source>Attacker won</source>
-        <translation type="unfinished"></translation>
+        <translation>Angreifer gewann</translation>
     </message>
     <message>
         <source>Attacker wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieg des Angreifers</translation>
     </message>
     <message>
         <source>Attacker&apos;s armies left</source>
-        <translation type="unfinished"></translation>
+        <translation>Angreiferarmeen übrig</translation>
     </message>
     <message>
         <source>Defender&apos;s armies left</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteidigerarmeen übrig</translation>
     </message>
     <message>
         <source>Throws</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfe</translation>
     </message>
     <message>
         <source>Attacker left</source>
-        <translation type="unfinished"></translation>
+        <translation>Angreifer übrig</translation>
     </message>
     <message>
         <source>Defender left</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteidiger übrig</translation>
     </message>
     <message>
         <source>%1 other ends</source>
-        <translation type="unfinished"></translation>
+        <translation>weitere Ausgänge: %1</translation>
     </message>
     <message>
         <source>End states (the attacker won where the defender has 0 left):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgänge (der Angreifer hat gewonnen, wo dem Verteidiger 0 bleiben):</translation>
     </message>
     <message>
         <source>Interrupted: the figures come from %1 of %2 battles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrochen: Die Zahlen beruhen auf %1 von %2 Kämpfen.</translation>
     </message>
     <message>
         <source>%1, fewer where they take over 10^8 throws</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, weniger bei über 10^8 Würfen</translation>
     </message>
     <message>
         <source>A sweep of %1 whole battles.
@@ -483,11 +528,18 @@ To rerun one battle alone, give its armies and its own seed (-f csv or -f json
 prints it) with --seed.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Reihe von %1 ganzen Kämpfen.
+Angreiferarmeen: %2
+Verteidigerarmeen: %3
+%4Startwert %5; Kämpfe je Paarung: %6.
+Um einen Kampf allein zu wiederholen, seine Armeen und mit --seed seinen
+eigenen Startwert angeben (-f csv und -f json geben ihn aus).
+
+</translation>
     </message>
     <message>
         <source>(interrupted after %1 of %2 battles)</source>
-        <translation type="unfinished"></translation>
+        <translation>(unterbrochen nach %1 von %2 Kämpfen)</translation>
     </message>
 </context>
 <context>

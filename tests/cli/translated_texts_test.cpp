@@ -95,6 +95,30 @@ private slots:
         QCOMPARE(out.count(QStringLiteral(" bis ")), 1);  // the head's range; the rows' intervals have a dash
     }
 
+    // A sweep of whole battles: its head and columns in German, every line within 80 columns
+    // even with the narrow heads' numbers at their widest.
+    void wholeBattleTextIsGerman()
+    {
+        const Finished run = Run({"-a", "3", "-d", "2", "--advantage", "-A", "1-3", "-D", "999999-1000000", "-n", "20",
+                                  "-s", "18446744073709551615", "--stop-at", "0"},
+                                 InLocale(kGerman));
+        QCOMPARE(run.code, 0);
+        const QString out = QString::fromUtf8(run.out);
+        QVERIFY2(out.startsWith(QStringLiteral("Eine Reihe von 6 ganzen Kämpfen.\nAngreiferarmeen: 1 bis 3\n"
+                                               "Verteidigerarmeen: 999999 bis 1000000\n"
+                                               "Würfel: höchstens 3 gegen 2;\n"
+                                               "bei Gleichstand verliert der Angreifer (Verteidigervorteil).\n"
+                                               "Der Angreifer kämpft bis zu seiner letzten Armee.\n")),
+                 qPrintable(out));
+        QVERIFY2(out.contains(QRegularExpression(QStringLiteral(
+                     "\\n\\s*Angr\\.\\s+Vert\\.\\s+Siege %\\s+95-%-Intervall\\s+Exakt %\\s+A übrig\\s+V übrig\\n"))),
+                 qPrintable(out));
+        // The head's two ranges and each row's interval.
+        QCOMPARE(out.count(QRegularExpression(QStringLiteral("\\d bis \\d"))), 2 + 6);
+        for (const QString& line : out.split(QLatin1Char('\n')))
+            QVERIFY2(line.size() <= 80, qPrintable(line));
+    }
+
     void machineFormatsAreTheSameInEveryLanguage_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -1,6 +1,7 @@
 // The painters of the whole-battle pictures, drawn from hand-made figures into every format,
 // and the colour scales and label spacing every picture shares.
 #include <cmath>
+#include <limits>
 
 #include <QPainter>
 #include <QTemporaryDir>
@@ -58,6 +59,35 @@ WholeBattleSweep SmallSweep()
         for (int d = 1; d <= 5; ++d)
             if (a < 6 || d < 4)
                 sweep.attackerWins.At(a, d) = 1 / (1 + std::exp(-(a - d - 0.5)));
+    return sweep;
+}
+
+// The largest counts the command line takes, run as long as it lets them, cut short: each
+// picture's title and subtitle at their longest.
+constexpr std::int32_t kMostDice = 32767;
+constexpr std::int32_t kMostArmies = 1000000;
+const RunSetup kLongestRun{1000000000, std::numeric_limits<std::uint64_t>::max(), true};
+
+WholeBattle HugeBattle()
+{
+    WholeBattle battle;
+    battle.dice = {kMostDice, kMostDice, true};
+    battle.attackerArmies = kMostArmies;
+    battle.defenderArmies = kMostArmies;
+    battle.stopAt = kMostArmies - 1;
+    battle.run = kLongestRun;
+    battle.simulatedWin = 0.5;
+    battle.ends = {{0, kMostArmies, std::nullopt, 0.5}, {kMostArmies, 0, std::nullopt, 0.5}};
+    return battle;
+}
+
+WholeBattleSweep HugeSweep()
+{
+    WholeBattleSweep sweep;
+    sweep.dice = {kMostDice, kMostDice, true};
+    sweep.stopAt = kMostArmies - 2;
+    sweep.run = kLongestRun;
+    sweep.attackerWins = {kMostArmies - 1, kMostArmies, kMostArmies - 1, kMostArmies, {0.2, 0.4, 0.6, 0.8}};
     return sweep;
 }
 
@@ -126,6 +156,46 @@ private slots:
         QFile svg(file);
         QVERIFY(svg.open(QIODevice::ReadOnly));
         QVERIFY(svg.readAll().contains("(partial)"));
+    }
+
+    // However long the title and the line under it, they are drawn whole inside the picture's
+    // margins: a line cut off at the edge of its box would leave ink in the box's outermost columns.
+    void titlesFitThePicture()
+    {
+        ThrowOutcomes throws;
+        throws.dice = {kMostDice, kMostDice, true};
+        throws.run = kLongestRun;
+        throws.bars = {{0, 1, 0.5, std::nullopt, std::nullopt}, {1, 0, 0.5, std::nullopt, std::nullopt}};
+        ThrowSweep throwSweep;
+        throwSweep.advantage = true;
+        throwSweep.run = kLongestRun;
+        throwSweep.attackerPerDefender = {kMostDice - 1, kMostDice, kMostDice - 1, kMostDice, {0.5, 1.0, 1.5, 2.0}};
+        const WholeBattle battle = HugeBattle();
+        const WholeBattleSweep sweep = HugeSweep();
+        const struct {
+            const char* name;
+            Painting paint;
+        } pictures[] = {
+            {"throw outcomes", [&](QPainter& p) { PaintThrowOutcomes(p, throws); }},
+            {"throw sweep", [&](QPainter& p) { PaintThrowSweep(p, throwSweep); }},
+            {"whole battle", [&](QPainter& p) { PaintWholeBattle(p, battle); }},
+            {"whole-battle sweep", [&](QPainter& p) { PaintWholeBattleSweep(p, sweep); }},
+        };
+        constexpr int kBand = 118;   // the title and subtitle; the charts begin below
+        constexpr int kMargin = 40 + 1;  // left free on either side, and the box's outermost column
+        for (const auto& picture : pictures) {
+            const QImage image = Drawn(picture.paint);
+            int inked = 0;
+            for (int y = 0; y < kBand; ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const bool background = image.pixelColor(x, y) == kBackground;
+                    if (x < kMargin || x >= image.width() - kMargin)
+                        QVERIFY2(background, qPrintable(QStringLiteral("%1: ink at %2, %3").arg(picture.name).arg(x).arg(y)));
+                    inked += background ? 0 : 1;
+                }
+            }
+            QVERIFY2(inked > 1000, picture.name);
+        }
     }
 
     void unwritableFilesAreRefused()
