@@ -80,8 +80,9 @@ struct Options {
     QCommandLineOption plot{
         QStringLiteral("plot"),
         CliText::tr("Also draws the figures into FILE, as its extension names: .png, .svg or .pdf. One "
-                    "battle: the share of each outcome of a throw (at most %1 pairs of dice); a sweep: a "
-                    "heatmap of A per D. Works without a display.")
+                    "battle: the share of each outcome of a throw (at most %1 pairs of dice), or of each end "
+                    "of a whole battle; a sweep: a heatmap of A per D, or of the attacker's chance to win "
+                    "whole battles. Works without a display.")
             .arg(mMain::kMaxOutcomePairs),
         CliText::tr("FILE")};
     QCommandLineOption quiet{{QStringLiteral("q"), QStringLiteral("quiet")},
@@ -240,8 +241,9 @@ QString HelpText(QCommandLineParser& parser)
         "The 95 % intervals hold on short runs too. A ratio's interval has no high end\n"
         "while its divisor cannot be told apart from 0: text shows it as \u221E, csv as\n"
         "an empty field, json as null.\n"
-        "Exact figures need at most 10 pairs of dice in a throw; beyond that they are\n"
-        "n/a (text), empty (csv) or null (json), as are the simulated ones with -n 0.\n"
+        "Exact outcome shares and whole battles need at most 10 pairs of dice in a\n"
+        "throw; beyond that they are n/a (text), empty (csv) or null (json), as are\n"
+        "the simulated figures with -n 0.\n"
         "Battles of a sweep are printed attacker count first, then defender count, each\n"
         "as soon as it and those before it are done.\n"
         "\n"

@@ -237,8 +237,8 @@ jedes Paars kostet seine Seite einen Verlust.</translation>
         <translation>Macht den Lauf wiederholbar: eine ganze Zahl von 0 bis %1. Standard: vom Zufallsgenerator des Systems gezogen und ausgegeben, sodass sich jeder Lauf wiederholen lässt. In einer Reihe hat jeder Kampf seinen eigenen Startwert, den csv und json mit ihm ausgeben; der des ersten Kampfes ist S selbst.</translation>
     </message>
     <message>
-        <source>Also draws the figures into FILE, as its extension names: .png, .svg or .pdf. One battle: the share of each outcome of a throw (at most %1 pairs of dice); a sweep: a heatmap of A per D. Works without a display.</source>
-        <translation>Zeichnet die Zahlen zusätzlich in DATEI, im Format, das ihre Endung nennt: .png, .svg oder .pdf. Ein Kampf: der Anteil jedes Ergebnisses eines Wurfs (höchstens %1 Würfelpaare); eine Reihe: A je V als Heatmap. Geht auch ohne Anzeige.</translation>
+        <source>Also draws the figures into FILE, as its extension names: .png, .svg or .pdf. One battle: the share of each outcome of a throw (at most %1 pairs of dice), or of each end of a whole battle; a sweep: a heatmap of A per D, or of the attacker&apos;s chance to win whole battles. Works without a display.</source>
+        <translation>Zeichnet die Zahlen zusätzlich in DATEI, im Format, das ihre Endung nennt: .png, .svg oder .pdf. Ein Kampf: der Anteil jedes Ergebnisses eines Wurfs (höchstens %1 Würfelpaare) oder jedes Ausgangs eines ganzen Kampfes; eine Reihe: A je V als Heatmap oder die Siegchance des Angreifers in ganzen Kämpfen. Geht auch ohne Anzeige.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -342,8 +342,9 @@ Output formats:
 The 95 % intervals hold on short runs too. A ratio&apos;s interval has no high end
 while its divisor cannot be told apart from 0: text shows it as ∞, csv as
 an empty field, json as null.
-Exact figures need at most 10 pairs of dice in a throw; beyond that they are
-n/a (text), empty (csv) or null (json), as are the simulated ones with -n 0.
+Exact outcome shares and whole battles need at most 10 pairs of dice in a
+throw; beyond that they are n/a (text), empty (csv) or null (json), as are
+the simulated figures with -n 0.
 Battles of a sweep are printed attacker count first, then defender count, each
 as soon as it and those before it are done.
 
@@ -381,8 +382,9 @@ Ausgabeformate:
 Die 95-%-Intervalle gelten auch für kurze Läufe. Das Intervall eines
 Verhältnisses hat kein oberes Ende, solange sich sein Divisor nicht von 0
 unterscheiden lässt: text zeigt es als ∞, csv als leeres Feld, json als null.
-Exakte Zahlen gibt es nur bis zu 10 Würfelpaaren in einem Wurf; darüber sind
-sie n. v. (text), leer (csv) oder null (json), ebenso die simulierten bei -n 0.
+Exakte Anteile der Ergebnisse und exakte ganze Kämpfe gibt es nur bis zu 10
+Würfelpaaren in einem Wurf; darüber sind sie n. v. (text), leer (csv) oder null
+(json), ebenso die simulierten Zahlen bei -n 0.
 Die Kämpfe einer Reihe erscheinen nach Angreiferanzahl, dann nach
 Verteidigeranzahl geordnet, jeder, sobald er und alle vor ihm fertig sind.
 
