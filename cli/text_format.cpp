@@ -303,7 +303,7 @@ QString TextFormat::WholeBattleBody(const WholeBattleRecord& r) const
             restExact = restExact.value_or(0) + *end.exact;
     }
     if (rest > 0)
-        rows.append({CliText::tr("%1 other ends").arg(Count(rest)), QString(), percent(restShare),
+        rows.append({CliText::tr("other ends: %1").arg(Count(rest)), QString(), percent(restShare),
                      percent(r.exact ? restExact.value_or(0) : restExact)});
     if (!r.ends.empty()) {
         text += QLatin1Char('\n') + CliText::tr("End states (the attacker won where the defender has 0 left):") +

@@ -53,7 +53,7 @@ void PaintThrowOutcomes(QPainter& painter, const ThrowOutcomes& p)
     chart.title = Titled(PlotText::tr("One throw: %1 attacker dice against %2 defender dice")
                              .arg(Number(p.dice.attacker), Number(p.dice.defender)),
                          p.run.partial);
-    chart.subtitle = PlotText::tr("%1; %2").arg(Ties(p.dice.advantage), Runs(p.run, PlotText::tr("%1 throws")));
+    chart.subtitle = PlotText::tr("%1; %2").arg(Ties(p.dice.advantage), Runs(p.run, PlotText::tr("throws: %1")));
     chart.yTitle = PlotText::tr("Share of the throws");
     bool simulated = false;
     bool exact = false;
@@ -98,7 +98,7 @@ void PaintThrowSweep(QPainter& painter, const ThrowSweep& p)
     heatmap.title = Titled(PlotText::tr("Attacker losses per defender loss (A per D)"), p.run.partial);
     heatmap.subtitle =
         PlotText::tr("%1; %2; exact where it exists")
-            .arg(Ties(p.advantage), Runs(p.run, PlotText::tr("%1 throws a battle")));
+            .arg(Ties(p.advantage), Runs(p.run, PlotText::tr("throws per battle: %1")));
     heatmap.xTitle = PlotText::tr("Attacker dice");
     heatmap.yTitle = PlotText::tr("Defender dice");
     heatmap.scaleTitle = PlotText::tr("A per D (logarithmic)");
@@ -130,7 +130,7 @@ void PaintWholeBattle(QPainter& painter, const WholeBattle& p)
                          p.run.partial);
     chart.subtitle = PlotText::tr("At most %1 against %2 dice; %3; the attacker stops at %4; %5")
                          .arg(Number(p.dice.attacker), Number(p.dice.defender), Ties(p.dice.advantage),
-                              Number(p.stopAt), Runs(p.run, PlotText::tr("%1 battles")));
+                              Number(p.stopAt), Runs(p.run, PlotText::tr("battles: %1")));
     chart.yTitle = PlotText::tr("Chance of the end");
     std::size_t holds = 0;
     bool exact = false;
@@ -163,7 +163,7 @@ void PaintWholeBattleSweep(QPainter& painter, const WholeBattleSweep& p)
     heatmap.title = Titled(PlotText::tr("The attacker's chance to win a whole battle"), p.run.partial);
     heatmap.subtitle = PlotText::tr("At most %1 against %2 dice; %3; the attacker stops at %4; %5")
                            .arg(Number(p.dice.attacker), Number(p.dice.defender), Ties(p.dice.advantage),
-                                Number(p.stopAt), Runs(p.run, PlotText::tr("%1 battles each")));
+                                Number(p.stopAt), Runs(p.run, PlotText::tr("battles each: %1")));
     heatmap.xTitle = PlotText::tr("Attacker armies");
     heatmap.yTitle = PlotText::tr("Defender armies");
     heatmap.scaleTitle = PlotText::tr("The attacker wins (line: 50 %)");

@@ -506,7 +506,7 @@ Ohne Optionen öffnet %1 seine Fenster.
         <translation>Verteidiger übrig</translation>
     </message>
     <message>
-        <source>%1 other ends</source>
+        <source>other ends: %1</source>
         <translation>weitere Ausgänge: %1</translation>
     </message>
     <message>
@@ -754,8 +754,8 @@ eigenen Startwert angeben (-f csv und -f json geben ihn aus).
         <translation>%1; %2</translation>
     </message>
     <message>
-        <source>%1 throws</source>
-        <translation>%1 Würfe</translation>
+        <source>throws: %1</source>
+        <translation>Würfe: %1</translation>
     </message>
     <message>
         <source>Share of the throws</source>
@@ -786,8 +786,8 @@ eigenen Startwert angeben (-f csv und -f json geben ihn aus).
         <translation>%1; %2; exakt, wo vorhanden</translation>
     </message>
     <message>
-        <source>%1 throws a battle</source>
-        <translation>%1 Würfe je Kampf</translation>
+        <source>throws per battle: %1</source>
+        <translation>Würfe je Kampf: %1</translation>
     </message>
     <message>
         <source>Attacker dice</source>
@@ -818,8 +818,8 @@ eigenen Startwert angeben (-f csv und -f json geben ihn aus).
         <translation>Bis zu %1 gegen %2 Würfel; %3; Angreifer hört bei %4 auf; %5</translation>
     </message>
     <message>
-        <source>%1 battles</source>
-        <translation>%1 Kämpfe</translation>
+        <source>battles: %1</source>
+        <translation>Kämpfe: %1</translation>
     </message>
     <message>
         <source>Chance of the end</source>
@@ -842,8 +842,8 @@ eigenen Startwert angeben (-f csv und -f json geben ihn aus).
         <translation>Die Chance des Angreifers, einen ganzen Kampf zu gewinnen</translation>
     </message>
     <message>
-        <source>%1 battles each</source>
-        <translation>je %1 Kämpfe</translation>
+        <source>battles each: %1</source>
+        <translation>Kämpfe je Paarung: %1</translation>
     </message>
     <message>
         <source>Attacker armies</source>
