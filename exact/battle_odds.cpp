@@ -168,29 +168,6 @@ private:
     std::int32_t size_ = 0;
 };
 
-void CheckDice(const RunSettings& dice)
-{
-    if (dice.lngAttackerDice < 1 || dice.lngAttackerDice > kMaxDice || dice.lngDefenderDice < 1 ||
-        dice.lngDefenderDice > kMaxDice)
-        throw std::invalid_argument("Dice counts must be from 1 to " + std::to_string(kMaxDice) + ", not " +
-                                    std::to_string(dice.lngAttackerDice) + " and " +
-                                    std::to_string(dice.lngDefenderDice));
-}
-
-void CheckArmies(const char* side, std::int32_t armies)
-{
-    if (armies < 1 || armies > kMaxArmies)
-        throw std::invalid_argument(std::string(side) + " armies must be from 1 to " + std::to_string(kMaxArmies) +
-                                    ", not " + std::to_string(armies));
-}
-
-void CheckStop(std::int32_t stopAt, std::int32_t attackerArmies)
-{
-    if (stopAt < 0 || stopAt >= attackerArmies)
-        throw std::invalid_argument("The stop must be from 0 to " + std::to_string(attackerArmies - 1) + ", not " +
-                                    std::to_string(stopAt));
-}
-
 // The most pairs of dice any throw of a battle has: those of its first throw, since armies only
 // fall.
 std::int32_t MostPairs(const RunSettings& dice, std::int32_t attackerArmies, std::int32_t defenderArmies)
@@ -279,10 +256,7 @@ std::int64_t EndKey(std::int32_t attackerLeft, std::int32_t defenderLeft)
 std::optional<ExactBattle> ExactWholeBattle(const WholeBattleSettings& settings)
 {
     const RunSettings& dice = settings.dice;
-    CheckDice(dice);
-    CheckArmies("Attacker", settings.attackerArmies);
-    CheckArmies("Defender", settings.defenderArmies);
-    CheckStop(settings.stopAt, settings.attackerArmies);
+    CheckWholeBattle(settings);
     const std::int32_t mostPairs = MostPairs(dice, settings.attackerArmies, settings.defenderArmies);
     if (mostPairs > kMaxOutcomePairs)
         return std::nullopt;

@@ -1,32 +1,10 @@
 #include "whole_battle_run.h"
 
 #include <algorithm>
-#include <array>
-#include <stdexcept>
-#include <string>
 
 namespace mMain {
 
 namespace {
-
-void Check(bool holds, const std::string& what)
-{
-    if (!holds)
-        throw std::invalid_argument(what);
-}
-
-void CheckSettings(const WholeBattleSettings& s)
-{
-    Check(s.dice.lngAttackerDice >= 1 && s.dice.lngAttackerDice <= kMaxDice,
-          "the attacker's dice must be from 1 to " + std::to_string(kMaxDice));
-    Check(s.dice.lngDefenderDice >= 1 && s.dice.lngDefenderDice <= kMaxDice,
-          "the defender's dice must be from 1 to " + std::to_string(kMaxDice));
-    Check(s.attackerArmies >= 1 && s.attackerArmies <= kMaxArmies,
-          "the attacker's armies must be from 1 to " + std::to_string(kMaxArmies));
-    Check(s.defenderArmies >= 1 && s.defenderArmies <= kMaxArmies,
-          "the defender's armies must be from 1 to " + std::to_string(kMaxArmies));
-    Check(s.stopAt >= 0 && s.stopAt < s.attackerArmies, "the stop must be from 0 to the attacker's armies - 1");
-}
 
 // One throw of the battle. Throws of up to three dice a side get the code compiled for their
 // counts, as in a run; the switch is one jump, mispredicted only when a side's dice fall.
@@ -86,7 +64,7 @@ std::vector<EndCounts::End> EndCounts::Ends() const
 }
 
 WholeBattleRun::WholeBattleRun(const WholeBattleSettings& settings, RandomSource& random)
-    : settings_((CheckSettings(settings), settings)), random_(random)
+    : settings_((CheckWholeBattle(settings), settings)), random_(random)
 {
     tallies_.ends = EndCounts(settings.stopAt);
     attackRolls_.resize(static_cast<std::size_t>(std::min(settings.dice.lngAttackerDice, settings.attackerArmies)));
