@@ -86,6 +86,7 @@ struct WholeBattle {
     std::optional<double> exactWin;
     std::optional<double> simulatedWin;
     std::vector<BattleEndBar> ends;
+    AtLeastCurve atLeast;  // drawn over the ends where it is given
 };
 
 // 4. A sweep of whole battles: the attacker's chance to win (0 to 1) for each pair of army
@@ -95,6 +96,52 @@ struct WholeBattleSweep {
     std::int32_t stopAt = 0;
     RunSetup run;
     SweepGrid attackerWins;  // attacker and defender ARMIES
+};
+
+// 3b. The share of a whole battle's (or chain's) wins with at least k armies left, k from 1:
+// the curve drawn over its ends.
+struct AtLeastCurve {
+    std::vector<std::optional<double>> exact;      // [k - 1]
+    std::vector<std::optional<double>> simulated;  // [k - 1]
+};
+
+// 5. An attack through a chain of territories: the chance to take each territory (bars falling
+// from left to right, exact with simulated markers), and below it the attacker's armies at the
+// end of the attacks that took every territory, with the at-least curve over them.
+struct TerritoryBar {
+    std::int32_t defenderArmies = 1;
+    std::optional<double> exact;                 // the chance to take it (and all before it)
+    std::optional<double> simulated;
+    std::optional<mMain::Interval> simulated95;
+};
+struct ArmiesLeftBar {
+    std::int32_t attackerLeft = 0;
+    std::optional<double> exact;      // the chance to take every territory with this many left
+    std::optional<double> simulated;
+};
+struct Chain {
+    DiceSetup dice;
+    std::int32_t attackerArmies = 1;
+    std::int32_t leave = 1;
+    std::int32_t stopAt = 0;
+    RunSetup run;  // runs: attacks simulated
+    std::vector<TerritoryBar> territories;
+    std::vector<ArmiesLeftBar> armiesLeft;
+    AtLeastCurve atLeast;
+};
+
+// 6. The armies a goal needs against each defender count (-D LO-HI --goal P): a mark per
+// count, its number written on it.
+struct GoalMark {
+    std::int32_t defenderArmies = 1;
+    std::optional<std::int32_t> armies;  // nothing where even the most armies fall short
+    std::optional<double> chance;        // the exact chance with them
+};
+struct GoalTable {
+    DiceSetup dice;
+    std::int32_t stopAt = 0;
+    double goal = 0.8;
+    std::vector<GoalMark> marks;
 };
 
 }  // namespace velmoran::plots

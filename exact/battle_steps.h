@@ -1,0 +1,56 @@
+#pragma once
+
+// The steps of a whole battle's states: what one throw from a state leads to, once it changes
+// something. Shared by the passes forward and backward over a battle's states.
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "run_model.h"
+#include "run_settings.h"
+
+namespace mMain {
+
+// One outcome of a throw that changes something: the dice each side loses.
+struct Outcome {
+    std::int32_t attackerLost;
+    std::int32_t defenderLost;
+    double probability;
+};
+
+// A throw from a state, until it changes something. A throw of all ties (only without the
+// advantage) leaves the state as it was: the state is thrown from again until some outcome
+// changes it, which takes 1 / (1 - p00) throws on average and then gives each other outcome in
+// proportion to its share.
+struct Step {
+    std::vector<Outcome> outcomes;
+    double throws = 1;
+    std::uint32_t downs = 0;  // bit k set: some outcome costs k armies in all
+};
+
+// The step of a throw of so many dice a side; throws std::logic_error beyond kMaxOutcomePairs
+// pairs.
+Step MakeStep(const RunSettings& dice);
+
+// The steps of every state a battle reaches, one per count of dice thrown, made when first needed.
+class Steps {
+public:
+    explicit Steps(const RunSettings& dice) : dice_(dice) {}
+
+    const Step& At(std::int32_t attackerArmies, std::int32_t defenderArmies);
+
+private:
+    RunSettings dice_;
+    std::unordered_map<std::int64_t, Step> steps_;  // its elements stay where they are
+};
+
+// The most pairs of dice any throw of a battle has: those of its first throw, since armies only
+// fall.
+inline std::int32_t MostPairs(const RunSettings& dice, std::int32_t attackerArmies, std::int32_t defenderArmies)
+{
+    return std::min({dice.lngAttackerDice, dice.lngDefenderDice, attackerArmies, defenderArmies});
+}
+
+}  // namespace mMain
