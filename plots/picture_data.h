@@ -69,6 +69,13 @@ struct ThrowSweep {
     SweepGrid attackerPerDefender;
 };
 
+// 3b. The share of a whole battle's (or chain's) wins with at least k armies left, k from 1:
+// the curve drawn over its ends.
+struct AtLeastCurve {
+    std::vector<std::optional<double>> exact;      // [k - 1]
+    std::vector<std::optional<double>> simulated;  // [k - 1]
+};
+
 // 3. One whole battle: each way it can end, the defender holding with most armies left first,
 // the attacker winning with most left last.
 struct BattleEndBar {
@@ -96,13 +103,6 @@ struct WholeBattleSweep {
     std::int32_t stopAt = 0;
     RunSetup run;
     SweepGrid attackerWins;  // attacker and defender ARMIES
-};
-
-// 3b. The share of a whole battle's (or chain's) wins with at least k armies left, k from 1:
-// the curve drawn over its ends.
-struct AtLeastCurve {
-    std::vector<std::optional<double>> exact;      // [k - 1]
-    std::vector<std::optional<double>> simulated;  // [k - 1]
 };
 
 // 5. An attack through a chain of territories: the chance to take each territory (bars falling
