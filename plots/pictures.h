@@ -1,8 +1,11 @@
 #pragma once
 
+#include <variant>
+
 #include "picture_data.h"
 
 class QPainter;
+class QRectF;
 
 namespace velmoran::plots {
 
@@ -11,6 +14,16 @@ void PaintThrowOutcomes(QPainter& painter, const ThrowOutcomes& picture);
 void PaintThrowSweep(QPainter& painter, const ThrowSweep& picture);
 void PaintWholeBattle(QPainter& painter, const WholeBattle& picture);
 void PaintWholeBattleSweep(QPainter& painter, const WholeBattleSweep& picture);
+void PaintChain(QPainter& painter, const Chain& picture);
+void PaintGoalTable(QPainter& painter, const GoalTable& picture);
+
+// Any one of the pictures, for a front end that shows whichever it has.
+using Picture = std::variant<ThrowOutcomes, ThrowSweep, WholeBattle, WholeBattleSweep, Chain, GoalTable>;
+
+// Paints the picture into target (in the painter's coordinates, a widget's rectangle say),
+// scaled from the logical canvas to fit it whole, its proportions kept and centred: the same
+// drawing as the files get, at any size.
+void PaintPicture(QPainter& painter, const QRectF& target, const Picture& picture);
 
 // The span of the ratio heatmap's colour scale: the power of two that holds every ratio of the
 // sweep and its inverse, at least 2.
