@@ -2,6 +2,9 @@
 // QGuiApplication so that QPainter can draw. A module of its own, which main loads only when a
 // picture is asked for (see CMakeLists.txt): every other run starts on Qt Core alone.
 
+#include <type_traits>
+#include <variant>
+
 #include <QGuiApplication>
 #include <QPainter>
 
@@ -18,32 +21,64 @@ namespace velmoran {
 
 namespace {
 
-// Draws a run's battles: one battle's outcomes or ends, or a sweep's heatmap.
+// Draws a run's battles: one battle's outcomes or ends, or a sweep's heatmap. Of a sweep it keeps
+// the heatmap alone, filled in as the battles come; of a battle alone, its record.
 class RecordPictureSink final : public cli::PictureSink {
 public:
     std::optional<QString> Check(const QString& file) override { return plots::CheckWritable(file); }
 
-    std::optional<QString> Draw(const QString& file, const cli::BatchRequest& request, std::uint64_t seed,
-                                const std::vector<cli::SweepRecord>& records, bool partial) override
+    void Begin(const cli::BatchRequest& request, std::uint64_t seed) override
     {
-        const bool alone = request.Battles() == 1 && !records.empty();
-        if (request.WholeBattles()) {
-            if (alone) {
-                const plots::WholeBattle picture =
-                    WholeBattlePicture(std::get<cli::WholeBattleRecord>(records.front()), partial);
-                return plots::WritePicture(file, [&](QPainter& p) { plots::PaintWholeBattle(p, picture); });
-            }
-            const plots::WholeBattleSweep picture = WholeBattleSweepPicture(request, seed, records, partial);
-            return plots::WritePicture(file, [&](QPainter& p) { plots::PaintWholeBattleSweep(p, picture); });
-        }
-        if (alone) {
-            const plots::ThrowOutcomes picture =
-                OutcomesPicture(std::get<cli::BattleRecord>(records.front()), partial);
-            return plots::WritePicture(file, [&](QPainter& p) { plots::PaintThrowOutcomes(p, picture); });
-        }
-        const plots::ThrowSweep picture = SweepPicture(request, seed, records, partial);
-        return plots::WritePicture(file, [&](QPainter& p) { plots::PaintThrowSweep(p, picture); });
+        // A battle alone stopped before it was done is drawn as a sweep of one, with nothing in it.
+        alone_ = request.Battles() == 1;
+        if (request.WholeBattles())
+            picture_ = WholeBattleSweepPicture(request, seed);
+        else
+            picture_ = SweepPicture(request, seed);
     }
+
+    void Add(const cli::SweepRecord& record) override
+    {
+        if (alone_)
+            picture_ = record;
+        else if (auto* sweep = std::get_if<plots::ThrowSweep>(&picture_))
+            AddToPicture(*sweep, std::get<cli::BattleRecord>(record));
+        else if (auto* wholeSweep = std::get_if<plots::WholeBattleSweep>(&picture_))
+            AddToPicture(*wholeSweep, std::get<cli::WholeBattleRecord>(record));
+    }
+
+    std::optional<QString> Draw(const QString& file, bool partial) override
+    {
+        return std::visit(
+            [&](auto& picture) -> std::optional<QString> {
+                using Picture = std::decay_t<decltype(picture)>;
+                if constexpr (std::is_same_v<Picture, plots::ThrowSweep>) {
+                    picture.run.partial = partial;
+                    return plots::WritePicture(file, [&](QPainter& p) { plots::PaintThrowSweep(p, picture); });
+                } else if constexpr (std::is_same_v<Picture, plots::WholeBattleSweep>) {
+                    picture.run.partial = partial;
+                    return plots::WritePicture(file, [&](QPainter& p) { plots::PaintWholeBattleSweep(p, picture); });
+                } else {
+                    return DrawAlone(file, picture, partial);
+                }
+            },
+            picture_);
+    }
+
+private:
+    static std::optional<QString> DrawAlone(const QString& file, const cli::SweepRecord& record, bool partial)
+    {
+        if (const auto* whole = std::get_if<cli::WholeBattleRecord>(&record)) {
+            const plots::WholeBattle picture = WholeBattlePicture(*whole, partial);
+            return plots::WritePicture(file, [&](QPainter& p) { plots::PaintWholeBattle(p, picture); });
+        }
+        const plots::ThrowOutcomes picture = OutcomesPicture(std::get<cli::BattleRecord>(record), partial);
+        return plots::WritePicture(file, [&](QPainter& p) { plots::PaintThrowOutcomes(p, picture); });
+    }
+
+    bool alone_ = false;
+    // A sweep's heatmap, or a battle alone.
+    std::variant<plots::ThrowSweep, plots::WholeBattleSweep, cli::SweepRecord> picture_;
 };
 
 // The offscreen platform asks where the session's runtime folder is; over ssh or in CI there may

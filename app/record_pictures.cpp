@@ -38,22 +38,22 @@ plots::ThrowOutcomes OutcomesPicture(const cli::BattleRecord& record, bool parti
     return picture;
 }
 
-plots::ThrowSweep SweepPicture(const cli::BatchRequest& request, std::uint64_t seed,
-                               const std::vector<cli::SweepRecord>& records, bool partial)
+plots::ThrowSweep SweepPicture(const cli::BatchRequest& request, std::uint64_t seed)
 {
     plots::ThrowSweep picture;
     picture.advantage = request.advantage;
-    picture.run = {request.iterations, seed, partial};
+    picture.run = {request.iterations, seed, false};
     plots::SweepGrid& grid = picture.attackerPerDefender;
     grid = {request.attacker.low, request.attacker.high, request.defender.low, request.defender.high, {}};
     grid.Resize();
-    for (const cli::SweepRecord& sweepRecord : records) {
-        const auto& record = std::get<cli::BattleRecord>(sweepRecord);
-        const auto exact = record.exact.AttackerPerDefender();
-        grid.At(record.settings.lngAttackerDice, record.settings.lngDefenderDice) =
-            exact ? exact : record.statistics.attackerPerDefender;
-    }
     return picture;
+}
+
+void AddToPicture(plots::ThrowSweep& picture, const cli::BattleRecord& record)
+{
+    const auto exact = record.exact.AttackerPerDefender();
+    picture.attackerPerDefender.At(record.settings.lngAttackerDice, record.settings.lngDefenderDice) =
+        exact ? exact : record.statistics.attackerPerDefender;
 }
 
 plots::WholeBattle WholeBattlePicture(const cli::WholeBattleRecord& record, bool partial)
@@ -73,30 +73,26 @@ plots::WholeBattle WholeBattlePicture(const cli::WholeBattleRecord& record, bool
     return picture;
 }
 
-plots::WholeBattleSweep WholeBattleSweepPicture(const cli::BatchRequest& request, std::uint64_t seed,
-                                                const std::vector<cli::SweepRecord>& records, bool partial)
+plots::WholeBattleSweep WholeBattleSweepPicture(const cli::BatchRequest& request, std::uint64_t seed)
 {
     plots::WholeBattleSweep picture;
     picture.dice = {request.attacker.low, request.defender.low, request.advantage};
     picture.stopAt = request.stopAt;
-    // Without -n the battles of each army count vary with its size: the most of them stands for all.
-    std::int64_t runs = request.iterations;
-    if (!request.iterationsGiven) {
-        runs = 0;
-        for (const cli::SweepRecord& record : records)
-            runs = std::max(runs, std::get<cli::WholeBattleRecord>(record).requestedBattles);
-    }
-    picture.run = {runs, seed, partial};
+    // Without -n the battles of each army count vary with its size: the most of them stands for
+    // all, counted as the battles come.
+    picture.run = {request.iterationsGiven ? request.iterations : 0, seed, false};
     plots::SweepGrid& grid = picture.attackerWins;
     grid = {request.attackerArmies->low, request.attackerArmies->high, request.defenderArmies->low,
             request.defenderArmies->high, {}};
     grid.Resize();
-    for (const cli::SweepRecord& sweepRecord : records) {
-        const auto& record = std::get<cli::WholeBattleRecord>(sweepRecord);
-        grid.At(record.settings.attackerArmies, record.settings.defenderArmies) =
-            record.exact ? std::optional(record.exact->attackerWins) : record.statistics.attackerWins;
-    }
     return picture;
+}
+
+void AddToPicture(plots::WholeBattleSweep& picture, const cli::WholeBattleRecord& record)
+{
+    picture.run.runs = std::max(picture.run.runs, record.requestedBattles);
+    picture.attackerWins.At(record.settings.attackerArmies, record.settings.defenderArmies) =
+        record.exact ? std::optional(record.exact->attackerWins) : record.statistics.attackerWins;
 }
 
 }  // namespace velmoran

@@ -14,12 +14,13 @@ namespace velmoran {
 // The picture of a command-line run of single throws, from its records: one battle's outcomes
 // (it has at most kMaxOutcomePairs pairs), or a sweep's A per D.
 plots::ThrowOutcomes OutcomesPicture(const cli::BattleRecord& record, bool partial);
-plots::ThrowSweep SweepPicture(const cli::BatchRequest& request, std::uint64_t seed,
-                               const std::vector<cli::SweepRecord>& records, bool partial);
+// A sweep's picture is begun empty, and each battle's value put in its cell as it comes.
+plots::ThrowSweep SweepPicture(const cli::BatchRequest& request, std::uint64_t seed);
+void AddToPicture(plots::ThrowSweep& picture, const cli::BattleRecord& record);
 
 // The picture of a run of whole battles: one battle's ends, or a sweep's chances to win.
 plots::WholeBattle WholeBattlePicture(const cli::WholeBattleRecord& record, bool partial);
-plots::WholeBattleSweep WholeBattleSweepPicture(const cli::BatchRequest& request, std::uint64_t seed,
-                                                const std::vector<cli::SweepRecord>& records, bool partial);
+plots::WholeBattleSweep WholeBattleSweepPicture(const cli::BatchRequest& request, std::uint64_t seed);
+void AddToPicture(plots::WholeBattleSweep& picture, const cli::WholeBattleRecord& record);
 
 }  // namespace velmoran

@@ -54,12 +54,15 @@ struct Options {
         {QStringLiteral("n"), QStringLiteral("iterations")},
         CliText::tr("Throws per battle, from 0 to %1 (default %2); 0 gives the exact figures alone. With "
                     "whole battles, the battles to simulate: by default %3, or fewer where they would "
-                    "take more than about 10^8 throws (the output's iterations say how many ran). Up to "
+                    "draw more than about 10^9 dice (the mean throws a battle, times the dice of a full "
+                    "throw, times the battles), but at least %4; the output's iterations say how many "
+                    "ran. Up to "
                     "that limit every tally is exact: a throw's squared losses are at most 32767², and "
                     "10^9 × 32767² < 2^63.")
             .arg(kMaxIterations)
             .arg(mMain::RunModel::kIterationLimit)
-            .arg(kDefaultBattles),
+            .arg(kDefaultBattles)
+            .arg(kFewestDefaultBattles),
         CliText::tr("N")};
     QCommandLineOption seed{
         {QStringLiteral("s"), QStringLiteral("seed")},

@@ -23,9 +23,13 @@ struct DiceRange {
 // 10^9 × 32767² stays below 2^63, so every tally of a battle is exact.
 inline constexpr std::int64_t kMaxIterations = 1000000000;
 
-// Whole battles without -n: this many, or as many as take about kThrowBudget throws.
+// Whole battles without -n: this many, or as many as draw about kDiceBudget dice (what costs
+// the time, a second or two), but never fewer than kFewestDefaultBattles.
 inline constexpr std::int64_t kDefaultBattles = 300000;
-inline constexpr double kThrowBudget = 1e8;
+inline constexpr double kDiceBudget = 1e9;
+inline constexpr std::int64_t kFewestDefaultBattles = 100;
+// A sweep runs on at most this many threads, and never on more than it has battles.
+inline constexpr std::int64_t kMostJobs = 256;
 
 // What a batch run on the command line is asked to do.
 struct BatchRequest {

@@ -13,8 +13,9 @@ namespace velmoran::cli {
 
 namespace {
 
-// A sweep's exact figures are held all at once up to this many battles (some 40 MB).
-constexpr std::int64_t kMostExactAtOnce = 1000000;
+// A worker takes no battle this far ahead of the next one written, so that the records waiting
+// for their turn, and the rows of exact figures they need, stay few whatever the sweep's size.
+constexpr std::int64_t kMostAhead = 4096;
 
 }  // namespace
 
@@ -23,35 +24,12 @@ BattleSweep::BattleSweep(const BatchRequest& request, std::uint64_t seed)
 {
     if (request_.WholeBattles()) {
         exact_ = std::make_shared<Exact>();
-        exactPerBattle_ = battles_ > kMostExactAtOnce;
-        if (!exactPerBattle_) {
-            const mMain::WholeBattleSettings first = WholeSettingsAt(0);
-            const bool alone = battles_ == 1;
-            const DiceRange attackers = *request_.attackerArmies;
-            const DiceRange defenders = *request_.defenderArmies;
-            exactWorker_ = std::thread([exact = exact_, first, alone, attackers, defenders] {
-                std::optional<mMain::ExactBattle> battle;
-                std::vector<std::optional<mMain::BattleOdds>> sweep;
-                std::optional<std::string> failure;
-                try {
-                    if (alone)
-                        battle = mMain::ExactWholeBattle(first);
-                    else
-                        sweep = mMain::ExactWholeBattleSweep(first.dice, attackers.low, attackers.high, defenders.low,
-                                                             defenders.high, first.stopAt);
-                } catch (const std::exception& error) {
-                    failure = error.what();
-                }
-                std::lock_guard lock(exact->mutex);
-                exact->battle = std::move(battle);
-                exact->sweep = std::move(sweep);
-                exact->failure = std::move(failure);
-                exact->done = true;
-                exact->changed.notify_all();
-            });
-        }
+        exact_->firstRow = request_.attackerArmies->low;
+        exact_->neededFrom = request_.attackerArmies->low;
+        exactWorker_ = std::thread([this] { WorkOutExact(); });
     }
-    const auto threads = static_cast<int>(std::clamp<std::int64_t>(std::min(request.jobs, battles_), 1, 4096));
+    const auto threads =
+        static_cast<int>(std::clamp<std::int64_t>(std::min({request.jobs, battles_, kMostJobs}), 1, kMostJobs));
     progress_ = std::make_unique<Progress[]>(static_cast<std::size_t>(threads));
     std::lock_guard lock(mutex_);
     for (int i = 0; i < threads; ++i) {
@@ -66,32 +44,69 @@ BattleSweep::BattleSweep(const BatchRequest& request, std::uint64_t seed)
     }
 }
 
+void BattleSweep::WorkOutExact()
+{
+    Exact& exact = *exact_;
+    const mMain::WholeBattleSettings first = WholeSettingsAt(0);
+    const DiceRange attackers = *request_.attackerArmies;
+    const DiceRange defenders = *request_.defenderArmies;
+    const auto mostRows = static_cast<std::size_t>(kMostAhead / defenders.Size() + 2);
+    const mMain::ExactWork work{&exact.stop, &exact.done};
+    std::optional<mMain::ExactBattle> battle;
+    std::optional<std::string> failure;
+    try {
+        if (battles_ == 1) {
+            battle = mMain::ExactWholeBattle(first, work);
+        } else {
+            mMain::ExactWholeBattleSweep(
+                first.dice, attackers.low, attackers.high, defenders.low, defenders.high, first.stopAt,
+                [&](std::int32_t, const std::vector<std::optional<mMain::BattleOdds>>& row) {
+                    std::unique_lock lock(exact.mutex);
+                    exact.changed.wait(lock, [&] {
+                        for (; !exact.rows.empty() && exact.firstRow < exact.neededFrom; ++exact.firstRow)
+                            exact.rows.pop_front();
+                        return exact.rows.size() < mostRows || exact.stop.load(std::memory_order_relaxed);
+                    });
+                    exact.rows.push_back(row);
+                    exact.changed.notify_all();
+                },
+                work);
+        }
+    } catch (const mMain::WorkStopped&) {
+        // Asked to stop: the battles still waiting for these figures come out partial.
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    // A battle beyond the exact figures' reach is done at once, with nothing.
+    if (!failure && !exact.stop.load(std::memory_order_relaxed))
+        exact.done.store(1, std::memory_order_relaxed);
+    std::lock_guard lock(exact.mutex);
+    exact.battle = std::move(battle);
+    exact.failure = std::move(failure);
+    exact.finished = true;
+    exact.changed.notify_all();
+}
+
 BattleSweep::~BattleSweep()
 {
     Stop();
     for (std::thread& worker : workers_)
         worker.join();
-    if (exactWorker_.joinable()) {
-        bool done = false;
-        {
-            std::lock_guard lock(exact_->mutex);
-            done = exact_->done;
-        }
-        // Exact figures cannot be cut short: left unfinished, they end with the process.
-        if (done)
-            exactWorker_.join();
-        else
-            exactWorker_.detach();
-    }
+    // Exact work stops between two rows or levels: waiting for it is short.
+    if (exactWorker_.joinable())
+        exactWorker_.join();
 }
 
 void BattleSweep::Stop()
 {
     stop_.store(true, std::memory_order_relaxed);
     if (exact_) {
+        exact_->stop.store(true, std::memory_order_relaxed);
         std::lock_guard lock(exact_->mutex);
         exact_->changed.notify_all();
     }
+    std::lock_guard lock(mutex_);
+    changed_.notify_all();
 }
 
 std::optional<std::string> BattleSweep::Failure() const
@@ -111,7 +126,13 @@ double BattleSweep::ShareDone() const
                 ended += std::min(1.0, static_cast<double>(progress_[i].iterations.load(std::memory_order_relaxed)) /
                                            planned);
         }
-        return std::min(1.0, ended / static_cast<double>(battles_));
+        const double simulated = std::min(1.0, ended / static_cast<double>(battles_));
+        // The exact figures may take longer than the simulation: the bar waits for the slower. A
+        // battle alone with nothing to simulate is all exact work.
+        const double exact = exact_->done.load(std::memory_order_relaxed);
+        if (battles_ == 1 && request_.iterationsGiven && request_.iterations == 0)
+            return exact;
+        return std::min(simulated, exact);
     }
     std::int64_t throws = throwsOfFinished_.load(std::memory_order_relaxed);
     for (std::size_t i = 0; i < workers_.size(); ++i)
@@ -147,8 +168,17 @@ std::int64_t BattleSweep::BattlesAt(std::int64_t place) const
 bool BattleSweep::WaitForExact()
 {
     std::unique_lock lock(exact_->mutex);
-    exact_->changed.wait(lock, [this] { return exact_->done || stop_.load(std::memory_order_relaxed); });
-    return exact_->done;
+    exact_->changed.wait(lock, [this] { return exact_->finished || stop_.load(std::memory_order_relaxed); });
+    if (exact_->failure)
+        throw std::runtime_error(*exact_->failure);
+    return exact_->finished;
+}
+
+bool BattleSweep::WaitForTurn(std::int64_t place)
+{
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return place < nextOut_ + kMostAhead || stop_.load(std::memory_order_relaxed); });
+    return !stop_.load(std::memory_order_relaxed);
 }
 
 BattleSweep::Next BattleSweep::WaitForNext(std::chrono::milliseconds timeout)
@@ -163,8 +193,20 @@ BattleSweep::Next BattleSweep::WaitForNext(std::chrono::milliseconds timeout)
         next.record = std::move(first->second);
         nextOut_ = first->first + 1;
         done_.erase(first);
+        changed_.notify_all();  // a worker may wait for its turn
     }
     next.finished = !next.record && workersRunning_ == 0;
+    const std::int64_t written = nextOut_;
+    lock.unlock();
+    if (exact_ && battles_ > 1 && written < battles_) {
+        // The rows of exact figures below the next battle written are done with.
+        const std::int32_t needed = WholeSettingsAt(written).attackerArmies;
+        std::lock_guard exactLock(exact_->mutex);
+        if (needed != exact_->neededFrom) {
+            exact_->neededFrom = needed;
+            exact_->changed.notify_all();
+        }
+    }
     return next;
 }
 
@@ -190,7 +232,8 @@ SweepRecord BattleSweep::FightWhole(std::int64_t place, Progress& progress)
     const std::int64_t battles = BattlesAt(place);
     mMain::RandomSource random(seed);
     progress.iterations.store(0, std::memory_order_relaxed);
-    progress.planned.store(std::max(1.0, static_cast<double>(battles) * EstimatedThrows(settings)),
+    // With nothing to simulate (-n 0) the battle is all exact work, counted apart.
+    progress.planned.store(battles > 0 ? static_cast<double>(battles) * EstimatedThrows(settings) : 0.0,
                            std::memory_order_relaxed);
     mMain::HeadlessWholeBattles run(settings, random, battles, stop_, progress.iterations);
     run.Run();
@@ -199,25 +242,29 @@ SweepRecord BattleSweep::FightWhole(std::int64_t place, Progress& progress)
     static const std::vector<mMain::BattleEnd> kNoEnds;
     const std::vector<mMain::BattleEnd>* ends = battles_ == 1 ? &kNoEnds : nullptr;
     bool exactMissing = false;
-    if (exactPerBattle_) {
-        if (!stop_.load(std::memory_order_relaxed)) {
-            if (const auto whole = mMain::ExactWholeBattle(settings))
-                exact = whole->odds;
-        }
-    } else if (WaitForExact()) {
-        // Written once before done was set, read only after: no lock needed from here on.
-        if (exact_->failure)
-            throw std::runtime_error(*exact_->failure);
-        if (battles_ == 1) {
+    if (battles_ == 1) {
+        if (WaitForExact()) {
+            // Written once before finished was set, read only after: no lock needed from here on.
             if (exact_->battle) {
                 exact = exact_->battle->odds;
                 ends = &exact_->battle->ends;
             }
         } else {
-            exact = exact_->sweep[static_cast<std::size_t>(place)];
+            exactMissing = true;  // stopped while they were still being worked out
         }
     } else {
-        exactMissing = true;  // stopped while they were still being worked out
+        std::unique_lock lock(exact_->mutex);
+        const auto have = [&] {
+            return exact_->firstRow + static_cast<std::int64_t>(exact_->rows.size()) > settings.attackerArmies;
+        };
+        exact_->changed.wait(lock, [&] { return have() || exact_->finished || stop_.load(std::memory_order_relaxed); });
+        if (exact_->failure)
+            throw std::runtime_error(*exact_->failure);
+        if (have())
+            exact = exact_->rows[static_cast<std::size_t>(settings.attackerArmies - exact_->firstRow)]
+                                [static_cast<std::size_t>(settings.defenderArmies - request_.defenderArmies->low)];
+        else
+            exactMissing = true;
     }
     WholeBattleRecord record =
         MakeWholeBattleRecord(settings, seed, battles, run.Partial() || exactMissing, run.Tallies(), exact, ends);
@@ -233,7 +280,7 @@ void BattleSweep::Work(Progress& progress)
             if (stop_.load(std::memory_order_relaxed))
                 break;
             const std::int64_t place = nextPlace_.fetch_add(1, std::memory_order_relaxed);
-            if (place >= battles_)
+            if (place >= battles_ || !WaitForTurn(place))
                 break;
             SweepRecord record = request_.WholeBattles() ? FightWhole(place, progress) : Fight(place, progress);
             const bool partial = std::visit([](const auto& r) { return r.partial; }, record);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -67,13 +68,19 @@ private:
     };
 
     // The exact figures of whole battles, shared with the thread that works them out: it may
-    // still be at work when a stopped sweep ends, and then owns them alone.
+    // still be at work when a stopped sweep ends, and then owns them alone. A sweep's come row by
+    // row (each attacker count against every defender count) and are dropped once their battles
+    // are out, so a sweep of any size holds a few rows at a time.
     struct Exact {
         std::mutex mutex;
         std::condition_variable changed;
-        bool done = false;
-        std::optional<mMain::ExactBattle> battle;                  // a battle alone
-        std::vector<std::optional<mMain::BattleOdds>> sweep;       // a sweep's, in its order
+        std::atomic<bool> stop{false};
+        std::atomic<double> done{0};
+        bool finished = false;                                         // done, stopped or failed
+        std::optional<mMain::ExactBattle> battle;                      // a battle alone
+        std::deque<std::vector<std::optional<mMain::BattleOdds>>> rows;  // a sweep's, from firstRow on
+        std::int32_t firstRow = 0;
+        std::int32_t neededFrom = 0;  // rows below this attacker count are no longer wanted
         std::optional<std::string> failure;
     };
 
@@ -83,8 +90,14 @@ private:
     mMain::RunSettings SettingsAt(std::int64_t place) const;
     mMain::WholeBattleSettings WholeSettingsAt(std::int64_t place) const;
     std::int64_t BattlesAt(std::int64_t place) const;
-    // Waits for the exact figures; false when the sweep stopped first.
+    // Waits for the exact figures of a battle alone, or of the battle at this place of a sweep;
+    // false when they will not come (the sweep stopped first).
     bool WaitForExact();
+    bool WaitForExactRow(std::int32_t attackerArmies);
+    void WorkOutExact();
+    // Holds a worker back while its battle is far ahead of those written: the records waiting
+    // for their turn stay few. False when the sweep stopped meanwhile.
+    bool WaitForTurn(std::int64_t place);
 
     BatchRequest request_;
     std::uint64_t seed_;
@@ -96,10 +109,8 @@ private:
     std::unique_ptr<Progress[]> progress_;
     std::atomic<std::int64_t> battlesEnded_{0};  // finished or stopped, for the share done
 
-    // A battle alone's exact figures, or a sweep's all at once; a sweep too large to hold them
-    // all works them out battle by battle instead.
+    // A battle alone's exact figures, or a sweep's row by row.
     std::shared_ptr<Exact> exact_;
-    bool exactPerBattle_ = false;
     std::thread exactWorker_;
 
     mutable std::mutex mutex_;

@@ -121,8 +121,12 @@ int RunBatch(const BatchRequest& request, PictureSink* pictures)
             return kExitFailure;
         }
     }
-    std::vector<SweepRecord> drawn;  // the battles the picture shows
     const std::uint64_t seed = request.seed.value_or(RandomSeed());
+    // The picture keeps what it shows of each battle as it comes; here only whether all came whole.
+    std::int64_t drawn = 0;
+    bool anyPartial = false;
+    if (request.plot)
+        pictures->Begin(request, seed);
     const Interruption interruption;
     StandardOutput output;
     const Printer printer(request, seed);
@@ -152,8 +156,11 @@ int RunBatch(const BatchRequest& request, PictureSink* pictures)
         const BattleSweep::Next next = sweep.WaitForNext(std::chrono::milliseconds(50));
         if (next.record) {
             write(printer.Battle(*next.record));
-            if (request.plot)
-                drawn.push_back(*next.record);
+            if (request.plot) {
+                pictures->Add(*next.record);
+                ++drawn;
+                anyPartial = anyPartial || std::visit([](const auto& battle) { return battle.partial; }, *next.record);
+            }
         }
         if (next.finished)
             break;
@@ -168,11 +175,8 @@ int RunBatch(const BatchRequest& request, PictureSink* pictures)
         return kExitFailure;
     }
     if (request.plot) {
-        const bool partial = interruption.Requested() || std::int64_t(drawn.size()) < request.Battles() ||
-                             std::any_of(drawn.begin(), drawn.end(), [](const SweepRecord& r) {
-                                 return std::visit([](const auto& battle) { return battle.partial; }, r);
-                             });
-        if (const auto problem = pictures->Draw(*request.plot, request, seed, drawn, partial)) {
+        const bool partial = interruption.Requested() || drawn < request.Battles() || anyPartial;
+        if (const auto problem = pictures->Draw(*request.plot, partial)) {
             ToStandardError(CannotDraw(*request.plot, *problem));
             return kExitFailure;
         }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include <QString>
 
@@ -20,10 +19,16 @@ public:
     // Before the run: nothing when the file can be written, else why not.
     virtual std::optional<QString> Check(const QString& file) = 0;
 
-    // After the run: draws the battles that were done into the file; nothing when it was
-    // written, else why not.
-    virtual std::optional<QString> Draw(const QString& file, const BatchRequest& request, std::uint64_t seed,
-                                        const std::vector<SweepRecord>& records, bool partial) = 0;
+    // Before the run: the run whose battles come.
+    virtual void Begin(const BatchRequest& request, std::uint64_t seed) = 0;
+
+    // Each battle as it is done, in order: the sink keeps only what its picture needs of it (one
+    // value a cell of a sweep), so a sweep of any size is drawn in bounded memory.
+    virtual void Add(const SweepRecord& record) = 0;
+
+    // After the run: draws the battles added into the file; nothing when it was written, else
+    // why not.
+    virtual std::optional<QString> Draw(const QString& file, bool partial) = 0;
 };
 
 }  // namespace velmoran::cli

@@ -44,13 +44,18 @@ WholeBattleRecord MakeWholeBattleRecord(const mMain::WholeBattleSettings& settin
                                         const std::optional<mMain::BattleOdds>& exact,
                                         const std::vector<mMain::BattleEnd>* exactEnds);
 
-// A rough number of throws a battle takes: the armies that can fall over the armies a throw of
-// full dice costs on average. It does not depend on the exact figures (which may be slow in
-// coming, or missing), so a battle's count of battles is known at once and the same every time.
+// About how many throws a battle takes: the armies each side can lose before the battle ends
+// (the attacker's down to its stop) over what a throw of full dice costs it, exactly, on average;
+// whichever side runs out first ends it. It does not wait for the exact figures of the battle
+// (which may be slow in coming, or missing), so its count of battles is known at once and the
+// same every time.
 double EstimatedThrows(const mMain::WholeBattleSettings& settings);
 
-// The battles to simulate without -n: kDefaultBattles, or as many as take about kThrowBudget
-// throws, at least one.
+// About how many dice a battle draws: its throws by the dice of a full throw.
+double EstimatedDice(const mMain::WholeBattleSettings& settings);
+
+// The battles to simulate without -n: kDefaultBattles, or as many as draw about kDiceBudget
+// dice, at least kFewestDefaultBattles.
 std::int64_t DefaultBattles(const mMain::WholeBattleSettings& settings);
 
 }  // namespace velmoran::cli

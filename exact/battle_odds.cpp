@@ -1,6 +1,7 @@
 #include "battle_odds.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <map>
 #include <stdexcept>
@@ -19,6 +20,14 @@ std::int64_t EndKey(std::int32_t attackerLeft, std::int32_t defenderLeft)
     return std::int64_t{attackerLeft} << 32 | defenderLeft;
 }
 
+// The share of the work done after so many of all the levels: a level's band spreads as the
+// square root of the levels above it, so the states so far grow as their power 1.5.
+double LevelsShare(std::int32_t done, std::int32_t levels)
+{
+    const double share = static_cast<double>(done) / static_cast<double>(std::max(levels, 1));
+    return share * std::sqrt(share);
+}
+
 }  // namespace
 
 // The states are worked through level by level, a level being the attacker's plus the
@@ -27,7 +36,7 @@ std::int64_t EndKey(std::int32_t attackerLeft, std::int32_t defenderLeft)
 // current one reaches are kept. A state's probability is that of ever reaching it; it passes on
 // to the states its throw leads to, or to an end. Where both sides throw all their dice and no
 // outcome ends the battle, every state has the same step, in a straight loop over the level.
-std::optional<ExactBattle> ExactWholeBattle(const WholeBattleSettings& settings)
+std::optional<ExactBattle> ExactWholeBattle(const WholeBattleSettings& settings, const ExactWork& work)
 {
     const RunSettings& dice = settings.dice;
     CheckWholeBattle(settings);
@@ -63,6 +72,8 @@ std::optional<ExactBattle> ExactWholeBattle(const WholeBattleSettings& settings)
     CompensatedSum dropped;
     // The lowest level with a state left: the attacker above the stop, the defender above 0.
     for (std::int32_t level = top; level >= stop + 2; --level) {
+        work.Check();
+        work.Report(LevelsShare(top - level, top - stop - 1));
         Band& band = bandOf(level);
         if (band.Empty())
             continue;
@@ -152,6 +163,7 @@ std::optional<ExactBattle> ExactWholeBattle(const WholeBattleSettings& settings)
     battle.odds = {wins.Value(), attackerLeft.Value(), defenderLeft.Value(), throws.Value()};
     battle.totalError = std::abs(1 - total.Value());
     battle.dropped = dropped.Value();
+    work.Report(1);
     return battle;
 }
 

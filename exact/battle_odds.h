@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "exact_work.h"
 #include "whole_battle_settings.h"
 
 namespace mMain {
@@ -45,8 +47,9 @@ struct ExactBattle {
 };
 
 // Nothing when a throw the battle can reach has more than kMaxOutcomePairs pairs of dice.
-// Throws std::invalid_argument for settings outside their ranges.
-std::optional<ExactBattle> ExactWholeBattle(const WholeBattleSettings& settings);
+// Throws std::invalid_argument for settings outside their ranges. Reports its progress level by
+// level to work, and throws WorkStopped once work is asked to stop.
+std::optional<ExactBattle> ExactWholeBattle(const WholeBattleSettings& settings, const ExactWork& work = {});
 
 // Every battle of the same dice and stop rule for attacker armies attackerLow..attackerHigh and
 // defender armies defenderLow..defenderHigh: the odds of attacker armies A and defender armies D
@@ -54,9 +57,21 @@ std::optional<ExactBattle> ExactWholeBattle(const WholeBattleSettings& settings)
 // over every state up to the highest armies where that costs less than the battles one at a
 // time. Nothing for a battle where ExactWholeBattle gives nothing. Throws std::invalid_argument
 // for dice or armies outside their ranges, a low end above its high end, or a stop not below
-// attackerLow.
+// attackerLow; reports its progress row by row to work, and throws WorkStopped once work is
+// asked to stop.
 std::vector<std::optional<BattleOdds>> ExactWholeBattleSweep(const RunSettings& dice, std::int32_t attackerLow,
                                                              std::int32_t attackerHigh, std::int32_t defenderLow,
-                                                             std::int32_t defenderHigh, std::int32_t stopAt);
+                                                             std::int32_t defenderHigh, std::int32_t stopAt,
+                                                             const ExactWork& work = {});
+
+// A row of a sweep as it is done: the odds of attackerArmies against defenderLow..defenderHigh,
+// by defender armies rising. The row is lent for the call only.
+using SweepRow = std::function<void(std::int32_t attackerArmies, const std::vector<std::optional<BattleOdds>>& row)>;
+
+// The same, handed out row by row, attacker armies rising, as soon as each is done: a sweep of any
+// size holds a row at a time.
+void ExactWholeBattleSweep(const RunSettings& dice, std::int32_t attackerLow, std::int32_t attackerHigh,
+                           std::int32_t defenderLow, std::int32_t defenderHigh, std::int32_t stopAt,
+                           const SweepRow& rowDone, const ExactWork& work = {});
 
 }  // namespace mMain

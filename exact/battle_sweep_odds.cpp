@@ -35,9 +35,9 @@ double StatesForward(std::int32_t attackerArmies, std::int32_t defenderArmies)
 // that a throw reaches from the current row are kept. Where no throw can have more than
 // kMaxOutcomePairs pairs only because a side has few armies, only those states are worked out;
 // no state needs any other.
-std::vector<std::optional<BattleOdds>> SweepBackward(const RunSettings& dice, std::int32_t attackerLow,
-                                                     std::int32_t attackerHigh, std::int32_t defenderLow,
-                                                     std::int32_t defenderHigh, std::int32_t stop)
+void SweepBackward(const RunSettings& dice, std::int32_t attackerLow, std::int32_t attackerHigh,
+                   std::int32_t defenderLow, std::int32_t defenderHigh, std::int32_t stop, const SweepRow& rowDone,
+                   const ExactWork& work)
 {
     const std::int32_t mostPairs = std::min(MostPairs(dice, attackerHigh, defenderHigh), kMaxOutcomePairs);
     const auto rows = static_cast<std::size_t>(mostPairs) + 1;
@@ -56,9 +56,10 @@ std::vector<std::optional<BattleOdds>> SweepBackward(const RunSettings& dice, st
                                                      : nullptr;
 
     const std::int32_t width = defenderHigh - defenderLow + 1;
-    std::vector<std::optional<BattleOdds>> odds(static_cast<std::size_t>(attackerHigh - attackerLow + 1) *
-                                                static_cast<std::size_t>(width));
+    std::vector<std::optional<BattleOdds>> odds(static_cast<std::size_t>(width));
     for (std::int32_t attacker = stop + 1; attacker <= attackerHigh; ++attacker) {
+        work.Check();
+        work.Report(static_cast<double>(attacker - stop - 1) / static_cast<double>(attackerHigh - stop));
         const std::int32_t highest =
             fullPairs <= kMaxOutcomePairs || attacker <= kMaxOutcomePairs ? defenderHigh
                                                                           : std::min(defenderHigh, kMaxOutcomePairs);
@@ -79,21 +80,23 @@ std::vector<std::optional<BattleOdds>> SweepBackward(const RunSettings& dice, st
         }
         if (attacker < attackerLow)
             continue;
+        // Each row goes out as soon as it is done: a sweep never holds more than one.
+        std::fill(odds.begin(), odds.end(), std::nullopt);
         for (std::int32_t defender = defenderLow; defender <= std::min(highest, defenderHigh); ++defender) {
             const Outlook& o = row[static_cast<std::size_t>(defender)];
-            odds[static_cast<std::size_t>(attacker - attackerLow) * static_cast<std::size_t>(width) +
-                 static_cast<std::size_t>(defender - defenderLow)] =
+            odds[static_cast<std::size_t>(defender - defenderLow)] =
                 BattleOdds{o.wins, o.attackerLeft, o.defenderLeft, o.throws};
         }
+        rowDone(attacker, odds);
     }
-    return odds;
+    work.Report(1);
 }
 
 }  // namespace
 
-std::vector<std::optional<BattleOdds>> ExactWholeBattleSweep(const RunSettings& dice, std::int32_t attackerLow,
-                                                             std::int32_t attackerHigh, std::int32_t defenderLow,
-                                                             std::int32_t defenderHigh, std::int32_t stopAt)
+void ExactWholeBattleSweep(const RunSettings& dice, std::int32_t attackerLow, std::int32_t attackerHigh,
+                           std::int32_t defenderLow, std::int32_t defenderHigh, std::int32_t stopAt,
+                           const SweepRow& rowDone, const ExactWork& work)
 {
     CheckDice(dice);
     for (const std::int32_t armies : {attackerLow, attackerHigh})
@@ -112,17 +115,39 @@ std::vector<std::optional<BattleOdds>> ExactWholeBattleSweep(const RunSettings& 
         for (std::int32_t defender = defenderLow; defender <= defenderHigh; ++defender)
             if (MostPairs(dice, attacker, defender) <= kMaxOutcomePairs && forward <= backward)
                 forward += StatesForward(attacker, defender);
-    if (backward <= forward)
-        return SweepBackward(dice, attackerLow, attackerHigh, defenderLow, defenderHigh, stopAt);
+    if (backward <= forward) {
+        SweepBackward(dice, attackerLow, attackerHigh, defenderLow, defenderHigh, stopAt, rowDone, work);
+        return;
+    }
 
-    std::vector<std::optional<BattleOdds>> odds;
-    odds.reserve(static_cast<std::size_t>(attackerHigh - attackerLow + 1) *
-                 static_cast<std::size_t>(defenderHigh - defenderLow + 1));
-    for (std::int32_t attacker = attackerLow; attacker <= attackerHigh; ++attacker)
+    // Few battles, each far cheaper alone than every state below the largest: one at a time.
+    const auto battles = static_cast<double>(attackerHigh - attackerLow + 1) * (defenderHigh - defenderLow + 1);
+    double done = 0;
+    std::vector<std::optional<BattleOdds>> row(static_cast<std::size_t>(defenderHigh - defenderLow + 1));
+    for (std::int32_t attacker = attackerLow; attacker <= attackerHigh; ++attacker) {
         for (std::int32_t defender = defenderLow; defender <= defenderHigh; ++defender) {
-            const std::optional<ExactBattle> battle = ExactWholeBattle({dice, attacker, defender, stopAt});
-            odds.push_back(battle ? std::optional<BattleOdds>(battle->odds) : std::nullopt);
+            work.Check();
+            const std::optional<ExactBattle> battle = ExactWholeBattle({dice, attacker, defender, stopAt}, ExactWork{work.stop, nullptr});
+            row[static_cast<std::size_t>(defender - defenderLow)] =
+                battle ? std::optional<BattleOdds>(battle->odds) : std::nullopt;
+            work.Report(++done / battles);
         }
+        rowDone(attacker, row);
+    }
+}
+
+std::vector<std::optional<BattleOdds>> ExactWholeBattleSweep(const RunSettings& dice, std::int32_t attackerLow,
+                                                             std::int32_t attackerHigh, std::int32_t defenderLow,
+                                                             std::int32_t defenderHigh, std::int32_t stopAt,
+                                                             const ExactWork& work)
+{
+    std::vector<std::optional<BattleOdds>> odds;
+    ExactWholeBattleSweep(
+        dice, attackerLow, attackerHigh, defenderLow, defenderHigh, stopAt,
+        [&](std::int32_t, const std::vector<std::optional<BattleOdds>>& row) {
+            odds.insert(odds.end(), row.begin(), row.end());
+        },
+        work);
     return odds;
 }
 
