@@ -2,7 +2,9 @@
 // computes for the same seed, sweeps, the exact figures alone (-n 0) and the default count.
 
 #include <cmath>
+#include <limits>
 
+#include <QDir>
 #include <QJsonArray>
 
 #include "battle_odds.h"
@@ -200,17 +202,113 @@ private slots:
         QVERIFY(!o["attacker_wins"]["share"].isNull());
     }
 
-    void withoutNTheBattlesStayNearATenthOfABillionThrows()
+    void withoutNTheBattlesFallAsTheDicePerThrowGrow()
     {
-        // 3 against 2 dice with the advantage cost 2 armies a throw: an estimate of 1200 / 2
-        // throws a battle, so 10^8 / 600 battles.
-        const Finished run = Run({"-a", "3", "-d", "2", "--advantage", "-A", "600", "-D", "600", "-f", "json"});
-        QCOMPARE(run.code, 0);
-        const QJsonObject o = JsonLines(run.out).value(0);
-        QCOMPARE(o["iterations"].toInteger(), 166666);
+        // The same armies; more dice a throw draw more dice a battle, so fewer battles fit the
+        // budget, but never fewer than 100.
+        std::int64_t previous = std::numeric_limits<std::int64_t>::max();
+        for (const char* dice : {"1", "3", "20", "32767"}) {
+            const std::int64_t battles = PlannedBattles({"-a", dice, "-d", dice, "-A", "100000", "-D", "100000"});
+            QVERIFY2(battles < previous, dice);
+            QVERIFY(battles >= 100);
+            previous = battles;
+        }
+        QCOMPARE(previous, std::int64_t{100});  // 32767 dice a side: the floor
         // Small battles keep the full count.
-        const Finished small = Run({"-a", "3", "-d", "2", "-A", "3", "-D", "2", "-f", "json"});
-        QCOMPARE(JsonLines(small.out).value(0)["iterations"].toInteger(), 300000);
+        QCOMPARE(PlannedBattles({"-a", "3", "-d", "2", "-A", "3", "-D", "2"}), std::int64_t{300000});
+    }
+
+    void withoutNTheBattlesTakeTheStopIntoAccount_data()
+    {
+        QTest::addColumn<int>("stop");
+        QTest::newRow("to the last army") << 0;
+        QTest::newRow("stop at 300") << 300;
+    }
+
+    void withoutNTheBattlesTakeTheStopIntoAccount()
+    {
+        // One die against twenty, 600 armies a side: the attacker loses nearly every throw, so a
+        // stop at 300 halves the throws of a battle, and the battles within 10^9 dice double.
+        QFETCH(int, stop);
+        const mMain::WholeBattleSettings settings{{1, 20, false}, 600, 600, stop};
+        const auto exact = mMain::ExactWholeBattle(settings);
+        QVERIFY(exact);
+        const double expected = 1e9 / (exact->odds.throws * 21);
+        QVERIFY(expected > 100 && expected < 300000);
+        const std::int64_t battles =
+            PlannedBattles({"-a", "1", "-d", "20", "-A", "600", "-D", "600", "--stop-at", QString::number(stop)});
+        QVERIFY2(std::abs(double(battles) - expected) < 0.05 * expected,
+                 qPrintable(QStringLiteral("%1 battles, %2 expected").arg(battles).arg(expected)));
+    }
+
+    void aBigSweepStreamsInBoundedMemory_data()
+    {
+        QTest::addColumn<QStringList>("output");
+        QTest::newRow("csv") << QStringList{"-f", "csv"};
+        QTest::newRow("with a picture") << QStringList{"--plot", QDir::temp().filePath("velmoran-stream.png")};
+    }
+
+    void aBigSweepStreamsInBoundedMemory()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("the peak resident size is read from /proc");
+#endif
+        // Twenty times the battles may not take much more memory: each record is written and
+        // dropped, and the picture keeps a value a battle (8 bytes or so, not the record).
+        QFETCH(QStringList, output);
+        const QStringList small = QStringList{"-a", "3", "-d", "2", "-A", "1-100", "-D", "1-100", "-n", "0"} + output;
+        const QStringList big = QStringList{"-a", "3", "-d", "2", "-A", "1-1000", "-D", "1-200", "-n", "0"} + output;
+        const qint64 smallPeak = PeakResidentKb(small);
+        const qint64 bigPeak = PeakResidentKb(big);
+        QVERIFY(smallPeak > 0 && bigPeak > 0);
+        QVERIFY2(bigPeak < smallPeak + 20000, qPrintable(QStringLiteral("%1 kB against %2 kB").arg(bigPeak).arg(smallPeak)));
+        QFile::remove(QDir::temp().filePath("velmoran-stream.png"));
+    }
+
+private:
+    // The most memory the program held over a run, read from its status until it ends (its last
+    // reading comes just before its end); 0 when the run failed.
+    static qint64 PeakResidentKb(const QStringList& arguments)
+    {
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        Start(process, arguments);
+        if (!process.waitForStarted())
+            return 0;
+        const QRegularExpression peak(QStringLiteral("VmHWM:\\s*(\\d+) kB"));
+        qint64 most = 0;
+        const QString status = QStringLiteral("/proc/%1/status").arg(process.processId());
+        while (!process.waitForFinished(20)) {
+            QFile file(status);
+            if (file.open(QIODevice::ReadOnly)) {
+                const QRegularExpressionMatch match = peak.match(QString::fromLatin1(file.readAll()));
+                if (match.hasMatch())
+                    most = std::max(most, match.captured(1).toLongLong());
+            }
+        }
+        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 ? most : 0;
+    }
+
+    // The battles a run plans, as the head of its text says before the first one is fought; the
+    // run is then ended.
+    static std::int64_t PlannedBattles(const QStringList& arguments)
+    {
+        QProcess process;
+        Start(process, arguments);
+        const QRegularExpression planned(QStringLiteral("battles: (\\d+)\\."));
+        QByteArray out;
+        while (process.waitForReadyRead(kFinishWithin)) {
+            out += process.readAllStandardOutput();
+            const QRegularExpressionMatch match = planned.match(QString::fromUtf8(out));
+            if (match.hasMatch()) {
+                process.kill();
+                process.waitForFinished();
+                return match.captured(1).toLongLong();
+            }
+        }
+        process.kill();
+        process.waitForFinished();
+        return -1;
     }
 };
 
