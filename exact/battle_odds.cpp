@@ -29,7 +29,7 @@ std::optional<ExactBattle> ExactWholeBattle(const WholeBattleSettings& settings)
         battle.ends.push_back({static_cast<std::int32_t>(key >> 32), static_cast<std::int32_t>(key & 0xffffffff), p});
     for (std::size_t k = 0; k < pass.wins.size(); ++k)
         if (pass.wins[k] > 0)
-            battle.ends.push_back({static_cast<std::int32_t>(k), 0, pass.wins[k]});
+            battle.ends.push_back({pass.winsFirst + static_cast<std::int32_t>(k), 0, pass.wins[k]});
     std::sort(battle.ends.begin(), battle.ends.end(), [](const BattleEnd& x, const BattleEnd& y) {
         const bool xWins = x.defenderLeft == 0;
         const bool yWins = y.defenderLeft == 0;

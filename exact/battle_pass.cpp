@@ -22,7 +22,7 @@ PassEnds ForwardPass(const RunSettings& dice, std::int32_t stop, std::int32_t fi
     PassEnds result;
     const auto startCount = static_cast<std::int32_t>(start.size());
     const std::int32_t lastAttacker = firstAttacker + startCount - 1;
-    result.wins.assign(static_cast<std::size_t>(std::max(lastAttacker, 0)) + 1, 0.0);
+    result.fewest = lastAttacker;
     if (start.empty())
         return result;
     const std::int32_t mostPairs = MostPairs(dice, lastAttacker, defender);
@@ -47,6 +47,7 @@ PassEnds ForwardPass(const RunSettings& dice, std::int32_t stop, std::int32_t fi
 
     CompensatedSum throws;
     CompensatedSum dropped;
+    Band wins;  // grows to fewer armies as throws reach them, in room kept
     const std::int32_t top = lastAttacker + defender;
     const double levelShare = share.share / std::max(1, top - stop - 1);
     // The lowest level with a state left: the attacker above the stop, the defender above 0.
@@ -61,11 +62,17 @@ PassEnds ForwardPass(const RunSettings& dice, std::int32_t stop, std::int32_t fi
             }
         }
         Band& band = bandOf(level);
-        if (band.Empty())
+        if (band.Empty()) {
+            // Far above every end, once the last start is in and every band empty, nothing is left.
+            if (level - defender < firstAttacker &&
+                std::all_of(ring.begin(), ring.end(), [](const Band& b) { return b.Empty(); }))
+                break;
             continue;
+        }
         dropped.Add(band.TrimNegligible());
         if (band.Empty())
             continue;
+        result.fewest = std::min(result.fewest, band.First());
         // The states in low..high take the straight loop; none without a full step.
         std::int32_t low = std::max(band.First(), fullLow);
         std::int32_t high = std::min(band.Last(), level - fullDefenderLow);
@@ -101,12 +108,14 @@ PassEnds ForwardPass(const RunSettings& dice, std::int32_t stop, std::int32_t fi
                 const std::int32_t attackerLeft = attacker - o.attackerLost;
                 const std::int32_t defenderLeft = defenderNow - o.defenderLost;
                 const double p = reached * o.probability;
-                if (defenderLeft == 0)
-                    result.wins[static_cast<std::size_t>(attackerLeft)] += p;
-                else if (attackerLeft <= stop)
+                if (defenderLeft == 0) {
+                    wins.Cover(attackerLeft, attackerLeft);
+                    *wins.At(attackerLeft) += p;
+                } else if (attackerLeft <= stop) {
                     result.stops[EndKey(attackerLeft, defenderLeft)] += p;
-                else
+                } else {
                     *bandOf(attackerLeft + defenderLeft).At(attackerLeft) += p;
+                }
             }
         };
         for (std::int32_t attacker = band.First(); attacker < low; ++attacker)
@@ -124,6 +133,10 @@ PassEnds ForwardPass(const RunSettings& dice, std::int32_t stop, std::int32_t fi
         band.Clear();
     }
     work.Report(share.done + share.share);
+    if (!wins.Empty()) {
+        result.winsFirst = wins.First();
+        result.wins.assign(wins.At(wins.First()), wins.At(wins.Last()) + 1);
+    }
     result.throws = throws.Value();
     result.dropped = dropped.Value();
     return result;

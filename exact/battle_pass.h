@@ -19,10 +19,12 @@ inline std::int64_t EndKey(std::int32_t attackerLeft, std::int32_t defenderLeft)
 
 // Where a pass forward ends up.
 struct PassEnds {
-    std::vector<double> wins;                        // [k]: the attacker wins with k armies left
+    std::vector<double> wins;                        // [k]: the attacker wins with winsFirst + k armies left
+    std::int32_t winsFirst = 0;
     std::unordered_map<std::int64_t, double> stops;  // the attacker stopped, by EndKey(attacker, defender left)
     double throws = 0;                               // the expected throws
     double dropped = 0;                              // given up as negligible (kNegligibleState)
+    std::int32_t fewest = 0;                         // the fewest attacker armies of a state thrown from
 };
 
 // The share of the work that one pass takes: it reports done + share * (its part done).

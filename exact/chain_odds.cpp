@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "battle_pass.h"
+#include "chain_territory.h"
 #include "battle_steps.h"
 #include "compensated_sum.h"
 
@@ -62,6 +63,7 @@ std::optional<ExactChain> ExactChainOdds(const ChainSettings& settings, const Ex
     // The ends, by (territories, attacker left, defender left).
     std::map<std::tuple<std::int32_t, std::int32_t, std::int32_t>, double> ends;
     std::vector<double> finalWins;  // [k]: every territory taken, k armies left
+    TerritoryBattles battles(dice, stop);
     CompensatedSum throws;
     CompensatedSum dropped;
 
@@ -73,7 +75,7 @@ std::optional<ExactChain> ExactChainOdds(const ChainSettings& settings, const Ex
         if (MostPairs(dice, last, defender) > kMaxOutcomePairs)
             return std::nullopt;
         const PassShare share{static_cast<double>(t) / static_cast<double>(count), 1.0 / static_cast<double>(count)};
-        PassEnds pass = ForwardPass(dice, stop, first, start, defender, work, share);
+        PassEnds pass = battles.From(first, start, defender, work, share);
         throws.Add(pass.throws);
         dropped.Add(pass.dropped);
         const auto taken = static_cast<std::int32_t>(t);
@@ -85,7 +87,8 @@ std::optional<ExactChain> ExactChainOdds(const ChainSettings& settings, const Ex
             conquered.Add(p);
         chain.conquered[t] = conquered.Value();
         if (t + 1 == count) {
-            finalWins = std::move(pass.wins);
+            finalWins.assign(static_cast<std::size_t>(pass.winsFirst), 0.0);
+            finalWins.insert(finalWins.end(), pass.wins.begin(), pass.wins.end());
             break;
         }
         // Those that fight on: k - leave, the attack ending where that is at most the stop (and
@@ -96,7 +99,7 @@ std::optional<ExactChain> ExactChainOdds(const ChainSettings& settings, const Ex
             const double p = pass.wins[k];
             if (p == 0)
                 continue;
-            const std::int32_t fighting = static_cast<std::int32_t>(k) - settings.leave;
+            const std::int32_t fighting = pass.winsFirst + static_cast<std::int32_t>(k) - settings.leave;
             if (fighting <= stop) {
                 ends[{taken + 1, std::max(fighting, 0), 0}] += p;
                 continue;
@@ -106,8 +109,15 @@ std::optional<ExactChain> ExactChainOdds(const ChainSettings& settings, const Ex
             next.resize(static_cast<std::size_t>(fighting - nextFirst) + 1, 0.0);
             next.back() += p;
         }
-        start = std::move(next);
-        first = nextFirst;
+        // What the next battle starts from, without the negligible counts at either end.
+        std::size_t low = 0;
+        std::size_t high = next.size();
+        while (low < high && next[low] < kNegligibleState)
+            dropped.Add(next[low++]);
+        while (high > low && next[high - 1] < kNegligibleState)
+            dropped.Add(next[--high]);
+        start.assign(next.begin() + static_cast<std::ptrdiff_t>(low), next.begin() + static_cast<std::ptrdiff_t>(high));
+        first = nextFirst + static_cast<std::int32_t>(low);
     }
     work.Report(1);
 

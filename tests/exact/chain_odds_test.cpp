@@ -111,7 +111,15 @@ void ExpectMatches(const ExactChain& chain, const typename ReferenceChain<Number
                    std::size_t territories, double tolerance)
 {
     EXPECT_TRUE(InPromisedOrder(chain.ends));
-    ASSERT_EQ(chain.ends.size(), expected.ends.size());
+    // Only ends that negligible states alone lead to may be missing.
+    double missing = 0;
+    for (const auto& [key, p] : expected.ends)
+        if (std::none_of(chain.ends.begin(), chain.ends.end(), [&key = key](const ChainEnd& end) {
+                return EndKey{end.territories, end.attackerLeft, end.defenderLeft} == key;
+            }))
+            missing += ToDouble(p);
+    EXPECT_LE(missing, chain.dropped * (1 + 1e-9));
+    EXPECT_LE(chain.dropped, 1e-25);
     std::vector<double> conquered(territories, 0.0);
     std::vector<double> allTakenWith;  // [k]: every territory taken, k armies left
     double taken = 0;
@@ -184,7 +192,10 @@ TEST(ExactChainOdds, MidSizedChainsMatchALongDoubleRecursion)
 {
     for (const SmallChain& c : {SmallChain{{3, 2, true}, 72, {22, 8, 2, 2, 2, 7, 1, 1, 3, 1, 2, 3, 5, 1}, 1, 0},
                                 SmallChain{{3, 2, false}, 60, {10, 4, 12, 6}, 2, 5},
-                                SmallChain{{5, 4, true}, 40, {9, 3, 7}, 3, 2}}) {
+                                SmallChain{{5, 4, true}, 40, {9, 3, 7}, 3, 2},
+                                // Starts far enough ahead to end as a shifted battle, beside others.
+                                SmallChain{{3, 2, true}, 200, std::vector<std::int32_t>(12, 5), 1, 0},
+                                SmallChain{{2, 2, false}, 170, std::vector<std::int32_t>(9, 4), 2, 3}}) {
         const ChainSettings settings{c.dice, c.attacker, c.defenders, c.leave, c.stop};
         SCOPED_TRACE(testing::Message() << c.dice.lngAttackerDice << " against " << c.dice.lngDefenderDice << ", "
                                         << c.attacker << " armies, " << c.defenders.size() << " territories");
