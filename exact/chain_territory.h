@@ -1,0 +1,41 @@
+#pragma once
+
+// The battle for one territory of a chain, from every attacker count that took the one before.
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "battle_pass.h"
+#include "exact_work.h"
+#include "run_settings.h"
+
+namespace mMain {
+
+// Against the same defender armies, a start with far more attacker armies than the battle can
+// cost throws the same dice at every step and never comes near the stop: it ends as any other
+// such start does, shifted by the armies it had. Those starts take one battle's ends, shifted,
+// rather than a pass over all their states; the others go through the pass forward together.
+class TerritoryBattles {
+public:
+    TerritoryBattles(const RunSettings& dice, std::int32_t stop) : dice_(dice), stop_(stop) {}
+
+    // As ForwardPass (no throw within reach of more than kMaxOutcomePairs pairs); `fewest` is
+    // left out.
+    PassEnds From(std::int32_t firstAttacker, const std::vector<double>& start, std::int32_t defender,
+                  const ExactWork& work, PassShare share);
+
+private:
+    // The battle from kFarAhead attacker armies.
+    struct FarAhead {
+        PassEnds ends;
+        std::int32_t lowestStart = 0;  // the fewest attacker armies from which a battle ends as this one, shifted
+    };
+    const FarAhead& FarAheadOf(std::int32_t defender, const ExactWork& work, double done);
+
+    RunSettings dice_;
+    std::int32_t stop_;
+    std::map<std::int32_t, FarAhead> farAhead_;  // by the defender armies
+};
+
+}  // namespace mMain
