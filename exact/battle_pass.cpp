@@ -62,12 +62,12 @@ PassEnds ForwardPass(const RunSettings& dice, std::int32_t stop, std::int32_t fi
     CompensatedSum dropped;
     Band wins;  // grows to fewer armies as throws reach them, in room kept
     const std::int32_t top = lastAttacker + defender;
-    const double levels = std::max(1, top - stop - 1);
+    const double allLevels = std::max(1, top - stop - 1);
     // The lowest level with a state left: the attacker above the stop, the defender above 0.
     for (std::int32_t level = top; level >= stop + 2; --level) {
         work.Check();
         if ((level & 1023) == 0)
-            work.Report(share.done + share.share * LevelsShare(top - level, levels));
+            work.Report(share.done + share.share * LevelsShare(top - level, allLevels));
         if (const std::int32_t starting = level - defender; starting >= firstAttacker && starting <= lastAttacker) {
             if (const double p = start[static_cast<std::size_t>(starting - firstAttacker)]; p != 0) {
                 bandOf(level).Cover(starting, starting);
