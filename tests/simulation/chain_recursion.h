@@ -6,9 +6,9 @@
 // every throw of fair dice (battle_recursion.h).
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "battle_recursion.h"
@@ -86,31 +86,37 @@ inline ChainFigures SolveChain(const Chain& c)
     return f;
 }
 
-// The chance to take every territory with `armies` attacker armies, by recursion from the end.
-inline double TakesAll(const Chain& c, int armies)
-{
-    const int territories = static_cast<int>(c.defenders.size());
-    std::map<std::tuple<int, int, int>, double> memo;
-    std::function<double(int, int, int)> chance = [&](int t, int att, int def) -> double {
+// The chance to take every territory with so many attacker armies, by recursion from the end;
+// the states' chances kept from one count of armies to the next.
+class TakesAll {
+public:
+    explicit TakesAll(Chain chain) : c_(std::move(chain)) {}
+    double operator()(int armies) { return Chance(0, armies, c_.defenders[0]); }
+
+private:
+    double Chance(int t, int att, int def)
+    {
         if (def == 0) {
-            if (t + 1 == territories)
+            if (t + 1 == static_cast<int>(c_.defenders.size()))
                 return 1;
-            const int fighting = att - c.leave;
-            return fighting <= c.stopAt ? 0 : chance(t + 1, fighting, c.defenders[static_cast<std::size_t>(t) + 1]);
+            const int fighting = att - c_.leave;
+            return fighting <= c_.stopAt ? 0 : Chance(t + 1, fighting, c_.defenders[static_cast<std::size_t>(t) + 1]);
         }
-        if (att <= c.stopAt)
+        if (att <= c_.stopAt)
             return 0;
-        if (const auto known = memo.find({t, att, def}); known != memo.end())
+        if (const auto known = memo_.find({t, att, def}); known != memo_.end())
             return known->second;
-        const Split split = ChainSplit(c, att, def);
+        const Split split = ChainSplit(c_, att, def);
         double sum = 0;
         for (int i = 0; i < 6; ++i)
             for (int j = 0; j < 6; ++j)
                 if ((i || j) && split[i][j] > 0)
-                    sum += split[i][j] * chance(t, att - i, def - j);
-        return memo[{t, att, def}] = sum / (1 - split[0][0]);
-    };
-    return chance(0, armies, c.defenders[0]);
-}
+                    sum += split[i][j] * Chance(t, att - i, def - j);
+        return memo_[{t, att, def}] = sum / (1 - split[0][0]);
+    }
+
+    Chain c_;
+    std::map<std::tuple<int, int, int>, double> memo_;
+};
 
 }  // namespace recursion

@@ -42,7 +42,7 @@ TEST(ChainRecursion, MatchesTheReferenceChain)
     EXPECT_NEAR(f.conquered[0], 0.916374635631, 1e-12);
     EXPECT_NEAR(f.conquered[1], 0.579641418038, 1e-12);
     EXPECT_NEAR(f.conquered[2], 0.159076538923, 1e-12);
-    EXPECT_NEAR(recursion::TakesAll({3, {1, 1, 1}, 3, 2, true, 1, 0}, 3), 0.159076538923, 1e-12);
+    EXPECT_NEAR(recursion::TakesAll({3, {1, 1, 1}, 3, 2, true, 1, 0})(3), 0.159076538923, 1e-12);
 }
 
 // A chain of one territory is a whole battle: the same seed gives the same battles, throw for throw.
