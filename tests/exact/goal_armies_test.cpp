@@ -1,0 +1,188 @@
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../simulation/chain_recursion.h"
+#include "battle_odds.h"
+#include "goal_armies.h"
+
+namespace {
+
+using mMain::ArmiesForGoal;
+using mMain::ChainSettings;
+using mMain::GoalAnswer;
+using mMain::RunSettings;
+
+// The exact chance of a whole battle, worked out forward.
+double Wins(const RunSettings& dice, int attacker, int defender, int stopAt)
+{
+    return mMain::ExactWholeBattle({dice, attacker, defender, stopAt})->odds.attackerWins;
+}
+
+TEST(ArmiesForGoal, TheReferenceBattle)
+{
+    const std::optional<GoalAnswer> answer = ArmiesForGoal({{3, 2, true}, 1, {7}, 1, 0}, 0.8);
+    ASSERT_TRUE(answer && answer->armies && answer->withOneFewer);
+    EXPECT_EQ(*answer->armies, 11);
+    EXPECT_NEAR(answer->chance, 0.852049, 5e-7);
+    EXPECT_NEAR(*answer->withOneFewer, 0.799833, 5e-7);
+}
+
+// One territory: the answer against the whole battle worked out forward at it and one army
+// fewer, and against a plain scan of every count from the stop up.
+TEST(ArmiesForGoal, OneTerritoryAgreesWithAScanOfWholeBattles)
+{
+    struct Case {
+        RunSettings dice;
+        int defenders, stopAt;
+        double goal;
+    };
+    const Case cases[] = {
+        {{3, 2, true}, 1, 0, 0.5},    {{3, 2, true}, 12, 0, 0.95},  {{3, 2, true}, 20, 3, 0.6},
+        {{2, 3, false}, 9, 2, 0.7},   {{1, 1, true}, 6, 0, 0.3},    {{3, 3, false}, 15, 1, 0.9},
+        {{5, 4, true}, 18, 0, 0.75},  {{1, 2, true}, 4, 0, 0.99},   {{4, 1, false}, 30, 5, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dice.lngAttackerDice << " v " << c.dice.lngDefenderDice << " dice, "
+                                        << c.defenders << " defenders, stop " << c.stopAt << ", goal " << c.goal);
+        const std::optional<GoalAnswer> answer = ArmiesForGoal({c.dice, 1, {c.defenders}, 1, c.stopAt}, c.goal);
+        ASSERT_TRUE(answer && answer->armies);
+        const int armies = *answer->armies;
+        EXPECT_NEAR(answer->chance, Wins(c.dice, armies, c.defenders, c.stopAt), 1e-12);
+        if (armies > c.stopAt + 1) {
+            ASSERT_TRUE(answer->withOneFewer);
+            EXPECT_NEAR(*answer->withOneFewer, Wins(c.dice, armies - 1, c.defenders, c.stopAt), 1e-12);
+        } else {
+            EXPECT_FALSE(answer->withOneFewer);
+        }
+        int scanned = c.stopAt + 1;
+        while (Wins(c.dice, scanned, c.defenders, c.stopAt) < c.goal)
+            ++scanned;
+        EXPECT_EQ(armies, scanned);
+    }
+}
+
+// Chains: against the test's own recursion, count by count from the stop up.
+TEST(ArmiesForGoal, ChainsAgreeWithAScanOfAnIndependentRecursion)
+{
+    struct Case {
+        recursion::Chain chain;
+        double goal;
+    };
+    const Case cases[] = {
+        {{0, {1, 1, 1}, 3, 2, true, 1, 0}, 0.5},
+        {{0, {3, 2}, 3, 2, true, 1, 0}, 0.8},
+        {{0, {2, 4, 1}, 3, 2, true, 2, 1}, 0.6},
+        {{0, {5, 1, 3}, 2, 3, false, 1, 2}, 0.7},
+        {{0, {1, 1, 1, 1}, 3, 3, false, 3, 0}, 0.9},
+    };
+    for (const Case& c : cases) {
+        const recursion::Chain& chain = c.chain;
+        SCOPED_TRACE(testing::Message() << chain.defenders.size() << " territories, leave " << chain.leave
+                                        << ", stop " << chain.stopAt << ", goal " << c.goal);
+        const ChainSettings settings{{chain.attackerDice, chain.defenderDice, chain.advantage},
+                                     1,
+                                     {chain.defenders.begin(), chain.defenders.end()},
+                                     chain.leave,
+                                     chain.stopAt};
+        const std::optional<GoalAnswer> answer = ArmiesForGoal(settings, c.goal);
+        ASSERT_TRUE(answer && answer->armies && answer->withOneFewer);
+        recursion::TakesAll takesAll(chain);
+        int scanned = chain.stopAt + 1;
+        while (takesAll(scanned) < c.goal)
+            ++scanned;
+        EXPECT_EQ(*answer->armies, scanned);
+        EXPECT_NEAR(answer->chance, takesAll(scanned), 1e-12);
+        EXPECT_NEAR(*answer->withOneFewer, takesAll(scanned - 1), 1e-12);
+    }
+}
+
+// A goal of which even a million armies fall short: a chain whose second territory only a
+// first throw without loss can reach, leave 999999. Then the chance is that of the first throw
+// (3 dice against 1: the attacker's highest beats the defender's die) times 1 against 1 with
+// the advantage (15 / 36).
+TEST(ArmiesForGoal, AGoalOutOfReachGivesNoArmies)
+{
+    const std::optional<GoalAnswer> answer = ArmiesForGoal({{3, 2, true}, 1, {1, 1}, 999999, 0}, 0.5);
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(answer->armies);
+    double firstThrow = 0;
+    for (int die = 1; die <= 6; ++die)
+        firstThrow += (1 - std::pow(die / 6.0, 3)) / 6;
+    EXPECT_NEAR(answer->chance, firstThrow * 15 / 36, 1e-12);
+}
+
+TEST(ArmiesForGoal, NothingBeyondTheLargestThrowWorkedOut)
+{
+    EXPECT_FALSE(ArmiesForGoal({{11, 11, true}, 1, {11}, 1, 0}, 0.5));
+    EXPECT_FALSE(ArmiesForGoal({{12, 15, true}, 1, {3, 11}, 1, 0}, 0.5));
+    EXPECT_TRUE(ArmiesForGoal({{11, 11, true}, 1, {10}, 1, 0}, 0.5));
+}
+
+TEST(ArmiesForGoal, RejectsGoalsAndSettingsOutOfRange)
+{
+    for (const double goal : {0.0, 1.0, -0.2, 1.2, std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_THROW(ArmiesForGoal({{3, 2, true}, 1, {5}, 1, 0}, goal), std::invalid_argument) << goal;
+        EXPECT_THROW(mMain::ArmiesForGoalTable({3, 2, true}, 1, 5, 0, goal), std::invalid_argument) << goal;
+    }
+    EXPECT_THROW(ArmiesForGoal({{3, 2, true}, 1, {}, 1, 0}, 0.5), std::invalid_argument);
+    EXPECT_THROW(ArmiesForGoal({{3, 2, true}, 1, {5}, 0, 0}, 0.5), std::invalid_argument);
+    EXPECT_THROW(mMain::ArmiesForGoalTable({3, 2, true}, 6, 5, 0, 0.5), std::invalid_argument);
+}
+
+// Each row of a table is the single goal of its defender count; rows beyond the largest throw
+// worked out are nothing, as the single goals are.
+TEST(ArmiesForGoalTable, RowsAgreeWithSingleGoals)
+{
+    struct Case {
+        RunSettings dice;
+        int low, high, stopAt;
+        double goal;
+    };
+    const Case cases[] = {{{3, 2, true}, 1, 60, 0, 0.8},
+                          {{2, 3, false}, 5, 25, 3, 0.65},
+                          {{12, 12, true}, 8, 13, 0, 0.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dice.lngAttackerDice << " v " << c.dice.lngDefenderDice << " dice");
+        const std::vector<std::optional<GoalAnswer>> table =
+            mMain::ArmiesForGoalTable(c.dice, c.low, c.high, c.stopAt, c.goal);
+        ASSERT_EQ(table.size(), static_cast<std::size_t>(c.high - c.low + 1));
+        for (int d = c.low; d <= c.high; ++d) {
+            const std::optional<GoalAnswer>& row = table[static_cast<std::size_t>(d - c.low)];
+            const std::optional<GoalAnswer> single = ArmiesForGoal({c.dice, 1, {d}, 1, c.stopAt}, c.goal);
+            ASSERT_EQ(row.has_value(), single.has_value()) << d << " defenders";
+            if (!row)
+                continue;
+            EXPECT_EQ(row->armies, single->armies) << d << " defenders";
+            EXPECT_NEAR(row->chance, single->chance, 1e-12) << d << " defenders";
+            ASSERT_EQ(row->withOneFewer.has_value(), single->withOneFewer.has_value());
+            if (row->withOneFewer) {
+                EXPECT_NEAR(*row->withOneFewer, *single->withOneFewer, 1e-12) << d << " defenders";
+            }
+        }
+    }
+}
+
+// Long work says when it has come to its end, and stops when asked.
+TEST(ArmiesForGoal, ReportsProgressAndStopsWhenAsked)
+{
+    const ChainSettings settings{{3, 2, true}, 1, {3000}, 1, 0};
+    std::atomic<double> done{0};
+    std::atomic<bool> stop{false};
+    const std::optional<GoalAnswer> answer = ArmiesForGoal(settings, 0.9, {&stop, &done});
+    ASSERT_TRUE(answer && answer->armies);
+    EXPECT_EQ(done.load(), 1.0);
+    stop = true;
+    done = 0;
+    EXPECT_THROW(ArmiesForGoal(settings, 0.9, {&stop, &done}), mMain::WorkStopped);
+    EXPECT_THROW(mMain::ArmiesForGoalTable({3, 2, true}, 1, 3000, 0, 0.9, {&stop, &done}), mMain::WorkStopped);
+    EXPECT_LT(done.load(), 1.0);
+}
+
+}  // namespace
