@@ -261,6 +261,7 @@ QString HelpText(QCommandLineParser& parser)
         "  1    any other failure, such as output that could not be written\n"
         "  2    bad arguments\n"
         "  130  interrupted by Ctrl+C: what was computed is printed, marked partial\n"
+        "  143  ended by SIGTERM, 129 by SIGHUP: the same as Ctrl+C\n"
         "A reader that closes the output early (as head does) ends %1 quietly.\n"
         "\n"
         "Without options %1 opens its windows.\n");

@@ -22,9 +22,10 @@ namespace velmoran::cli {
 
 namespace {
 
+// One line, whatever a quoted value or file name holds.
 void ToStandardError(const QString& line)
 {
-    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    std::fputs((OneLine(line) + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
 }
 
@@ -181,7 +182,7 @@ int RunBatch(const BatchRequest& request, PictureSink* pictures)
             return kExitFailure;
         }
     }
-    return interruption.Requested() ? kExitInterrupted : kExitDone;
+    return interruption.Requested() ? interruption.ExitCode() : kExitDone;
 }
 
 }  // namespace

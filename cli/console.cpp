@@ -14,6 +14,29 @@
 
 namespace velmoran::cli {
 
+QString OneLine(const QString& text)
+{
+    QString line;
+    line.reserve(text.size());
+    for (const QChar c : text) {
+        const QChar::Category category = c.category();
+        if (category != QChar::Other_Control && category != QChar::Separator_Line &&
+            category != QChar::Separator_Paragraph) {
+            line += c;
+            continue;
+        }
+        switch (c.unicode()) {
+        case '\n': line += QLatin1String("\\n"); break;
+        case '\r': line += QLatin1String("\\r"); break;
+        case '\t': line += QLatin1String("\\t"); break;
+        default:
+            line += c.unicode() < 0x80 ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'))
+                                       : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        }
+    }
+    return line;
+}
+
 bool IsTerminal(std::FILE* stream)
 {
 #ifdef Q_OS_WIN

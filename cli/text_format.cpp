@@ -156,7 +156,8 @@ QString TextFormat::Ties(bool advantage) const
 
 QString TextFormat::BattleHead(const BatchRequest& request, std::uint64_t seed) const
 {
-    return CliText::tr("Attacker dice %1 against defender dice %2; %3.\nSeed %4; throws: %5.\n\n")
+    // The ties on a line of their own: with the advantage one line would outgrow 80 columns.
+    return CliText::tr("Attacker dice %1 against defender dice %2;\n%3.\nSeed %4; throws: %5.\n\n")
         .arg(Count(request.attacker.low), Count(request.defender.low), Ties(request.advantage), Seed(seed),
              Count(request.iterations));
 }
@@ -244,7 +245,7 @@ QString TextFormat::WholeBattleWhat(const BatchRequest& request) const
     const QString stop = request.stopAt == 0
                              ? CliText::tr("The attacker fights to its last army.")
                              : CliText::tr("The attacker stops with %1 armies or fewer.").arg(Count(request.stopAt));
-    return CliText::tr("Dice: at most %1 against %2; %3.\n%4\n")
+    return CliText::tr("Dice: at most %1 against %2;\n%3.\n%4\n")
         .arg(Count(request.attacker.low), Count(request.defender.low), Ties(request.advantage), stop);
 }
 

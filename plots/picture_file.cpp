@@ -1,6 +1,9 @@
 #include "picture_file.h"
 
+#include <cerrno>
+
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -75,6 +78,22 @@ std::optional<PictureFormat> FormatOf(const QString& file)
 
 std::optional<QString> CheckWritable(const QString& file)
 {
+    const QFileInfo target(file);
+    if (target.exists() && !target.isFile()) {
+        // A FIFO or a device is written into as it is; opening a FIFO now would wait for a reader.
+        if (target.isDir())
+            return qt_error_string(EISDIR);
+        if (!target.isWritable())
+            return qt_error_string(EACCES);
+        return std::nullopt;
+    }
+    if (!target.exists() && !target.isSymLink()) {
+        // The name itself must be one the file system takes (not too long, say).
+        QFile probe(file);
+        if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return probe.errorString();
+        probe.remove();
+    }
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return out.errorString();
@@ -87,12 +106,35 @@ std::optional<QString> WritePicture(const QString& file, const Painting& paint)
     const auto format = FormatOf(file);
     if (!format)
         return PlotText::tr("not a .png, .svg or .pdf file");
+    // The whole picture is made in memory first: neither the SVG nor the PDF writer reports a
+    // failed write, and the file is touched only once the picture is complete.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!Encode(buffer, *format, paint))
+            return PlotText::tr("the picture could not be encoded");
+    }
+    const QFileInfo target(file);
+    if (target.exists() && !target.isFile()) {
+        // A FIFO or a device (also behind a symlink) is written into, as the shell's > does;
+        // replacing it would put a regular file where the node was.
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(bytes) != bytes.size())
+            return out.errorString();
+        out.close();
+        if (out.error() != QFileDevice::NoError)
+            return out.errorString();
+        return std::nullopt;
+    }
+    // A regular file is replaced in one step, and only by the complete picture.
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return out.errorString();
-    if (!Encode(out, *format, paint)) {
+    if (out.write(bytes) != bytes.size()) {
+        const QString reason = out.errorString();
         out.cancelWriting();
-        return PlotText::tr("the picture could not be encoded");
+        return reason;
     }
     if (!out.commit())
         return out.errorString();

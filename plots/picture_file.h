@@ -20,13 +20,15 @@ inline constexpr int kPngHeight = 1200;
 
 using Painting = std::function<void(QPainter&)>;
 
-// Paints the logical canvas into the file, in the format of its extension. The picture goes to
-// a temporary file in the same folder that then replaces the file, so that a failed write
-// leaves no half picture. Nothing on success, else why it failed.
+// Paints the logical canvas into the file, in the format of its extension. The picture is made
+// in memory, then goes to a temporary file in the same folder that replaces the file, so that a
+// failed write leaves the old file as it was. A FIFO or a device is written into instead, as
+// the shell's > does. Nothing on success, else why it failed (the system's reason).
 std::optional<QString> WritePicture(const QString& file, const Painting& paint);
 
-// Whether the file's folder takes a new file now (tried by creating and dropping the temporary
-// file); nothing when it does, else why not.
+// Whether the file can be written now: a new name is tried by creating and dropping it, the
+// folder by creating and dropping the temporary file; a FIFO or a device must be writable.
+// Nothing when it can, else why not.
 std::optional<QString> CheckWritable(const QString& file);
 
 }  // namespace velmoran::plots

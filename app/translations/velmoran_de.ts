@@ -171,11 +171,13 @@
         <translation>bei Gleichstand verliert niemand</translation>
     </message>
     <message>
-        <source>Attacker dice %1 against defender dice %2; %3.
+        <source>Attacker dice %1 against defender dice %2;
+%3.
 Seed %4; throws: %5.
 
 </source>
-        <translation>Angreiferwürfel %1 gegen Verteidigerwürfel %2; %3.
+        <translation>Angreiferwürfel %1 gegen Verteidigerwürfel %2;
+%3.
 Startwert %4; Würfe: %5.
 
 </translation>
@@ -455,7 +457,8 @@ Ohne Optionen öffnet %1 seine Fenster.
         <translation>Der Angreifer hört bei %1 oder weniger Armeen auf.</translation>
     </message>
     <message>
-        <source>Dice: at most %1 against %2; %3.
+        <source>Dice: at most %1 against %2;
+%3.
 %4
 </source>
         <translation>Würfel: höchstens %1 gegen %2;

@@ -107,18 +107,26 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("platform");  // QT_QPA_PLATFORM, or empty for none
-        QTest::newRow("no arguments") << QStringList{} << QString();
-        QTest::newRow("window options only") << QStringList{"-style", "fusion"} << QString();
-        QTest::newRow("X11 asked for") << QStringList{} << QStringLiteral("xcb");
-        QTest::newRow("X11 on the command line") << QStringList{"-platform", "xcb"} << QStringLiteral("offscreen");
+        QTest::addColumn<bool>("emptyDisplay");  // DISPLAY and WAYLAND_DISPLAY set, but empty
+        QTest::newRow("no arguments") << QStringList{} << QString() << false;
+        QTest::newRow("window options only") << QStringList{"-style", "fusion"} << QString() << false;
+        QTest::newRow("X11 asked for") << QStringList{} << QStringLiteral("xcb") << false;
+        QTest::newRow("X11 on the command line") << QStringList{"-platform", "xcb"} << QStringLiteral("offscreen")
+                                                 << false;
+        QTest::newRow("DISPLAY set but empty") << QStringList{} << QString() << true;
     }
 
     void withoutADisplayTheWindowsSaySoInOneLine()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, platform);
+        QFETCH(bool, emptyDisplay);
         QProcessEnvironment environment = WithoutDisplay();
         environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));  // no default Wayland socket either
+        if (emptyDisplay) {
+            environment.insert(QStringLiteral("DISPLAY"), QString());
+            environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QString());
+        }
         if (!platform.isEmpty())
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         const Finished run = Run(arguments, environment);
@@ -186,6 +194,13 @@ private slots:
         QTest::newRow("no jobs") << QStringList{"-a", "3", "-d", "2", "-j", "0"} << "-j/--jobs" << "1 or more";
         QTest::newRow("unknown format") << QStringList{"-a", "3", "-d", "2", "-f", "xml"} << "-f/--format"
                                         << "text, csv or json";
+        // Control characters in what was typed are quoted escaped, and the message stays one line.
+        QTest::newRow("a newline in a value") << QStringList{"-a", "3\nx", "-d", "2"} << "\"3\\nx\"" << dice;
+        QTest::newRow("a tab and an escape in a value")
+            << QStringList{"-a", "3", "-d", "2", "-f", "te\txt\x1b[2J"} << "\"te\\txt\\x1b[2J\"" << "text, csv or json";
+        QTest::newRow("a newline in an option") << QStringList{"--bo\ngus", "-a", "3", "-d", "2"} << "bo\\ngus" << "";
+        QTest::newRow("a newline in an extra argument")
+            << QStringList{"-a", "3", "-d", "2", "ex\r\ntra"} << "\"ex\\r\\ntra\"" << "";
         // Whole battles.
         const QString armies = QStringLiteral("a number of armies from 1 to 1000000, or a range LO-HI");
         QTest::newRow("attacker's armies alone")

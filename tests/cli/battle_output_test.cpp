@@ -355,7 +355,7 @@ private slots:
         }
     }
 
-    void sweepTextFitsEightyColumns_data()
+    void textFitsEightyColumns_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("unbounded");  // some ratio's interval has no high end
@@ -363,17 +363,32 @@ private slots:
         QTest::newRow("five throws, one die against many")
             << QStringList{"-a", "1", "-d", "4-6", "-n", "5", "-s", "8", "--advantage"} << true;
         QTest::newRow("large counts") << QStringList{"-a", "32766-32767", "-d", "32767", "-n", "2", "-s", "8"} << false;
+        // Three throws a battle: some intervals reach past 100.
+        QTest::newRow("wide intervals") << QStringList{"-a", "1-10", "-d", "1-10", "-n", "3", "-s", "8"} << true;
+        QTest::newRow("one battle with the advantage")
+            << QStringList{"-a", "32767", "-d", "32767", "--advantage", "-n", "2", "-s", "8"} << false;
+        QTest::newRow("whole battle with the advantage")
+            << QStringList{"-a", "32767", "-d", "32767", "--advantage", "-A", "1000000", "-D", "1000000", "-n", "1",
+                           "-s", "8"} << false;
+        QTest::newRow("whole-battle sweep with the advantage")
+            << QStringList{"-a", "32767", "-d", "32767", "--advantage", "-A", "999999-1000000", "-D", "1000000",
+                           "--stop-at", "999998", "-n", "2", "-s", "8"} << false;
     }
 
-    void sweepTextFitsEightyColumns()
+    void textFitsEightyColumns()
     {
         QFETCH(QStringList, arguments);
         QFETCH(bool, unbounded);
         const Finished run = Run(arguments);
         QCOMPARE(run.code, 0);
         const QString out = QString::fromUtf8(run.out);
-        for (const QString& line : out.split(QLatin1Char('\n')))
+        const bool sweep = out.contains(QLatin1String("A dice  D dice"));
+        for (const QString& line : out.split(QLatin1Char('\n'))) {
             QVERIFY2(line.size() <= 80, qPrintable(QStringLiteral("%1 columns: %2").arg(line.size()).arg(line)));
+            // A sweep's row: its eight columns never run together.
+            if (sweep && line.startsWith(QLatin1Char(' ')))
+                QVERIFY2(line.simplified().split(QLatin1Char(' ')).size() == 8, qPrintable(line));
+        }
         QCOMPARE(out.contains(QStringLiteral("\u221E")), unbounded);
         QVERIFY2(out.contains(QStringLiteral("Seed 8;")), qPrintable(out));
     }

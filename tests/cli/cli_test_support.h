@@ -107,9 +107,9 @@ inline mMain::RunTallies CoreTallies(const mMain::RunSettings& settings, std::ui
 }
 
 #ifdef Q_OS_UNIX
-// Waits until the program handles SIGINT itself. On Linux that can be read from its status;
-// elsewhere a second gives it ample time to get there.
-inline bool WaitUntilItCatchesCtrlC(qint64 pid)
+// Waits until the program handles the signal (SIGINT, Ctrl+C, unless told) itself. On Linux
+// that can be read from its status; elsewhere a second gives it ample time to get there.
+inline bool WaitUntilItCatchesCtrlC(qint64 pid, int signal = SIGINT)
 {
 #ifdef Q_OS_LINUX
     for (int tries = 0; tries < 2000; ++tries) {
@@ -118,7 +118,7 @@ inline bool WaitUntilItCatchesCtrlC(qint64 pid)
             const QString text = QString::fromLatin1(status.readAll());
             const QRegularExpressionMatch caught =
                 QRegularExpression(QStringLiteral("SigCgt:\\s*([0-9a-f]+)")).match(text);
-            if (caught.hasMatch() && (caught.captured(1).toULongLong(nullptr, 16) >> (SIGINT - 1)) & 1)
+            if (caught.hasMatch() && (caught.captured(1).toULongLong(nullptr, 16) >> (signal - 1)) & 1)
                 return true;
         }
         QThread::msleep(10);
@@ -126,6 +126,7 @@ inline bool WaitUntilItCatchesCtrlC(qint64 pid)
     return false;
 #else
     Q_UNUSED(pid);
+    Q_UNUSED(signal);
     QThread::sleep(1);
     return true;
 #endif

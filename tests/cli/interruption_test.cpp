@@ -1,5 +1,6 @@
-// Runs cut short: Ctrl+C prints what was computed, marked partial, and exits with 130; a
-// reader that closes the pipe ends the program quietly.
+// Runs cut short: Ctrl+C prints what was computed, marked partial, and exits with 130, and
+// SIGTERM and SIGHUP do the same with 143 and 129; a reader that closes the pipe ends the
+// program quietly.
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -113,6 +114,37 @@ private slots:
                 CoreTallies(mMain::RunSettings{attackers[k], 1, false}, seeds[k].toULongLong(), done);
             QCOMPARE(o["attacker_losses"].toInteger(), core.lngAttackerLosses);
             QCOMPARE(o["defender_losses"].toInteger(), core.lngDefenderLosses);
+        }
+    }
+
+    void otherEndingSignalsAreLikeCtrlC_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("code");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << 143;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << 129;
+    }
+
+    // What timeout(1), kill(1) and service managers send, and a closed terminal: the partial
+    // records, and the exit code a shell reports for the signal.
+    void otherEndingSignalsAreLikeCtrlC()
+    {
+        QFETCH(int, signal);
+        QFETCH(int, code);
+        QProcess process;
+        Start(process, {"-a", "1-3", "-d", "1", "-j", "2", "-n", "1000000000", "-s", "8", "-f", "json"});
+        QVERIFY(process.waitForStarted());
+        QVERIFY(WaitUntilItCatchesCtrlC(process.processId(), signal));
+        QThread::msleep(300);
+        QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signal), 0);
+        QVERIFY(process.waitForFinished(kFinishWithin));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), code);
+        const QList<QJsonObject> records = JsonLines(process.readAllStandardOutput());
+        QCOMPARE(records.size(), 2);  // the two under way
+        for (const QJsonObject& o : records) {
+            QCOMPARE(o["partial"], QJsonValue(true));
+            QVERIFY(o["iterations"].toInteger() >= 1);
         }
     }
 

@@ -2,8 +2,11 @@
 // file its extension names, prints the same records as without it, and refuses what it cannot draw.
 #include <csignal>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QThread>
@@ -126,6 +129,9 @@ private slots:
                "make 11 pairs.\n";
         QTest::newRow("unwritable") << QStringList{"-a", "3", "-d", "2", "--plot", "%1/no/a.svg"} << 1
                                     << "velmoran: cannot write the picture %1/no/a.svg: No such file or directory\n";
+        const QString longName = QString(300, QLatin1Char('x')) + QLatin1String(".png");
+        QTest::newRow("a name too long") << QStringList{"-a", "3", "-d", "2", "--plot", "%1/" + longName} << 1
+                                         << "velmoran: cannot write the picture %1/" + longName + ": File name too long\n";
     }
 
     void refusedBeforeAnythingRuns()
@@ -141,6 +147,55 @@ private slots:
         QCOMPARE(QString::fromUtf8(run.err), message.replace(QLatin1String("%1"), dir.path()));
         QVERIFY(run.out.isEmpty());
         QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    void writesThatFailSayWhyAndKeepTheTarget_data()
+    {
+        QTest::addColumn<QString>("extension");
+        for (const char* extension : {"png", "svg", "pdf"})
+            QTest::newRow(extension) << QString::fromLatin1(extension);
+    }
+
+    // A full disk: /dev/full takes no byte. Being a device, it is written into (never replaced,
+    // also behind a symlink), and the failed write is one line with the system's reason.
+    void writesThatFailSayWhyAndKeepTheTarget()
+    {
+        QFETCH(QString, extension);
+        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full here");
+        QTemporaryDir dir;
+        const QString link = dir.filePath("full." + extension);
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), link));
+        const Finished run = Run({"-a", "1-2", "-d", "1-2", "-n", "100", "-s", "3", "-f", "json", "--plot", link});
+        QCOMPARE(run.code, 1);
+        QCOMPARE(QString::fromUtf8(run.err),
+                 QStringLiteral("velmoran: cannot write the picture %1: No space left on device\n").arg(link));
+        QCOMPARE(JsonLines(run.out).size(), 4);  // the records were printed all the same
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System), QStringList{"full." + extension});
+    }
+
+    void aFifoIsWrittenIntoNotReplaced()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath("pipe.png");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QProcess process;
+        Start(process, {"-a", "3", "-d", "2", "-n", "1000", "-s", "3", "-f", "json", "--plot", fifo});
+        QVERIFY(process.waitForStarted());
+        QFile reader(fifo);
+        QVERIFY(reader.open(QIODevice::ReadOnly));  // until the program opens it to write
+        const QByteArray picture = reader.readAll();
+        QVERIFY(process.waitForFinished(kFinishWithin));
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+        QFile copy(dir.filePath("copy.png"));
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        QCOMPARE(copy.write(picture), picture.size());
+        copy.close();
+        const QString problem = CheckPicture(copy.fileName(), 6);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     // Ctrl+C: the picture shows the battles done, and says it is partial.

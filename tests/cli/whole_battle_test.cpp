@@ -1,15 +1,18 @@
 // Whole battles on the command line: the keys and figures of each format, what the core
 // computes for the same seed, sweeps, the exact figures alone (-n 0) and the default count.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include <QDir>
 #include <QJsonArray>
+#include <QRegularExpression>
 
 #include "battle_odds.h"
 #include "battle_seed.h"
 #include "cli_test_support.h"
+#include "whole_battle_record.h"
 #include "whole_battle_run.h"
 
 using namespace velmoran::test;
@@ -102,6 +105,69 @@ private slots:
         QCOMPARE(std::size_t(ends.size()), exact->ends.size());
     }
 
+    // With the advantage every throw costs an army: 3 armies stopping at 2 against 1 take one
+    // throw, whatever the dice, and the interval of the throws cannot reach past it.
+    void theThrowsStayWithinWhatTheBattleAllows()
+    {
+        const Finished run = Run({"-a", "3", "-d", "2", "--advantage", "-A", "3", "-D", "1", "--stop-at", "2", "-n",
+                                  "1000", "-s", "5", "-f", "json"});
+        QCOMPARE(run.code, 0);
+        const QList<QJsonObject> records = JsonLines(run.out);
+        QCOMPARE(records.size(), 1);
+        const QJsonObject throws = records[0]["throws"].toObject();
+        QCOMPARE(throws["mean"].toDouble(), 1.0);
+        QCOMPARE(throws["exact"].toDouble(), 1.0);
+        QCOMPARE(throws["ci95"].toArray(), (QJsonArray{1, 1}));
+    }
+
+    // The text's last row of ends sums the shares of those it does not list, as JSON gives them.
+    void otherEndsAreTheSumOfTheUnlisted()
+    {
+        const QStringList arguments{"-a", "3", "-d", "2", "--advantage", "-A", "40", "-D", "40", "-n", "3000", "-s", "3"};
+        const Finished text = Run(arguments);
+        const Finished json = Run(QStringList(arguments) << "-f" << "json");
+        QCOMPARE(text.code, 0);
+        QCOMPARE(json.code, 0);
+        int unlisted = 0;
+        double share = 0, exact = 0;
+        for (const QJsonValue& value : JsonLines(json.out).value(0)["ends"].toArray()) {
+            const QJsonObject end = value.toObject();
+            if (end["exact"].toDouble() >= 0.001)
+                continue;
+            ++unlisted;
+            share += end["share"].toDouble();
+            exact += end["exact"].toDouble();
+        }
+        QVERIFY(unlisted > 1);
+        QVERIFY(share > 0);
+        const QRegularExpressionMatch row =
+            QRegularExpression(QStringLiteral("\n  other ends: (\\d+) +([0-9.]+) % +([0-9.]+) %\n"))
+                .match(QString::fromUtf8(text.out));
+        QVERIFY2(row.hasMatch(), text.out.constData());
+        QCOMPARE(row.captured(1).toInt(), unlisted);
+        QCOMPARE(row.captured(2), QString::number(share * 100, 'f', 3));
+        QCOMPARE(row.captured(3), QString::number(exact * 100, 'f', 3));
+    }
+
+    // An end the simulation reached keeps its exact share beside it, however small.
+    void aRareEndReachedKeepsItsExactShare()
+    {
+        const mMain::WholeBattleSettings settings{{3, 2, false}, 5, 5, 0};
+        mMain::WholeBattleTallies tallies;
+        tallies.Add({5, 0, 3});
+        tallies.Add({0, 5, 9});
+        const std::vector<mMain::BattleEnd> exactEnds{{5, 0, 0.6}, {0, 5, 1e-12}, {1, 0, 0.4 - 1e-12}};
+        const velmoran::cli::WholeBattleRecord record =
+            velmoran::cli::MakeWholeBattleRecord(settings, 1, 2, false, tallies, std::nullopt, &exactEnds);
+        const auto at = std::find_if(record.ends.begin(), record.ends.end(), [](const velmoran::cli::EndShare& e) {
+            return e.attackerLeft == 0 && e.defenderLeft == 5;
+        });
+        QVERIFY(at != record.ends.end());
+        QCOMPARE(at->share, std::optional<double>(0.5));
+        QCOMPARE(at->exact, std::optional<double>(1e-12));
+        QCOMPARE(record.ends.size(), std::size_t{3});
+    }
+
     void sweepHasEachBattlesOwnSeedAndNoEnds()
     {
         const Finished run =
@@ -133,7 +199,7 @@ private slots:
         const QString out = QString::fromUtf8(text.out);
         QCOMPARE(out.count(QStringLiteral("Seed 5;")), 1);
         QVERIFY(out.contains(QLatin1String("To rerun one battle alone")));
-        QCOMPARE(out.count(QLatin1Char('\n')), 10 + 6);  // a head of ten lines, a row a battle
+        QCOMPARE(out.count(QLatin1Char('\n')), 11 + 6);  // a head of eleven lines, a row a battle
         for (const QString& line : out.split(QLatin1Char('\n')))
             QVERIFY2(line.size() <= 80, qPrintable(line));
         // The widest figures too: a million armies.

@@ -2,6 +2,7 @@
 // and the colour scales and label spacing every picture shares.
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include <QPainter>
 #include <QTemporaryDir>
@@ -146,6 +147,43 @@ private slots:
         }
         // The picture went to its file through a temporary one that is gone.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+    }
+
+    void thePictureReachesItsFileInOneStep_data() { wholeBattlePicturesInEveryFormat_data(); }
+
+    // The old picture stays whole while the new one is painted, and after a painting that fails;
+    // only a complete picture replaces it.
+    void thePictureReachesItsFileInOneStep()
+    {
+        QFETCH(QString, extension);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("sweep.") + extension);
+        const QByteArray old("the old picture, whole");
+        const auto contents = [&] {
+            QFile in(file);
+            return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+        };
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QCOMPARE(out.write(old), old.size());
+        }
+        QByteArray whilePainted;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, WritePicture(file, [&](QPainter& p) {
+                                     PaintWholeBattleSweep(p, SmallSweep());
+                                     whilePainted = contents();
+                                     throw std::runtime_error("the painting failed");
+                                 }));
+        QCOMPARE(whilePainted, old);
+        QCOMPARE(contents(), old);
+        QVERIFY(!WritePicture(file, [&](QPainter& p) {
+            PaintWholeBattleSweep(p, SmallSweep());
+            whilePainted = contents();
+        }));
+        QCOMPARE(whilePainted, old);
+        const QString problem = CheckPicture(file, Present(SmallSweep().attackerWins));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("sweep.") + extension});
     }
 
     void partialPicturesSaySo()
