@@ -53,6 +53,23 @@ void BM_WholeRun3v2(benchmark::State& state)
 }
 BENCHMARK(BM_WholeRun3v2)->Unit(benchmark::kMillisecond);
 
+// The same run with eight-sided dice on both sides: the throw under house rules, whose faces
+// are drawn by the bounded method.
+void BM_WholeRun3v2EightSided(benchmark::State& state)
+{
+    RandomSource random(42);
+    NoWindow window;
+    RunSettings eight{3, 2, true};
+    eight.attackerFaces = 8;
+    eight.defenderFaces = 8;
+    for (auto _ : state) {
+        RunModel model(eight, window, random);
+        model.Start();
+        benchmark::DoNotOptimize(model.Tallies());
+    }
+}
+BENCHMARK(BM_WholeRun3v2EightSided)->Unit(benchmark::kMillisecond);
+
 // The same run as the command line does it: a stop flag read and the progress published
 // between two iterations.
 void BM_HeadlessRun3v2(benchmark::State& state)

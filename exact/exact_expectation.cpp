@@ -9,167 +9,50 @@
 #include <string>
 #include <vector>
 
+#include "binomial_tails.h"
 #include "compensated_sum.h"
+#include "counted_expectation.h"
+#include "dice_rules.h"
+#include "whole_battle_settings.h"
 
 namespace mMain {
 
 namespace {
 
-// Pair positions are worked through in blocks of this many: a block's distribution values are
-// made in small arrays, straight loops over which the compiler vectorises.
-constexpr std::int32_t kBlock = 64;
-using Column = std::array<double, kBlock>;
-
-// The binomial distribution with n trials and success probability p, as both of its tails,
-// P(X <= j) and P(X > j), for a block of kBlock counts j at a time. Each tail is a sum of
-// positive terms taken from its own end, so it keeps its relative precision however small
-// it is: a tiny probability is never 1 minus something close to 1.
-//
-// The terms come from ratios of neighbours, starting at the mode with 1 and scaled by their
-// sum at the end: no power or factorial of n, which would leave the range of a double long
-// before n reaches kMaxDice, and no logarithm, whose rounding would grow with n. Terms under
-// the smallest normal double, relative to the mode, count as 0: the mode's probability is at
-// most 1, so each of them is a probability too small for a double, and as the terms shrink
-// ever faster away from the mode, so is their sum but for a small factor.
-//
-// Only a few numbers per block are kept (where its terms start, their sum, and the tails on
-// either side of it): the whole distribution of 32767 dice, kept term by term, would cost
-// more in fresh memory than in arithmetic.
-class BinomialTails {
-public:
-    BinomialTails(std::int32_t n, double p) : n_(n), odds_(p / (1 - p))
-    {
-        const auto mode = static_cast<std::int32_t>(std::min<double>((n + 1) * p, n));
-
-        // Downward from the mode: below[0] is the mode's block, below[1] the one under it, ...
-        std::vector<Block> below{{mode, 1.0, 1.0}};
-        double term = 1;
-        std::int32_t i = mode;
-        while (i > 0) {
-            const double next = term * (static_cast<double>(i) / (static_cast<double>(n - i + 1) * odds_));
-            if (next < DBL_MIN)
-                break;
-            term = next;
-            --i;
-            if ((i + 1) % kBlock == 0) {
-                below.push_back({i, term, term});
-            } else {
-                below.back().first = i;
-                below.back().firstTerm = term;
-                below.back().sum += term;
-            }
-        }
-        lo_ = i;
-
-        // Upward: the blocks above the mode's, lowest first.
-        std::vector<Block> above;
-        term = 1;
-        i = mode;
-        while (i < n) {
-            const double next = term * Ratio(i);
-            if (next < DBL_MIN)
-                break;
-            term = next;
-            ++i;
-            if (i % kBlock == 0)
-                above.push_back({i, term, term});
-            else
-                (above.empty() ? below.front() : above.back()).sum += term;
-        }
-        hi_ = i;
-
-        blocks_.assign(below.rbegin(), below.rend());
-        blocks_.insert(blocks_.end(), above.begin(), above.end());
-        double sum = 0;
-        for (Block& b : blocks_) {
-            b.lowerBefore = sum;
-            sum += b.sum;
-        }
-        scale_ = 1 / sum;
-        sum = 0;
-        for (auto b = blocks_.rbegin(); b != blocks_.rend(); ++b) {
-            b->upperAfter = sum;
-            sum += b->sum;
-        }
-    }
-
-    // lower[t] = P(X <= j) and upper[t] = P(X > j) for j = block * kBlock + t.
-    void Fill(std::int32_t block, double* lower, double* upper) const
-    {
-        const std::int32_t index = block - lo_ / kBlock;
-        if (index < 0 || index >= static_cast<std::int32_t>(blocks_.size())) {
-            std::fill(lower, lower + kBlock, index < 0 ? 0.0 : 1.0);
-            std::fill(upper, upper + kBlock, index < 0 ? 1.0 : 0.0);
-            return;
-        }
-        const Block& b = blocks_[static_cast<std::size_t>(index)];
-        const std::int32_t start = block * kBlock;
-        const std::int32_t end = std::min(start + kBlock - 1, hi_);
-        Column terms{};
-        double term = b.firstTerm;
-        for (std::int32_t i = b.first; i <= end; ++i) {
-            terms[static_cast<std::size_t>(i - start)] = term;
-            term *= Ratio(i);
-        }
-        double sum = b.lowerBefore;
-        for (std::size_t t = 0; t < kBlock; ++t)
-            lower[t] = (sum += terms[t]) * scale_;
-        sum = b.upperAfter;
-        for (std::size_t t = kBlock; t-- > 0;) {
-            upper[t] = sum * scale_;
-            sum += terms[t];
-        }
-    }
-
-private:
-    struct Block {
-        std::int32_t first;  // the lowest count of the block with a term
-        double firstTerm;
-        double sum;               // of the block's terms
-        double lowerBefore = 0;   // of all terms below the block
-        double upperAfter = 0;    // of all terms above it
-    };
-
-    // term(i + 1) / term(i)
-    double Ratio(std::int32_t i) const
-    {
-        return static_cast<double>(n_ - i) * odds_ / static_cast<double>(i + 1);
-    }
-
-    std::int32_t n_;
-    double odds_;
-    std::int32_t lo_ = 0;  // the lowest count with a term
-    std::int32_t hi_ = 0;  // the highest
-    std::vector<Block> blocks_;
-    double scale_ = 1;
-};
+using expectation_detail::BinomialTails;
+using expectation_detail::Column;
+using expectation_detail::kBlock;
 
 // The k-th highest of one side's dice, one binomial count per face: it is at most x exactly
 // when at most k - 1 of the dice show more than x, and a die shows more than x with
-// probability (6 - x) / 6.
+// probability (F - x) / F.
 class RankedDie {
 public:
-    explicit RankedDie(std::int32_t dice)
+    RankedDie(std::int32_t dice, std::int32_t faces) : faces_(faces)
     {
-        aboveFace_.reserve(5);
-        for (int x = 1; x <= 5; ++x)
-            aboveFace_.emplace_back(dice, (6 - x) / 6.0);
+        aboveFace_.reserve(static_cast<std::size_t>(faces - 1));
+        for (int x = 1; x < faces; ++x)
+            aboveFace_.emplace_back(dice, static_cast<double>(faces - x) / faces);
     }
 
     // For the pair positions k = block * kBlock + t + 1: atMost[x][t] = P(the k-th highest
-    // shows at most x), above[x][t] = P(it shows more), for the faces x = 0..6.
-    void Fill(std::int32_t block, std::array<Column, 7>& atMost, std::array<Column, 7>& above) const
+    // shows at most x), above[x][t] = P(it shows more), for the faces x = 0..F.
+    void Fill(std::int32_t block, std::vector<Column>& atMost, std::vector<Column>& above) const
     {
+        const auto faces = static_cast<std::size_t>(faces_);
+        atMost.resize(faces + 1);
+        above.resize(faces + 1);
         atMost[0].fill(0.0);
         above[0].fill(1.0);
-        for (std::size_t x = 1; x <= 5; ++x)
+        for (std::size_t x = 1; x < faces; ++x)
             aboveFace_[x - 1].Fill(block, atMost[x].data(), above[x].data());
-        atMost[6].fill(1.0);
-        above[6].fill(0.0);
+        atMost[faces].fill(1.0);
+        above[faces].fill(0.0);
     }
 
 private:
-    std::vector<BinomialTails> aboveFace_;  // for the faces 1..5
+    std::int32_t faces_;
+    std::vector<BinomialTails> aboveFace_;  // for the faces 1..F - 1
 };
 
 std::optional<double> Ratio(double dividend, double divisor)
@@ -181,27 +64,68 @@ std::optional<double> Ratio(double dividend, double divisor)
 
 }  // namespace
 
-std::optional<double> ExactExpectation::AttackerPerDefender() const { return Ratio(attackerLosses, defenderLosses); }
+std::optional<double> ExactExpectation::AttackerPerDefender() const
+{
+    return roundedAttackerPerDefender ? roundedAttackerPerDefender : Ratio(attackerLosses, defenderLosses);
+}
 
-std::optional<double> ExactExpectation::DefenderPerAttacker() const { return Ratio(defenderLosses, attackerLosses); }
+std::optional<double> ExactExpectation::DefenderPerAttacker() const
+{
+    return roundedDefenderPerAttacker ? roundedDefenderPerAttacker : Ratio(defenderLosses, attackerLosses);
+}
 
 ExactExpectation ExactLossesPerThrow(const RunSettings& settings)
 {
+    CheckDice(settings);
+    // Whole-number sums of the losses over all throws, where they fit, each divided once.
+    if (const std::optional<CountedLosses> counted = CountedLossesPerThrow(settings)) {
+        ExactExpectation e;
+        e.attackerLosses = NearestDouble(counted->attacker, counted->throws);
+        e.defenderLosses = NearestDouble(counted->defender, counted->throws);
+        if (counted->defender != 0)
+            e.roundedAttackerPerDefender = NearestDouble(counted->attacker, counted->defender);
+        if (counted->attacker != 0)
+            e.roundedDefenderPerAttacker = NearestDouble(counted->defender, counted->attacker);
+        return e;
+    }
+
     const std::int32_t attackers = settings.lngAttackerDice;
     const std::int32_t defenders = settings.lngDefenderDice;
-    if (attackers < 1 || attackers > kMaxDice || defenders < 1 || defenders > kMaxDice)
-        throw std::invalid_argument("Dice counts must be from 1 to " + std::to_string(kMaxDice) + ", not " +
-                                    std::to_string(attackers) + " and " + std::to_string(defenders));
+    const std::int32_t attackFaces = settings.attackerFaces;
+    const std::int32_t defendFaces = settings.defenderFaces;
     // With the advantage a tie costs the attacker: it loses when its face is at most the
-    // defender's rather than below it.
-    const std::size_t tie = settings.blnDefAdvantage ? 1 : 0;
+    // defender's (plus the shift) rather than below it.
+    const std::int32_t tie = settings.blnDefAdvantage ? 1 : 0;
+    const PairShifts shifts = ShiftsOf(settings);
+    const auto place = [](std::int32_t x, std::int32_t faces) {
+        return static_cast<std::size_t>(std::clamp(x, 0, faces));
+    };
 
-    const RankedDie attack(attackers);
-    const RankedDie defend(defenders);
-    std::array<Column, 7> attackAtMost;
-    std::array<Column, 7> attackAbove;
-    std::array<Column, 7> defendAtMost;
-    std::array<Column, 7> defendAbove;
+    const RankedDie attack(attackers, attackFaces);
+    const RankedDie defend(defenders, defendFaces);
+    std::vector<Column> attackAtMost;
+    std::vector<Column> attackAbove;
+    std::vector<Column> defendAtMost;
+    std::vector<Column> defendAbove;
+    // The chances at pair position t of a block that the attacker's die beats the defender's,
+    // and the other way round, where the defender's die gains `shift` on the attacker's.
+    const auto higherAt = [&](std::size_t t, std::int32_t shift) {
+        double higher = 0;
+        for (std::int32_t y = 1; y <= defendFaces; ++y) {
+            const auto face = static_cast<std::size_t>(y);
+            higher += (defendAtMost[face][t] - defendAtMost[face - 1][t]) * attackAbove[place(y + shift, attackFaces)][t];
+        }
+        return higher;
+    };
+    const auto lowerAt = [&](std::size_t t, std::int32_t shift) {
+        double lower = 0;
+        for (std::int32_t x = 1; x <= attackFaces; ++x) {
+            const auto face = static_cast<std::size_t>(x);
+            lower += (attackAtMost[face][t] - attackAtMost[face - 1][t]) *
+                     defendAbove[place(x - shift - tie, defendFaces)][t];
+        }
+        return lower;
+    };
     CompensatedSum attackerLosses;
     CompensatedSum defenderLosses;
     const std::int32_t pairs = std::min(attackers, defenders);
@@ -213,17 +137,27 @@ ExactExpectation ExactLossesPerThrow(const RunSettings& settings)
         // P(D = y) P(A > y), and the other way round likewise. P(D = y), a difference of two
         // distribution values, is all rounding where both are close to 1, for faces above
         // the likeliest one; but it is then weighed by P(A > y), smaller than for the
-        // likeliest face, whose own probability is at least 1/6. So the rounding stays a few
+        // likeliest face, whose own probability is at least 1/F. So the rounding stays a few
         // units in the last place of the sum, however small the sum.
         Column attackerHigher{};
         Column attackerLower{};
-        for (std::size_t face = 1; face <= 6; ++face)
-            for (std::size_t t = 0; t < kBlock; ++t) {
-                const double defendFace = defendAtMost[face][t] - defendAtMost[face - 1][t];
-                const double attackFace = attackAtMost[face][t] - attackAtMost[face - 1][t];
-                attackerHigher[t] += defendFace * attackAbove[face][t];
-                attackerLower[t] += attackFace * defendAbove[face - tie][t];
-            }
+        for (std::int32_t y = 1; y <= defendFaces; ++y) {
+            const auto face = static_cast<std::size_t>(y);
+            const Column& beats = attackAbove[place(y + shifts.rest, attackFaces)];
+            for (std::size_t t = 0; t < kBlock; ++t)
+                attackerHigher[t] += (defendAtMost[face][t] - defendAtMost[face - 1][t]) * beats[t];
+        }
+        for (std::int32_t x = 1; x <= attackFaces; ++x) {
+            const auto face = static_cast<std::size_t>(x);
+            const Column& beaten = defendAbove[place(x - shifts.rest - tie, defendFaces)];
+            for (std::size_t t = 0; t < kBlock; ++t)
+                attackerLower[t] += (attackAtMost[face][t] - attackAtMost[face - 1][t]) * beaten[t];
+        }
+        // A `high` bonus changes the first pair alone.
+        if (block == 0 && shifts.first != shifts.rest) {
+            attackerHigher[0] = higherAt(0, shifts.first);
+            attackerLower[0] = lowerAt(0, shifts.first);
+        }
         double higher = 0;
         double lower = 0;
         for (std::size_t t = 0, count = static_cast<std::size_t>(std::min(kBlock, pairs - block * kBlock)); t < count;
@@ -234,7 +168,10 @@ ExactExpectation ExactLossesPerThrow(const RunSettings& settings)
         defenderLosses.Add(higher);
         attackerLosses.Add(lower);
     }
-    return {attackerLosses.Value(), defenderLosses.Value()};
+    ExactExpectation e;
+    e.attackerLosses = attackerLosses.Value();
+    e.defenderLosses = defenderLosses.Value();
+    return e;
 }
 
 }  // namespace mMain

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "random_source.h"
+#include "run_settings.h"
 #include "sort_ranges.h"
 
 namespace mMain {
@@ -45,6 +46,37 @@ inline ThrowLosses ThrowWith(std::int32_t attackers, std::int32_t defenders, boo
     for (std::int32_t i = 0; i < pairs; ++i) {
         losses.defender += attack[-i] > defend[-i];
         losses.attacker += attack[-i] < defend[-i] + tie;
+    }
+    return losses;
+}
+
+// A throw under house rules (RunSettings::PlainDice() false): each side's dice drawn with their
+// own faces, unbiased, then sorted and paired as above; a bonus raises what a die counts in the
+// comparison (the highest alone, or every one), never its place in the ranking. Kept apart from
+// ThrowWith so that the six-sided loop stays as it is.
+template <typename Draws>
+inline ThrowLosses ThrowUnderRules(const RunSettings& rules, std::int32_t attackers, std::int32_t defenders,
+                                   std::int32_t* attackRolls, std::int32_t* defendRolls, Draws& draws)
+{
+    ThrowDiceOf(attackRolls, static_cast<std::size_t>(attackers), rules.attackerFaces, draws);
+    ThrowDiceOf(defendRolls, static_cast<std::size_t>(defenders), rules.defenderFaces, draws);
+    sort_detail::SortRange(attackRolls, 0, attackers - 1, draws);
+    sort_detail::SortRange(defendRolls, 0, defenders - 1, draws);
+
+    const std::int32_t pairs = std::min(attackers, defenders);
+    const std::int32_t tie = rules.blnDefAdvantage ? 1 : 0;
+    const std::int32_t attackAll = rules.attackerBonus == DieBonus::All ? 1 : 0;
+    const std::int32_t defendAll = rules.defenderBonus == DieBonus::All ? 1 : 0;
+    const std::int32_t attackTop = attackAll + (rules.attackerBonus == DieBonus::High ? 1 : 0);
+    const std::int32_t defendTop = defendAll + (rules.defenderBonus == DieBonus::High ? 1 : 0);
+    const std::int32_t* attack = attackRolls + attackers - 1;
+    const std::int32_t* defend = defendRolls + defenders - 1;
+    ThrowLosses losses;
+    for (std::int32_t i = 0; i < pairs; ++i) {
+        const std::int32_t a = attack[-i] + (i == 0 ? attackTop : attackAll);
+        const std::int32_t d = defend[-i] + (i == 0 ? defendTop : defendAll);
+        losses.defender += a > d;
+        losses.attacker += a < d + tie;
     }
     return losses;
 }

@@ -43,6 +43,35 @@ inline std::ptrdiff_t IndexFromBits(std::ptrdiff_t lower, std::ptrdiff_t upper, 
     return lower + static_cast<std::ptrdiff_t>(((bits >> 8) * count) >> 24);
 }
 
+// A value 0..range - 1 from words of the generator, every value alike: Lemire's bounded method.
+// The product of a word and the range, taken as a fixed-point number, gives the value in its
+// high half; of the 2^w words, 2^w mod range would make the low values likelier, and those are
+// exactly the words whose low half falls below 2^w mod range, which are drawn again. The
+// remainder is worked out only when the low half is below the range at all, which is rare.
+template <typename Word, typename Wide, typename Next>
+inline Word BoundedDraw(Word range, Next next)
+{
+    Wide product = static_cast<Wide>(next()) * range;
+    auto low = static_cast<Word>(product);
+    if (low < range) [[unlikely]] {
+        const auto threshold = static_cast<Word>(static_cast<Word>(static_cast<Word>(0) - range) % range);
+        while (low < threshold) {
+            product = static_cast<Wide>(next()) * range;
+            low = static_cast<Word>(product);
+        }
+    }
+    return static_cast<Word>(product >> (8 * sizeof(Word)));
+}
+
+// A face 1..faces of a die, from 32-bit words.
+template <typename Next>
+inline std::int32_t FaceFromWords(std::int32_t faces, Next next)
+{
+    return static_cast<std::int32_t>(
+               BoundedDraw<std::uint32_t, std::uint64_t>(static_cast<std::uint32_t>(faces), next)) +
+           1;
+}
+
 // PCG32 with its parts within reach, so that a burst of draws (EngineDraws) can step a copy of
 // its state in registers with the generator's own step and output functions.
 class Pcg32 : public pcg32 {
@@ -78,6 +107,11 @@ public:
         return Pcg32::Output(drawn);
     }
     std::int32_t NextDie() { return DieFaceFromBits(NextBits()); }
+    // A die of any faces, unbiased; may take more than one value.
+    std::int32_t NextFace(std::int32_t faces)
+    {
+        return FaceFromWords(faces, [this] { return NextBits(); });
+    }
     std::ptrdiff_t NextIndex(std::ptrdiff_t lower, std::ptrdiff_t upper)
     {
         return IndexFromBits(lower, upper, NextBits());
@@ -129,6 +163,14 @@ public:
         if (scripted_) [[unlikely]]
             return DieFace(NextScripted());
         return DieFaceFromBits(engine_());
+    }
+
+    // A die of any faces, unbiased (FaceFromWords); scripted, floor(faces r) + 1.
+    std::int32_t NextFace(std::int32_t faces)
+    {
+        if (scripted_) [[unlikely]]
+            return static_cast<std::int32_t>(faces * static_cast<double>(NextScripted())) + 1;
+        return FaceFromWords(faces, [this] { return static_cast<std::uint32_t>(engine_()); });
     }
 
     // An index from lower..upper: IndexFromUnit(lower, upper, Next()).
@@ -190,6 +232,14 @@ template <typename Draws>
 std::int32_t DieValue(Draws& draws)
 {
     return draws.NextDie();
+}
+
+// n dice of the given faces in a row into faces[0 .. n - 1].
+template <typename Draws>
+void ThrowDiceOf(std::int32_t* faces, std::size_t n, std::int32_t sides, Draws& draws)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        faces[i] = draws.NextFace(sides);
 }
 
 // n dice in a row into faces[0 .. n - 1].

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "one_throw.h"
+#include "whole_battle_settings.h"
 
 namespace mMain {
 
@@ -84,15 +85,22 @@ void RunModel::Iterate()
     (this->*iterate_)();
 }
 
-template <std::int32_t kAttackers, std::int32_t kDefenders>
+template <std::int32_t kAttackers, std::int32_t kDefenders, bool kRules>
 void RunModel::IterateWith()
 {
     const std::int32_t attackers = kAttackers != 0 ? kAttackers : settings_.lngAttackerDice;
     const std::int32_t defenders = kDefenders != 0 ? kDefenders : settings_.lngDefenderDice;
     std::int32_t* attackRolls = lngAttackRolls_.data();
     std::int32_t* defendRolls = lngDefendRolls_.data();
-    const ThrowLosses losses = OneThrow<kAttackers, kDefenders>(attackers, defenders, settings_.blnDefAdvantage,
-                                                                attackRolls, defendRolls, random_);
+    ThrowLosses losses;
+    if constexpr (kRules) {
+        random_.Burst([&](auto& draws) {
+            losses = ThrowUnderRules(settings_, attackers, defenders, attackRolls, defendRolls, draws);
+        });
+    } else {
+        losses = OneThrow<kAttackers, kDefenders>(attackers, defenders, settings_.blnDefAdvantage, attackRolls,
+                                                  defendRolls, random_);
+    }
     // The dice of the latest throw, highest first, for the window to show.
     std::int32_t* attack = lngAttackRanked_.data();
     std::int32_t* defend = lngDefendRanked_.data();
@@ -128,6 +136,11 @@ RunModel::IterationStep RunModel::StepFor(const RunSettings& settings)
         Row{&RunModel::IterateWith<2, 1>, &RunModel::IterateWith<2, 2>, &RunModel::IterateWith<2, 3>},
         Row{&RunModel::IterateWith<3, 1>, &RunModel::IterateWith<3, 2>, &RunModel::IterateWith<3, 3>},
     };
+    // House rules take their own throw; the six-sided dice of the windows never do.
+    if (!settings.PlainDice()) {
+        CheckDice(settings);
+        return &RunModel::IterateWith<0, 0, true>;
+    }
     const auto a = settings.lngAttackerDice;
     const auto d = settings.lngDefenderDice;
     if (a <= 3 && d <= 3)

@@ -84,7 +84,8 @@ private:
     using IterationStep = void (RunModel::*)();
     static IterationStep StepFor(const RunSettings& settings);
     // One iteration for kAttackers against kDefenders dice; 0 takes the count from the settings.
-    template <std::int32_t kAttackers, std::int32_t kDefenders>
+    // kRules: the throw under house rules (ThrowUnderRules) rather than of six-sided dice.
+    template <std::int32_t kAttackers, std::int32_t kDefenders, bool kRules = false>
     void IterateWith();
     void RunIterations();
 

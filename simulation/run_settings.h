@@ -4,11 +4,28 @@
 
 namespace mMain {
 
-// What the setup window hands to a run: the dice each side throws and who wins ties.
+// A house rule that raises what a side's dice count in the comparisons (never their ranking):
+// by 1 on its highest die, or by 1 on each of its dice.
+enum class DieBonus : std::uint8_t { None, High, All };
+
+// What the setup window hands to a run: the dice each side throws and who wins ties, and the
+// house rules (the faces of each side's dice and their bonuses), whose defaults are the
+// six-sided dice of the windows.
 struct RunSettings {
     std::int32_t lngAttackerDice = 0;
     std::int32_t lngDefenderDice = 0;
     bool blnDefAdvantage = false;  // a tie costs the attacker
+    std::int32_t attackerFaces = 6;  // each die shows 1..faces, all alike
+    std::int32_t defenderFaces = 6;
+    DieBonus attackerBonus = DieBonus::None;
+    DieBonus defenderBonus = DieBonus::None;
+
+    // Six-sided dice without a bonus on either side: the dice of the original design.
+    bool PlainDice() const
+    {
+        return attackerFaces == 6 && defenderFaces == 6 && attackerBonus == DieBonus::None &&
+               defenderBonus == DieBonus::None;
+    }
 };
 
 // The one set of run settings of the process; only the setup window's Start writes it.
@@ -16,5 +33,9 @@ inline RunSettings runSettings;
 
 // A side may throw this many dice at most: the sort addresses no more.
 inline constexpr std::int32_t kMaxDice = 32767;
+
+// The faces a die may have.
+inline constexpr std::int32_t kMinFaces = 2;
+inline constexpr std::int32_t kMaxFaces = 100;
 
 }  // namespace mMain

@@ -64,6 +64,23 @@ BattleResult WholeBattleRun::Fight()
     std::int32_t attackerLeft = settings_.attackerArmies;
     std::int32_t defenderLeft = settings_.defenderArmies;
     std::int64_t throws = 0;
+    if (!settings_.dice.PlainDice()) {
+        const RunSettings& rules = settings_.dice;
+        random_.Burst([&](auto& draws) {
+            while (defenderLeft > 0 && attackerLeft > stopAt) {
+                const std::int32_t attackers = std::min(mostAttackers, attackerLeft);
+                const std::int32_t defenders = std::min(mostDefenders, defenderLeft);
+                const ThrowLosses losses =
+                    ThrowUnderRules(rules, attackers, defenders, attackRolls, defendRolls, draws);
+                attackerLeft -= losses.attacker;
+                defenderLeft -= losses.defender;
+                ++throws;
+            }
+        });
+        const BattleResult result{attackerLeft, defenderLeft, throws};
+        tallies_.Add(result);
+        return result;
+    }
     // The whole battle in one burst of draws: the generator's state stays in registers.
     random_.Burst([&](auto& draws) {
         while (defenderLeft > 0 && attackerLeft > stopAt) {

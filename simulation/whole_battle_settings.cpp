@@ -12,6 +12,14 @@ void CheckDice(const RunSettings& dice)
         throw std::invalid_argument("Dice counts must be from 1 to " + std::to_string(kMaxDice) + ", not " +
                                     std::to_string(dice.lngAttackerDice) + " and " +
                                     std::to_string(dice.lngDefenderDice));
+    if (dice.attackerFaces < kMinFaces || dice.attackerFaces > kMaxFaces || dice.defenderFaces < kMinFaces ||
+        dice.defenderFaces > kMaxFaces)
+        throw std::invalid_argument("Faces must be from " + std::to_string(kMinFaces) + " to " +
+                                    std::to_string(kMaxFaces) + ", not " + std::to_string(dice.attackerFaces) +
+                                    " and " + std::to_string(dice.defenderFaces));
+    for (const DieBonus bonus : {dice.attackerBonus, dice.defenderBonus})
+        if (bonus != DieBonus::None && bonus != DieBonus::High && bonus != DieBonus::All)
+            throw std::invalid_argument("A bonus must be none, high or all");
 }
 
 void CheckArmies(const char* side, std::int32_t armies)

@@ -19,7 +19,8 @@ struct WholeBattleSettings {
 inline constexpr std::int32_t kMaxArmies = 1000000;
 
 // Each throws std::invalid_argument, naming what is wrong, unless its part lies in its range:
-// dice 1..kMaxDice a side, armies 1..kMaxArmies, a stop 0..attackerArmies - 1.
+// dice 1..kMaxDice a side of kMinFaces..kMaxFaces faces, armies 1..kMaxArmies, a stop
+// 0..attackerArmies - 1.
 void CheckDice(const RunSettings& dice);
 void CheckArmies(const char* side, std::int32_t armies);
 void CheckStop(std::int32_t stopAt, std::int32_t attackerArmies);

@@ -1,9 +1,10 @@
 #pragma once
 
 // The exact law of one throw's losses for small battles, by enumerating every throw of fair
-// dice in whole numbers. Each side's 6^n throws are first counted by their faces sorted highest
-// first, and only the distinct sorted throws of the two sides are paired: 5 against 5 dice then
-// pairs 252 x 252 sorted throws rather than visiting 6^10 throws.
+// dice in whole numbers. Each side's F^n throws are first counted by their faces sorted highest
+// first, and only the distinct sorted throws of the two sides are paired: 5 against 5 six-sided
+// dice then pairs 252 x 252 sorted throws rather than visiting 6^10 throws. A bonus is applied
+// as the house rule reads: to the highest die after ranking, or to every die.
 
 #include <algorithm>
 #include <cstdint>
@@ -19,7 +20,7 @@ namespace enumeration {
 using Faces = std::vector<int>;
 
 // Every throw of n dice, by its faces highest first, with how many throws give it.
-inline std::map<Faces, std::int64_t> SortedThrows(int n)
+inline std::map<Faces, std::int64_t> SortedThrows(int n, int sides = 6)
 {
     std::map<Faces, std::int64_t> counts;
     Faces faces(static_cast<std::size_t>(n), 1);
@@ -28,7 +29,7 @@ inline std::map<Faces, std::int64_t> SortedThrows(int n)
         std::sort(sorted.begin(), sorted.end(), std::greater<>());
         ++counts[sorted];
         std::size_t i = 0;
-        while (i < faces.size() && faces[i] == 6)
+        while (i < faces.size() && faces[i] == sides)
             faces[i++] = 1;
         if (i == faces.size())
             return counts;
@@ -36,7 +37,31 @@ inline std::map<Faces, std::int64_t> SortedThrows(int n)
     }
 }
 
-// Sums over all 6^(a + d) throws, in whole numbers.
+// What the k-th highest die (from 0) counts in a comparison under a bonus.
+inline int Counted(const Faces& sorted, std::size_t k, mMain::DieBonus bonus)
+{
+    const bool raised = bonus == mMain::DieBonus::All || (bonus == mMain::DieBonus::High && k == 0);
+    return sorted[k] + (raised ? 1 : 0);
+}
+
+// The losses of one pair of sorted throws: {attacker, defender}.
+inline std::pair<std::int64_t, std::int64_t> PairLosses(const mMain::RunSettings& s, const Faces& a, const Faces& d)
+{
+    const std::size_t pairs = std::min(a.size(), d.size());
+    std::int64_t attackerLost = 0;
+    std::int64_t defenderLost = 0;
+    for (std::size_t i = 0; i < pairs; ++i) {
+        const int attack = Counted(a, i, s.attackerBonus);
+        const int defend = Counted(d, i, s.defenderBonus);
+        if (attack > defend)
+            ++defenderLost;
+        else if (attack < defend || s.blnDefAdvantage)
+            ++attackerLost;
+    }
+    return {attackerLost, defenderLost};
+}
+
+// Sums over all F_a^a F_d^d throws, in whole numbers.
 struct LossSums {
     std::int64_t throws = 0;
     std::int64_t attacker = 0, defender = 0;                          // losses
@@ -69,20 +94,12 @@ private:
 
 inline LossSums Enumerate(const mMain::RunSettings& s)
 {
-    const auto attack = SortedThrows(s.lngAttackerDice);
-    const auto defend = SortedThrows(s.lngDefenderDice);
-    const std::size_t pairs = static_cast<std::size_t>(std::min(s.lngAttackerDice, s.lngDefenderDice));
+    const auto attack = SortedThrows(s.lngAttackerDice, s.attackerFaces);
+    const auto defend = SortedThrows(s.lngDefenderDice, s.defenderFaces);
     LossSums sums;
     for (const auto& [a, aCount] : attack)
         for (const auto& [d, dCount] : defend) {
-            std::int64_t attackerLost = 0;
-            std::int64_t defenderLost = 0;
-            for (std::size_t i = 0; i < pairs; ++i) {
-                if (a[i] > d[i])
-                    ++defenderLost;
-                else if (a[i] < d[i] || s.blnDefAdvantage)
-                    ++attackerLost;
-            }
+            const auto [attackerLost, defenderLost] = PairLosses(s, a, d);
             const std::int64_t count = aCount * dCount;
             sums.throws += count;
             sums.attacker += count * attackerLost;
@@ -95,27 +112,20 @@ inline LossSums Enumerate(const mMain::RunSettings& s)
     return sums;
 }
 
-// How many of the 6^(a + d) throws cost the attacker i dice and the defender j, as
+// How many of the F_a^a F_d^d throws cost the attacker i dice and the defender j, as
 // counts[i][j] (up to 5 a side: the counts and their total fit in 64 bits with room to spare).
 using SplitCounts = std::vector<std::vector<std::int64_t>>;
 
 inline SplitCounts EnumerateSplit(const mMain::RunSettings& s)
 {
-    const auto attack = SortedThrows(s.lngAttackerDice);
-    const auto defend = SortedThrows(s.lngDefenderDice);
+    const auto attack = SortedThrows(s.lngAttackerDice, s.attackerFaces);
+    const auto defend = SortedThrows(s.lngDefenderDice, s.defenderFaces);
     const std::size_t pairs = static_cast<std::size_t>(std::min(s.lngAttackerDice, s.lngDefenderDice));
     SplitCounts counts(pairs + 1, std::vector<std::int64_t>(pairs + 1, 0));
     for (const auto& [a, aCount] : attack)
         for (const auto& [d, dCount] : defend) {
-            std::size_t attackerLost = 0;
-            std::size_t defenderLost = 0;
-            for (std::size_t i = 0; i < pairs; ++i) {
-                if (a[i] > d[i])
-                    ++defenderLost;
-                else if (a[i] < d[i] || s.blnDefAdvantage)
-                    ++attackerLost;
-            }
-            counts[attackerLost][defenderLost] += aCount * dCount;
+            const auto [attackerLost, defenderLost] = PairLosses(s, a, d);
+            counts[static_cast<std::size_t>(attackerLost)][static_cast<std::size_t>(defenderLost)] += aCount * dCount;
         }
     return counts;
 }

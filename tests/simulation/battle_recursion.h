@@ -15,20 +15,37 @@ namespace recursion {
 // split[i][j]: the chance that a throw of a against d dice costs the attacker i and the defender j.
 using Split = std::array<std::array<double, 6>, 6>;
 
-inline Split EnumerateSplit(int a, int d, bool advantage)
+// House rules: each side's faces, and its bonus: 1 on its highest die after ranking, or on all.
+enum class Bonus { None, High, All };
+struct Rules {
+    int attackerFaces = 6, defenderFaces = 6;
+    Bonus attackerBonus = Bonus::None, defenderBonus = Bonus::None;
+};
+
+inline Split EnumerateSplit(int a, int d, bool advantage, const Rules& rules = {})
 {
     Split split{};
     const int dice = a + d;
     int throws = 1;
     for (int i = 0; i < dice; ++i)
-        throws *= 6;
+        throws *= i < a ? rules.attackerFaces : rules.defenderFaces;
+    const auto raised = [](Bonus bonus, std::size_t k) {
+        return bonus == Bonus::All || (bonus == Bonus::High && k == 0) ? 1 : 0;
+    };
     for (int code = 0; code < throws; ++code) {
         std::vector<int> attack, defend;
         int rest = code;
-        for (int i = 0; i < dice; ++i, rest /= 6)
-            (i < a ? attack : defend).push_back(rest % 6 + 1);
+        for (int i = 0; i < dice; ++i) {
+            const int faces = i < a ? rules.attackerFaces : rules.defenderFaces;
+            (i < a ? attack : defend).push_back(rest % faces + 1);
+            rest /= faces;
+        }
         std::sort(attack.begin(), attack.end(), std::greater<>());
         std::sort(defend.begin(), defend.end(), std::greater<>());
+        for (std::size_t k = 0; k < attack.size(); ++k)
+            attack[k] += raised(rules.attackerBonus, k);
+        for (std::size_t k = 0; k < defend.size(); ++k)
+            defend[k] += raised(rules.defenderBonus, k);
         int attackerLost = 0, defenderLost = 0;
         for (std::size_t k = 0; k < std::min(attack.size(), defend.size()); ++k) {
             if (attack[k] > defend[k])
@@ -45,6 +62,7 @@ struct Battle {
     int attackerArmies, defenderArmies, attackerDice, defenderDice;
     bool advantage;
     int stopAt;
+    Rules rules = {};
 };
 
 struct Moments {
@@ -61,7 +79,7 @@ inline Figures Solve(const Battle& b)
 {
     const auto ends = [&](int att, int def) { return def == 0 || att <= b.stopAt; };
     const auto splitAt = [&](int att, int def) {
-        return EnumerateSplit(std::min(b.attackerDice, att), std::min(b.defenderDice, def), b.advantage);
+        return EnumerateSplit(std::min(b.attackerDice, att), std::min(b.defenderDice, def), b.advantage, b.rules);
     };
     // Forward: the chance of reaching each state, states taken by falling armies in all; a throw
     // that costs nobody leaves the state as it is, so it only rescales the others.
