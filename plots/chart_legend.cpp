@@ -16,8 +16,9 @@ void PaintSample(QPainter& painter, const LegendEntry& entry, const QRectF& samp
     const double middle = sample.center().y();
     switch (entry.kind) {
     case LegendEntry::Kind::Swatch:
-        painter.fillRect(sample.adjusted(4, 6, -24, -6), entry.colour);
-        painter.fillRect(sample.adjusted(24, 6, -4, -6), entry.second);
+        painter.fillRect(sample.adjusted(4, 6, -4, -6), entry.colour);
+        if (entry.second != entry.colour)
+            painter.fillRect(sample.adjusted(24, 6, -4, -6), entry.second);
         break;
     case LegendEntry::Kind::Marker:
         painter.setPen(QPen(entry.colour, 4, Qt::SolidLine, Qt::FlatCap));

@@ -270,7 +270,7 @@ private slots:
         }
         QCOMPARE(wide.pixelColor(201, 1), kBackground);
         QCOMPARE(wide.pixelColor(599, 298), kBackground);
-        const QImage scaled = direct.scaled(400, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage scaled = direct.scaledToWidth(400, Qt::SmoothTransformation);
         int close = 0;
         for (int y = 0; y < 300; ++y)
             for (int x = 0; x < 400; ++x)
