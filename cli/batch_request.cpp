@@ -1,5 +1,6 @@
 #include "batch_request.h"
 
+
 #include "cli_text.h"
 #include "command_options.h"
 
@@ -45,6 +46,14 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             result.text = *error;
             return result;
         }
+    }
+    if (parser.isSet(o.window)) {
+        if (const auto error = CheckWindow(o, parser, result.request)) {
+            result.text = *error;
+            return result;
+        }
+        result.action = ParsedCommandLine::Action::Window;
+        return result;
     }
     result.action = ParsedCommandLine::Action::Batch;
     return result;

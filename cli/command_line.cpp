@@ -193,6 +193,11 @@ int RunCommandLine(const QStringList& arguments, PictureSink* pictures)
     case ParsedCommandLine::Action::Version:
         return PrintAll(QCoreApplication::applicationName() + QLatin1Char(' ') +
                         QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+    case ParsedCommandLine::Action::Window:
+        // The window opens where there is a display, before the command line is reached.
+        ToStandardError(CliText::tr("velmoran: there is no display to open the windows on; see velmoran "
+                                    "--help for the command line."));
+        return kExitFailure;
     case ParsedCommandLine::Action::Batch: break;
     }
     try {

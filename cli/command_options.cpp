@@ -5,6 +5,7 @@
 
 #include <QThread>
 
+#include "chain_settings.h"
 #include "cli_text.h"
 #include "run_settings.h"
 #include "whole_battle_settings.h"
@@ -32,12 +33,28 @@ Options::Options()
                          .arg(mMain::kMaxArmies),
                      CliText::tr("N")),
       defenderArmies({QStringLiteral("D"), QStringLiteral("defender-armies")},
-                     CliText::tr("The defender's armies, as for --attacker-armies. The attacker wins when they are gone."),
+                     CliText::tr("The defender's armies, as for --attacker-armies. The attacker wins when they are "
+                                 "gone. A list such as 5,3,2 is a chain: territories attacked in that order, each "
+                                 "taken on to the next with the armies left (at most %1 territories, %2 armies "
+                                 "in all).")
+                         .arg(mMain::kMaxTerritories)
+                         .arg(mMain::kMaxChainDefenders),
                      CliText::tr("N")),
       stopAt(QStringLiteral("stop-at"),
              CliText::tr("With whole battles: the attacker stops once it has S armies or fewer left, S below its "
                          "armies (below the low end of a range). Default 0: it fights to its last army."),
              CliText::tr("S")),
+      leave(QStringLiteral("leave"),
+            CliText::tr("With a chain: the armies the attacker leaves in each territory it takes, 1 or more "
+                        "(default 1); the others fight on against the next territory."),
+            CliText::tr("L")),
+      goal(QStringLiteral("goal"),
+           CliText::tr("In place of --attacker-armies: the fewest attacker armies, up to %1, whose exact chance "
+                       "to take every territory of --defender-armies is at least P (0.8 or 80 %, above 0 and "
+                       "below 1); then the usual figures with that many. With a range LO-HI of defender "
+                       "armies: a table, one answer for each.")
+               .arg(mMain::kMaxArmies),
+           CliText::tr("P")),
       iterations({QStringLiteral("n"), QStringLiteral("iterations")},
                  CliText::tr("Throws per battle, from 0 to %1 (default %2); 0 gives the exact figures alone. With "
                              "whole battles, the battles to simulate: by default %3, or fewer where they would "
@@ -68,6 +85,9 @@ Options::Options()
                        "whole battles. Works without a display.")
                .arg(mMain::kMaxOutcomePairs),
            CliText::tr("FILE")),
+      window(QStringLiteral("window"),
+             CliText::tr("Opens the whole-battle window instead, filled in from -a, -d, -A, -D (one count or a "
+                         "chain), --advantage, --stop-at, --leave and --goal where given.")),
       quiet({QStringLiteral("q"), QStringLiteral("quiet")},
             CliText::tr("No progress bar. (It shows only on a terminal, once the work has "
                         "taken more than half a second.)"))
@@ -78,8 +98,8 @@ int Options::DefaultJobs() { return std::max(1, QThread::idealThreadCount()); }
 
 QList<QCommandLineOption> Options::All() const
 {
-    return {help,  version,   attacker,   defender, attackerArmies, defenderArmies, stopAt,
-            advantage, iterations, seed, format,   jobs,           plot,           quiet};
+    return {help,      version,    attacker, defender, attackerArmies, defenderArmies, stopAt, leave, goal,
+            advantage, iterations, seed,     format,   jobs,           plot,           window, quiet};
 }
 
 QString ProgramName() { return QStringLiteral("velmoran"); }
@@ -96,8 +116,17 @@ QString Accepts(const Options& o, const QCommandLineOption& option)
 {
     if (&option == &o.attacker || &option == &o.defender)
         return CliText::tr("a dice count from 1 to %1, or a range LO-HI of such counts").arg(mMain::kMaxDice);
-    if (&option == &o.attackerArmies || &option == &o.defenderArmies)
+    if (&option == &o.attackerArmies)
         return CliText::tr("a number of armies from 1 to %1, or a range LO-HI of such numbers").arg(mMain::kMaxArmies);
+    if (&option == &o.defenderArmies)
+        return CliText::tr("a number of armies from 1 to %1, or a range LO-HI of such numbers, or a list such as "
+                           "5,3,2 of at most %2 territories' armies")
+            .arg(mMain::kMaxArmies)
+            .arg(mMain::kMaxTerritories);
+    if (&option == &o.leave)
+        return CliText::tr("a number of armies from 1 to %1").arg(mMain::kMaxArmies);
+    if (&option == &o.goal)
+        return CliText::tr("a share above 0 and below 1, as 0.8 or 80%");
     if (&option == &o.iterations)
         return CliText::tr("a whole number from 0 to %1").arg(kMaxIterations);
     if (&option == &o.stopAt)
@@ -126,7 +155,7 @@ namespace {
 const QCommandLineOption* WithValue(const Options& o, const QString& name)
 {
     for (const QCommandLineOption* option : {&o.attacker, &o.defender, &o.attackerArmies, &o.defenderArmies, &o.stopAt,
-                                             &o.iterations, &o.seed, &o.format, &o.jobs, &o.plot})
+                                             &o.leave, &o.goal, &o.iterations, &o.seed, &o.format, &o.jobs, &o.plot})
         if (option->names().contains(name))
             return option;
     return nullptr;

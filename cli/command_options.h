@@ -28,11 +28,14 @@ struct Options {
     QCommandLineOption attackerArmies;
     QCommandLineOption defenderArmies;
     QCommandLineOption stopAt;
+    QCommandLineOption leave;
+    QCommandLineOption goal;
     QCommandLineOption iterations;
     QCommandLineOption seed;
     QCommandLineOption format;
     QCommandLineOption jobs;
     QCommandLineOption plot;
+    QCommandLineOption window;
     QCommandLineOption quiet;
 
     static int DefaultJobs();
@@ -66,6 +69,8 @@ std::optional<DiceRange> ReadRange(const Options& o, const QCommandLineOption& o
 std::optional<QString> ReadBattle(const Options& o, const QCommandLineParser& parser, BatchRequest& request);
 std::optional<QString> ReadRun(const Options& o, const QCommandLineParser& parser, BatchRequest& request);
 std::optional<QString> ReadOutput(const Options& o, const QCommandLineParser& parser, BatchRequest& request);
+// --window: only what the window shows may come with it, and no ranges.
+std::optional<QString> CheckWindow(const Options& o, const QCommandLineParser& parser, const BatchRequest& request);
 
 // The usage, the formats, examples and exit codes (--help).
 QString HelpText(QCommandLineParser& parser);
