@@ -14,6 +14,7 @@
 #include "pictures.h"
 #include "plots_front_end.h"
 #include "program_identity.h"
+#include "chain_pictures.h"
 #include "record_pictures.h"
 #include "translations.h"
 
@@ -31,15 +32,23 @@ public:
     {
         // A battle alone stopped before it was done is drawn as a sweep of one, with nothing in it.
         alone_ = request.Battles() == 1;
-        if (request.WholeBattles())
+        if (request.goal && request.GoalTable())
+            picture_ = GoalTablePicture(request);
+        else if (request.WholeBattles())
             picture_ = WholeBattleSweepPicture(request, seed);
         else
             picture_ = SweepPicture(request, seed);
+        request_ = request;
     }
 
     void Add(const cli::SweepRecord& record) override
     {
-        if (alone_)
+        if (const auto* row = std::get_if<cli::GoalRecord>(&record)) {
+            // A goal that even the most armies miss is drawn as a table of its one row.
+            if (!std::holds_alternative<plots::GoalTable>(picture_))
+                picture_ = GoalTablePicture(request_);
+            AddToPicture(std::get<plots::GoalTable>(picture_), *row);
+        } else if (alone_)
             picture_ = record;
         else if (auto* sweep = std::get_if<plots::ThrowSweep>(&picture_))
             AddToPicture(*sweep, std::get<cli::BattleRecord>(record));
@@ -58,6 +67,8 @@ public:
                 } else if constexpr (std::is_same_v<Picture, plots::WholeBattleSweep>) {
                     picture.run.partial = partial;
                     return plots::WritePicture(file, [&](QPainter& p) { plots::PaintWholeBattleSweep(p, picture); });
+                } else if constexpr (std::is_same_v<Picture, plots::GoalTable>) {
+                    return plots::WritePicture(file, [&](QPainter& p) { plots::PaintGoalTable(p, picture); });
                 } else {
                     return DrawAlone(file, picture, partial);
                 }
@@ -68,6 +79,10 @@ public:
 private:
     static std::optional<QString> DrawAlone(const QString& file, const cli::SweepRecord& record, bool partial)
     {
+        if (const auto* chain = std::get_if<cli::ChainRecord>(&record)) {
+            const plots::Chain picture = ChainPicture(*chain, partial);
+            return plots::WritePicture(file, [&](QPainter& p) { plots::PaintChain(p, picture); });
+        }
         if (const auto* whole = std::get_if<cli::WholeBattleRecord>(&record)) {
             const plots::WholeBattle picture = WholeBattlePicture(*whole, partial);
             return plots::WritePicture(file, [&](QPainter& p) { plots::PaintWholeBattle(p, picture); });
@@ -77,8 +92,9 @@ private:
     }
 
     bool alone_ = false;
-    // A sweep's heatmap, or a battle alone.
-    std::variant<plots::ThrowSweep, plots::WholeBattleSweep, cli::SweepRecord> picture_;
+    cli::BatchRequest request_;
+    // A sweep's heatmap, a goal table, or a battle (or chain) alone.
+    std::variant<plots::ThrowSweep, plots::WholeBattleSweep, plots::GoalTable, cli::SweepRecord> picture_;
 };
 
 // The offscreen platform asks where the session's runtime folder is; over ssh or in CI there may

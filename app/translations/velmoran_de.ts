@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>PlotText</name>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 territories of %2 armies in all</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmoran::cli</name>
     <message>
         <source>Shows this help and exits.</source>
@@ -306,10 +317,6 @@ liefert wieder dieselben Zahlen.
         <translation>Ganze Kämpfe, Wurf um Wurf bis zum Ende ausgefochten: die kämpfenden Armeen des Angreifers, von 1 bis %1, oder ein Bereich VON-BIS für eine Reihe. Braucht --defender-armies; --attacker und --defender sind dann einzelne Anzahlen: die meisten Würfel, die eine Seite auf einmal wirft (nie mehr, als sie Armeen hat).</translation>
     </message>
     <message>
-        <source>The defender&apos;s armies, as for --attacker-armies. The attacker wins when they are gone.</source>
-        <translation>Die Armeen des Verteidigers, wie bei --attacker-armies. Der Angreifer gewinnt, wenn keine mehr übrig ist.</translation>
-    </message>
-    <message>
         <source>With whole battles: the attacker stops once it has S armies or fewer left, S below its armies (below the low end of a range). Default 0: it fights to its last army.</source>
         <translation>Bei ganzen Kämpfen: Der Angreifer hört auf, sobald ihm S oder weniger Armeen bleiben; S ist kleiner als seine Armeenzahl (als das untere Ende eines Bereichs). Standard: 0, er kämpft bis zu seiner letzten Armee.</translation>
     </message>
@@ -430,6 +437,7 @@ Ohne Optionen öffnet %1 seine Fenster.
     </message>
     <message>
         <source>Defender</source>
+        <extracomment>Column heads of a goal&apos;s table: the defender&apos;s armies, the attacker&apos;s armies needed, the exact chance with them, and with one army fewer.</extracomment>
         <translation>Vert.</translation>
     </message>
     <message>
@@ -513,10 +521,6 @@ Ohne Optionen öffnet %1 seine Fenster.
         <translation>weitere Ausgänge: %1</translation>
     </message>
     <message>
-        <source>End states (the attacker won where the defender has 0 left):</source>
-        <translation>Ausgänge (der Angreifer hat gewonnen, wo dem Verteidiger 0 bleiben):</translation>
-    </message>
-    <message>
         <source>Interrupted: the figures come from %1 of %2 battles.</source>
         <translation>Unterbrochen: Die Zahlen beruhen auf %1 von %2 Kämpfen.</translation>
     </message>
@@ -545,6 +549,211 @@ eigenen Startwert angeben (-f csv und -f json geben ihn aus).
     <message>
         <source>(interrupted after %1 of %2 battles)</source>
         <translation>(unterbrochen nach %1 von %2 Kämpfen)</translation>
+    </message>
+    <message>
+        <source>its entry %1 is empty</source>
+        <translation>sein Eintrag %1 ist leer</translation>
+    </message>
+    <message>
+        <source>its entry %1 is not a whole number</source>
+        <translation>sein Eintrag %1 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>its entry %1 is not from 1 to %2</source>
+        <translation>sein Eintrag %1 liegt nicht zwischen 1 und %2</translation>
+    </message>
+    <message>
+        <source>it has more than %1 territories</source>
+        <translation>sie hat mehr als %1 Gebiete</translation>
+    </message>
+    <message>
+        <source>it has more than %1 armies in all</source>
+        <translation>sie hat insgesamt mehr als %1 Armeen</translation>
+    </message>
+    <message>
+        <source>%1 accepts %2, not &quot;%3&quot;: %4.</source>
+        <extracomment>%1 the option, %2 what it accepts, %3 the value, %4 what is wrong with it.</extracomment>
+        <translation>%1 erwartet %2, nicht „%3“: %4.</translation>
+    </message>
+    <message>
+        <source>%1 is for a chain of territories, and %2 is a range: give one count or a list such as 5,3,2.</source>
+        <translation>%1 gilt für eine Kette von Gebieten, und %2 ist ein Bereich: bitte eine Anzahl oder eine Liste wie 5,3,2 angeben.</translation>
+    </message>
+    <message>
+        <source>%1 takes the place of %2: give one of them.</source>
+        <translation>%1 steht anstelle von %2: bitte nur eines davon angeben.</translation>
+    </message>
+    <message>
+        <source>%1 needs exact figures, which need at most %2 pairs of dice in a throw; here a throw can have %3.</source>
+        <translation>%1 braucht exakte Zahlen, und die gibt es nur bis zu %2 Würfelpaaren in einem Wurf; hier kann ein Wurf %3 haben.</translation>
+    </message>
+    <message>
+        <source>%1 is a chain of territories, which takes one count for %2, not the range &quot;%3&quot;.</source>
+        <translation>%1 ist eine Kette von Gebieten, die für %2 eine einzelne Anzahl braucht, nicht den Bereich „%3“.</translation>
+    </message>
+    <message>
+        <source>One fewer %</source>
+        <translation>Eine weniger %</translation>
+    </message>
+    <message>
+        <source>Armies left in each territory taken: %1; the others fight on.</source>
+        <translation>Armeen, die in jedem eroberten Gebiet bleiben: %1; die übrigen kämpfen weiter.</translation>
+    </message>
+    <message>
+        <source>A chain of %1 territories: attacker armies %2 against defender armies %3.
+%4%5
+Seed %6; attacks: %7.
+
+</source>
+        <translation>Eine Kette von %1 Gebieten: Angreiferarmeen %2 gegen Verteidigerarmeen %3.
+%4%5
+Startwert %6; Angriffe: %7.
+
+</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attacks</source>
+        <translation>Angriffe</translation>
+    </message>
+    <message>
+        <source>Took every territory</source>
+        <translation>Alle Gebiete erobert</translation>
+    </message>
+    <message>
+        <source>Takes every territory</source>
+        <translation>Erobert alle Gebiete</translation>
+    </message>
+    <message>
+        <source>Territories taken</source>
+        <translation>Eroberte Gebiete</translation>
+    </message>
+    <message>
+        <source>Territory</source>
+        <translation>Gebiet</translation>
+    </message>
+    <message>
+        <source>Defenders</source>
+        <translation>Verteidiger</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>Erobert</translation>
+    </message>
+    <message>
+        <source>Each territory (the chance to take it and every one before it):</source>
+        <translation>Jedes Gebiet (die Chance, es und alle davor zu erobern):</translation>
+    </message>
+    <message>
+        <source>At least</source>
+        <translation>Mindestens</translation>
+    </message>
+    <message>
+        <source>End states (taken: territories; at least: the chance to take them all with at
+least that many left):</source>
+        <translation>Ausgänge (erobert: Gebiete; mindestens: die Chance, alle mit mindestens so
+vielen übrigen Armeen zu erobern):</translation>
+    </message>
+    <message>
+        <source>Interrupted: the figures come from %1 of %2 attacks.</source>
+        <translation>Unterbrochen: Die Zahlen beruhen auf %1 von %2 Angriffen.</translation>
+    </message>
+    <message>
+        <source>take every territory</source>
+        <translation>erobern alle Gebiete</translation>
+    </message>
+    <message>
+        <source>win</source>
+        <translation>gewinnen</translation>
+    </message>
+    <message>
+        <source>Goal %1: even %2 attacker armies %3 with only %4 %.
+</source>
+        <translation>Ziel %1: Selbst %2 Angreiferarmeen %3 nur mit %4 %.
+</translation>
+    </message>
+    <message>
+        <source>; %1 reach only %2 %</source>
+        <translation>; %1 erreichen nur %2 %</translation>
+    </message>
+    <message>
+        <source>Goal %1: %2 attacker armies %3 with %4 %%5.
+
+</source>
+        <translation>Ziel %1: %2 Angreiferarmeen %3 mit %4 %%5.
+
+</translation>
+    </message>
+    <message>
+        <source>The fewest attacker armies that win with at least %1, exactly, against
+defender armies %2 to %3.
+%4
+</source>
+        <translation>Die wenigsten Angreiferarmeen, die exakt mit mindestens %1 gewinnen, gegen
+Verteidigerarmeen %2 bis %3.
+%4
+</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>velmoran: --goal needs exact figures, which need at most %1 pairs of dice in a throw.</source>
+        <translation>velmoran: --goal braucht exakte Zahlen, und die gibt es nur bis zu %1 Würfelpaaren in einem Wurf.</translation>
+    </message>
+    <message>
+        <source>The defender&apos;s armies, as for --attacker-armies. The attacker wins when they are gone. A list such as 5,3,2 is a chain: territories attacked in that order, each taken on to the next with the armies left (at most %1 territories, %2 armies in all).</source>
+        <translation>Die Armeen des Verteidigers, wie bei --attacker-armies. Der Angreifer gewinnt, wenn sie fort sind. Eine Liste wie 5,3,2 ist eine Kette: Gebiete, in dieser Reihenfolge angegriffen, jedes mit den übrigen Armeen weiter zum nächsten (höchstens %1 Gebiete, insgesamt %2 Armeen).</translation>
+    </message>
+    <message>
+        <source>With a chain: the armies the attacker leaves in each territory it takes, 1 or more (default 1); the others fight on against the next territory.</source>
+        <translation>Bei einer Kette: die Armeen, die der Angreifer in jedem eroberten Gebiet lässt, 1 oder mehr (Standard: 1); die übrigen kämpfen gegen das nächste Gebiet weiter.</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>In place of --attacker-armies: the fewest attacker armies, up to %1, whose exact chance to take every territory of --defender-armies is at least P (0.8 or 80 %, above 0 and below 1); then the usual figures with that many. With a range LO-HI of defender armies: a table, one answer for each.</source>
+        <translation>Anstelle von --attacker-armies: die wenigsten Angreiferarmeen, bis %1, deren exakte Chance, alle Gebiete von --defender-armies zu erobern, mindestens P ist (0.8 oder 80 %, über 0 und unter 1); dann die üblichen Zahlen mit so vielen. Mit einem Bereich VON-BIS von Verteidigerarmeen: eine Tabelle mit einer Antwort je Anzahl.</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Opens the whole-battle window instead, filled in from -a, -d, -A, -D (one count or a chain), --advantage, --stop-at, --leave and --goal where given.</source>
+        <translation>Öffnet stattdessen das Fenster für ganze Kämpfe, ausgefüllt mit -a, -d, -A, -D (eine Anzahl oder eine Kette), --advantage, --stop-at, --leave und --goal, soweit angegeben.</translation>
+    </message>
+    <message>
+        <source>a number of armies from 1 to %1, or a range LO-HI of such numbers, or a list such as 5,3,2 of at most %2 territories&apos; armies</source>
+        <translation>eine Armeenzahl von 1 bis %1, einen Bereich VON-BIS solcher Zahlen oder eine Liste wie 5,3,2 der Armeen von höchstens %2 Gebieten</translation>
+    </message>
+    <message>
+        <source>a number of armies from 1 to %1</source>
+        <translation>eine Armeenzahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>a share above 0 and below 1, as 0.8 or 80%</source>
+        <translation>einen Anteil über 0 und unter 1, wie 0.8 oder 80%</translation>
+    </message>
+    <message>
+        <source>End states (the attacker won where the defender has 0 left; at least: the
+chance to win with at least that many left):</source>
+        <translation>Ausgänge (der Angreifer gewann, wo dem Verteidiger 0 bleiben; mindestens: die
+Chance, mit mindestens so vielen übrigen Armeen zu gewinnen):</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2, which takes only -a, -d, -A, -D, --advantage, --stop-at, --leave and --goal.</source>
+        <translation>%1 passt nicht zu %2, das nur -a, -d, -A, -D, --advantage, --stop-at, --leave und --goal nimmt.</translation>
+    </message>
+    <message>
+        <source>%1 takes one count with %2, not the range &quot;%3&quot;.</source>
+        <translation>%1 nimmt mit %2 eine einzelne Anzahl, nicht den Bereich „%3“.</translation>
     </message>
 </context>
 <context>
@@ -867,6 +1076,110 @@ eigenen Startwert angeben (-f csv und -f json geben ihn aus).
     <message>
         <source>&gt;99 %</source>
         <translation>&gt;99 %</translation>
+    </message>
+    <message>
+        <source>Chance to take it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The territories in the order attacked: their defending armies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The territories in the order attacked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;0.1 %</source>
+        <translation type="unfinished">&lt;1 % {0.1 ?}</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The attacker&apos;s armies left after taking every territory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The attacker&apos;s armies left after taking every territory, in bars of %1 from the count under each</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least so many left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least so many, exact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least so many, simulated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chain: %1 attacker armies against %2; the attacker takes all %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; leaves %2 in each territory taken; stops at %3; %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>attacks: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attacker armies needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>out of reach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The attacker armies a goal needs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The attacker armies a goal needs against %1 to %2 defender armies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal: the attacker wins with at least %1; at most %2 against %3 dice; %4; stops at %5; exact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At most %1 against %2 dice; %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wins with at least so many left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least so many left, exact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least so many left, simulated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;99</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The attacker wins, in % (line: 50 %)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
