@@ -22,11 +22,13 @@ constexpr std::int64_t kMostAhead = 4096;
 BattleSweep::BattleSweep(const BatchRequest& request, std::uint64_t seed)
     : request_(request), seed_(seed), battles_(request.Battles())
 {
-    if (request_.WholeBattles() && !request_.Chain()) {
+    if (request_.WholeBattles()) {
+        // A chain works out its exact figures beside its attacks (FightChain), reporting here.
         exact_ = std::make_shared<Exact>();
         exact_->firstRow = request_.attackerArmies->low;
         exact_->neededFrom = request_.attackerArmies->low;
-        exactWorker_ = std::thread([this] { WorkOutExact(); });
+        if (!request_.Chain())
+            exactWorker_ = std::thread([this] { WorkOutExact(); });
     }
     const auto threads =
         static_cast<int>(std::clamp<std::int64_t>(std::min({request.jobs, battles_, kMostJobs}), 1, kMostJobs));

@@ -30,7 +30,9 @@ SweepRecord BattleSweep::FightChain(Progress& progress)
     // Ctrl+C stops the exact figures too: they are then missing and the record partial.
     auto exact = std::async(std::launch::async, [settings, this]() -> std::optional<mMain::ExactChain> {
         try {
-            return mMain::ExactChainOdds(settings, mMain::ExactWork{&stop_, nullptr});
+            auto figures = mMain::ExactChainOdds(settings, mMain::ExactWork{&stop_, &exact_->done});
+            exact_->done.store(1, std::memory_order_relaxed);  // also where there are none to work out
+            return figures;
         } catch (const mMain::WorkStopped&) {
             return std::nullopt;
         }

@@ -87,8 +87,9 @@ WholeBattleRecord MakeWholeBattleRecord(const mMain::WholeBattleSettings& settin
 
 double EstimatedThrows(const mMain::WholeBattleSettings& s)
 {
-    const mMain::RunSettings full{std::min(s.dice.lngAttackerDice, s.attackerArmies),
-                                  std::min(s.dice.lngDefenderDice, s.defenderArmies), s.dice.blnDefAdvantage};
+    mMain::RunSettings full = s.dice;  // the same rules, with the dice of a full throw
+    full.lngAttackerDice = std::min(s.dice.lngAttackerDice, s.attackerArmies);
+    full.lngDefenderDice = std::min(s.dice.lngDefenderDice, s.defenderArmies);
     const mMain::ExactExpectation perThrow = mMain::ExactLossesPerThrow(full);
     // The battle ends as soon as either side has lost what it can: the attacker down to its
     // stop, or the defender to nothing.

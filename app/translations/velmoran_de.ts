@@ -368,6 +368,7 @@ Exit codes:
   1    any other failure, such as output that could not be written
   2    bad arguments
   130  interrupted by Ctrl+C: what was computed is printed, marked partial
+  143  ended by SIGTERM, 129 by SIGHUP: the same as Ctrl+C
 A reader that closes the output early (as head does) ends %1 quietly.
 
 Without options %1 opens its windows.
@@ -409,6 +410,7 @@ Exit-Codes:
   2    ungültige Argumente
   130  mit Strg+C unterbrochen: Was berechnet war, wird ausgegeben, als
        unvollständig markiert
+  143  durch SIGTERM beendet, 129 durch SIGHUP: wie bei Strg+C
 Ein Leser, der die Ausgabe früh schließt (wie head), beendet %1 still.
 
 Ohne Optionen öffnet %1 seine Fenster.
