@@ -1,0 +1,132 @@
+#include "battle_pass.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <map>
+
+#include "battle_steps.h"
+#include "compensated_sum.h"
+#include "level_band.h"
+
+namespace mMain {
+
+// The states are worked through level by level, a level being the attacker's plus the
+// defender's armies: every throw that changes something lowers it, by up to the pairs, so each
+// state is finished once the levels above it are, and only the levels that a throw from the
+// current one reaches are kept. A state's probability is that of ever reaching it; it passes on
+// to the states its throw leads to, or to an end. Where both sides throw all their dice and no
+// outcome ends the battle, every state has the same step, in a straight loop over the level.
+PassEnds ForwardPass(const RunSettings& dice, std::int32_t stop, std::int32_t firstAttacker,
+                     const std::vector<double>& start, std::int32_t defender, const ExactWork& work, PassShare share)
+{
+    PassEnds result;
+    const auto startCount = static_cast<std::int32_t>(start.size());
+    const std::int32_t lastAttacker = firstAttacker + startCount - 1;
+    result.wins.assign(static_cast<std::size_t>(std::max(lastAttacker, 0)) + 1, 0.0);
+    if (start.empty())
+        return result;
+    const std::int32_t mostPairs = MostPairs(dice, lastAttacker, defender);
+    const auto levels = static_cast<std::size_t>(mostPairs) + 1;
+    std::vector<Band> ring(levels);
+    const auto bandOf = [&](std::int32_t level) -> Band& { return ring[static_cast<std::size_t>(level) % levels]; };
+
+    Steps steps(dice);
+    // The states with every die thrown and no end within reach of a throw.
+    const std::int32_t fullPairs = std::min(dice.lngAttackerDice, dice.lngDefenderDice);
+    const Step* full = fullPairs <= kMaxOutcomePairs
+                           ? &steps.At(dice.lngAttackerDice, dice.lngDefenderDice)
+                           : nullptr;
+    const std::int32_t fullLow = std::max(dice.lngAttackerDice, stop + 1 + fullPairs);
+    const std::int32_t fullDefenderLow = std::max(dice.lngDefenderDice, fullPairs + 1);
+
+    // The full step's outcomes by the level they lead to.
+    std::map<std::int32_t, std::vector<Outcome>> fullByDown;
+    if (full)
+        for (const Outcome& o : full->outcomes)
+            fullByDown[o.attackerLost + o.defenderLost].push_back(o);
+
+    CompensatedSum throws;
+    CompensatedSum dropped;
+    const std::int32_t top = lastAttacker + defender;
+    const double levelShare = share.share / std::max(1, top - stop - 1);
+    // The lowest level with a state left: the attacker above the stop, the defender above 0.
+    for (std::int32_t level = top; level >= stop + 2; --level) {
+        work.Check();
+        if ((level & 1023) == 0)
+            work.Report(share.done + (top - level) * levelShare);
+        if (const std::int32_t starting = level - defender; starting >= firstAttacker && starting <= lastAttacker) {
+            if (const double p = start[static_cast<std::size_t>(starting - firstAttacker)]; p != 0) {
+                bandOf(level).Cover(starting, starting);
+                *bandOf(level).At(starting) += p;
+            }
+        }
+        Band& band = bandOf(level);
+        if (band.Empty())
+            continue;
+        dropped.Add(band.TrimNegligible());
+        if (band.Empty())
+            continue;
+        // The states in low..high take the straight loop; none without a full step.
+        std::int32_t low = std::max(band.First(), fullLow);
+        std::int32_t high = std::min(band.Last(), level - fullDefenderLow);
+        if (!full || low > high) {
+            low = band.Last() + 1;
+            high = band.Last();
+        }
+        // Room in the levels the throws reach, and only in those: with the advantage every
+        // throw of full dice costs both sides as many armies, and the levels between stay empty.
+        std::uint32_t downs = low <= high ? full->downs : 0;
+        for (std::int32_t attacker = band.First(); attacker <= band.Last(); ++attacker) {
+            if (attacker == low)
+                attacker = high + 1;
+            if (attacker <= band.Last() && *band.At(attacker) != 0)
+                downs |= steps.At(attacker, level - attacker).downs;
+        }
+        for (std::int32_t down = 1; down <= mostPairs && level - down >= stop + 2; ++down) {
+            const std::int32_t from = std::max(band.First() - down, stop + 1);
+            const std::int32_t to = std::min(band.Last(), level - down - 1);
+            if ((downs >> down & 1U) != 0 && from <= to)
+                bandOf(level - down).Cover(from, to);
+        }
+
+        double levelThrows = 0;
+        const auto general = [&](std::int32_t attacker) {
+            const double reached = *band.At(attacker);
+            if (reached == 0)
+                return;
+            const std::int32_t defenderNow = level - attacker;
+            const Step& step = steps.At(attacker, defenderNow);
+            levelThrows += reached * step.throws;
+            for (const Outcome& o : step.outcomes) {
+                const std::int32_t attackerLeft = attacker - o.attackerLost;
+                const std::int32_t defenderLeft = defenderNow - o.defenderLost;
+                const double p = reached * o.probability;
+                if (defenderLeft == 0)
+                    result.wins[static_cast<std::size_t>(attackerLeft)] += p;
+                else if (attackerLeft <= stop)
+                    result.stops[EndKey(attackerLeft, defenderLeft)] += p;
+                else
+                    *bandOf(attackerLeft + defenderLeft).At(attackerLeft) += p;
+            }
+        };
+        for (std::int32_t attacker = band.First(); attacker < low; ++attacker)
+            general(attacker);
+        if (low <= high) {
+            const double* from = band.At(low);
+            const auto count = static_cast<std::size_t>(high - low + 1);
+            levelThrows += SumOf(from, count) * full->throws;
+            for (const auto& [down, outcomes] : fullByDown)
+                PassOn(from, low, high, outcomes, bandOf(level - down));
+        }
+        for (std::int32_t attacker = high + 1; attacker <= band.Last(); ++attacker)
+            general(attacker);
+        throws.Add(levelThrows);
+        band.Clear();
+    }
+    work.Report(share.done + share.share);
+    result.throws = throws.Value();
+    result.dropped = dropped.Value();
+    return result;
+}
+
+}  // namespace mMain

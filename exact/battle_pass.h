@@ -1,0 +1,41 @@
+#pragma once
+
+// The pass forward over a whole battle's states, from one start or from a mixture of starts
+// (the attacker armies left over from taking the territory before, in a chain).
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "exact_work.h"
+#include "run_settings.h"
+
+namespace mMain {
+
+inline std::int64_t EndKey(std::int32_t attackerLeft, std::int32_t defenderLeft)
+{
+    return std::int64_t{attackerLeft} << 32 | defenderLeft;
+}
+
+// Where a pass forward ends up.
+struct PassEnds {
+    std::vector<double> wins;                        // [k]: the attacker wins with k armies left
+    std::unordered_map<std::int64_t, double> stops;  // the attacker stopped, by EndKey(attacker, defender left)
+    double throws = 0;                               // the expected throws
+    double dropped = 0;                              // given up as negligible (kNegligibleState)
+};
+
+// The share of the work that one pass takes: it reports done + share * (its part done).
+struct PassShare {
+    double done = 0;
+    double share = 1;
+};
+
+// A battle against `defender` armies whose attacker starts with firstAttacker + k armies with
+// probability start[k]; every start above the stop, and no throw of more than kMaxOutcomePairs
+// pairs within reach. Each start enters at its own level, since the pass is linear in them.
+PassEnds ForwardPass(const RunSettings& dice, std::int32_t stop, std::int32_t firstAttacker,
+                     const std::vector<double>& start, std::int32_t defender, const ExactWork& work = {},
+                     PassShare share = {});
+
+}  // namespace mMain
