@@ -1,0 +1,107 @@
+#include "chain_run.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "battle_throw.h"
+
+namespace mMain {
+
+void ChainTallies::Add(const ChainResult& result)
+{
+    ++attacks;
+    const auto taken = static_cast<std::size_t>(result.territories);
+    if (conquered.size() < taken)
+        conquered.resize(taken);
+    for (std::size_t k = 0; k < taken; ++k)
+        ++conquered[k];
+    territories += result.territories;
+    attackerLeft += result.attackerLeft;
+    defenderLeft += result.defenderLeft;
+    throws += result.throws;
+    const auto square = [](std::int64_t x) { return static_cast<WideSum>(static_cast<std::uint64_t>(x * x)); };
+    territoriesSquares += square(result.territories);
+    attackerLeftSquares += square(result.attackerLeft);
+    defenderLeftSquares += square(result.defenderLeft);
+    throwsSquares += static_cast<WideSum>(result.throws) * static_cast<WideSum>(result.throws);
+    ++ends[{result.territories, result.attackerLeft, result.defenderLeft}];
+}
+
+ChainRun::ChainRun(const ChainSettings& settings, RandomSource& random)
+    : settings_((CheckChain(settings), settings)), random_(random)
+{
+    tallies_.conquered.assign(settings.defenderArmies.size(), 0);
+    const std::int32_t mostDefenders = *std::max_element(settings.defenderArmies.begin(), settings.defenderArmies.end());
+    attackRolls_.resize(static_cast<std::size_t>(std::min(settings.dice.lngAttackerDice, settings.attackerArmies)));
+    defendRolls_.resize(static_cast<std::size_t>(std::min(settings.dice.lngDefenderDice, mostDefenders)));
+}
+
+ChainResult ChainRun::Fight()
+{
+    const std::int32_t mostAttackers = settings_.dice.lngAttackerDice;
+    const std::int32_t mostDefenders = settings_.dice.lngDefenderDice;
+    const bool advantage = settings_.dice.blnDefAdvantage;
+    const std::int32_t stopAt = settings_.stopAt;
+    const std::int32_t leave = settings_.leave;
+    const std::vector<std::int32_t>& chain = settings_.defenderArmies;
+    std::int32_t* attackRolls = attackRolls_.data();
+    std::int32_t* defendRolls = defendRolls_.data();
+    ChainResult result;
+    std::int32_t attackerLeft = settings_.attackerArmies;
+    std::int32_t defenderLeft = 0;
+    std::int64_t throws = 0;
+    std::int32_t taken = 0;
+    // The whole attack in one burst of draws, as a whole battle: a chain of one territory then
+    // draws exactly the same values.
+    random_.Burst([&](auto& draws) {
+        for (std::size_t t = 0; t < chain.size(); ++t) {
+            defenderLeft = chain[t];
+            while (defenderLeft > 0 && attackerLeft > stopAt) {
+                const std::int32_t attackers = std::min(mostAttackers, attackerLeft);
+                const std::int32_t defenders = std::min(mostDefenders, defenderLeft);
+                const ThrowLosses losses =
+                    BattleThrow(attackers, defenders, advantage, attackRolls, defendRolls, draws);
+                attackerLeft -= losses.attacker;
+                defenderLeft -= losses.defender;
+                ++throws;
+            }
+            if (defenderLeft > 0)
+                return;  // stopped within the battle
+            ++taken;
+            if (t + 1 == chain.size())
+                return;  // the last territory: every army that took it is left
+            attackerLeft -= leave;
+            if (attackerLeft <= stopAt) {
+                attackerLeft = std::max(attackerLeft, 0);
+                return;  // too few to fight on: the attack ends holding what it took
+            }
+        }
+    });
+    result.territories = taken;
+    result.attackerLeft = attackerLeft;
+    result.defenderLeft = defenderLeft;
+    result.throws = throws;
+    tallies_.Add(result);
+    return result;
+}
+
+HeadlessChains::HeadlessChains(const ChainSettings& settings, RandomSource& random, std::int64_t attackLimit,
+                               const std::atomic<bool>& stop, std::atomic<std::int64_t>& throwsDone)
+    : stop_(stop), throwsDone_(throwsDone), attackLimit_(attackLimit), run_(settings, random)
+{
+    if (attackLimit < 0)
+        throw std::invalid_argument("the attack limit must be 0 or more, not " + std::to_string(attackLimit));
+}
+
+void HeadlessChains::Run()
+{
+    const ChainTallies& tallies = run_.Tallies();
+    while (tallies.attacks < attackLimit_ && !stop_.load(std::memory_order_relaxed)) {
+        run_.Fight();
+        throwsDone_.store(tallies.throws, std::memory_order_relaxed);
+    }
+    throwsDone_.store(tallies.throws, std::memory_order_relaxed);
+}
+
+}  // namespace mMain
