@@ -8,16 +8,16 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "chart_legend.h"
 #include "chart_style.h"
+#include "curve_overlay.h"
 #include "plot_text.h"
 
 namespace velmoran::plots {
 
 namespace {
 
-const QRectF kPlot(170, 190, kCanvasWidth - 170 - 60, kCanvasHeight - 190 - 200);
 const QColor kWhisker{0x11, 0x11, 0x11};
-const QColor kMarker{0xd9, 0x5f, 0x02};  // stands out from the bars and the whiskers
 
 // The top of the axis and its tick step: 1, 2 or 5 times a power of ten, at most ten ticks.
 std::pair<double, double> Axis(double largest)
@@ -39,30 +39,30 @@ QString Percent(double share, double step)
     return PlotText::tr("%1 %").arg(QLocale::system().toString(share * 100, 'f', decimals));
 }
 
-void PaintYAxis(QPainter& painter, const BarChart& chart, double top, double step)
+void PaintYAxis(QPainter& painter, const BarChart& chart, const QRectF& plot, double top, double step)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setFont(LabelFont());
     const QFontMetricsF metrics(LabelFont());
     for (int i = 0; i * step <= top * (1 + 1e-9); ++i) {
-        const double y = kPlot.bottom() - i * step / top * kPlot.height();
+        const double y = plot.bottom() - i * step / top * plot.height();
         painter.setPen(QPen(kGridLine, 1));
-        painter.drawLine(QPointF(kPlot.left(), y), QPointF(kPlot.right(), y));
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(kInk);
-        painter.drawText(QRectF(kPlot.left() - 140, y - metrics.height() / 2, 128, metrics.height()),
+        painter.drawText(QRectF(plot.left() - 140, y - metrics.height() / 2, 128, metrics.height()),
                          Qt::AlignRight | Qt::AlignVCenter, Percent(i * step, step));
     }
     painter.setFont(AxisTitleFont());
-    painter.translate(40, kPlot.center().y());
+    painter.translate(40, plot.center().y());
     painter.rotate(-90);
-    painter.drawText(QRectF(-kPlot.height() / 2, -25, kPlot.height(), 50), Qt::AlignCenter, chart.yTitle);
+    painter.drawText(QRectF(-plot.height() / 2, -25, plot.height(), 50), Qt::AlignCenter, chart.yTitle);
     painter.restore();
 }
 
 // The labels under the bars: level, turned upright when they do not fit, thinned when even
 // then they would touch.
-void PaintLabels(QPainter& painter, const BarChart& chart, double pitch)
+void PaintLabels(QPainter& painter, const BarChart& chart, const QRectF& plot, double pitch)
 {
     const QFontMetricsF metrics(LabelFont());
     double widest = 0;
@@ -75,94 +75,93 @@ void PaintLabels(QPainter& painter, const BarChart& chart, double pitch)
     painter.setPen(kInk);
     painter.setFont(LabelFont());
     for (std::size_t i = 0; i < chart.bars.size(); i += std::size_t(step)) {
-        const double x = kPlot.left() + (double(i) + 0.5) * pitch;
+        const double x = plot.left() + (double(i) + 0.5) * pitch;
         if (upright) {
             painter.save();
-            painter.translate(x, kPlot.bottom() + 8);
+            painter.translate(x, plot.bottom() + 8);
             painter.rotate(-90);
             painter.drawText(QRectF(-widest, -metrics.height() / 2, widest, metrics.height()),
                              Qt::AlignRight | Qt::AlignVCenter, chart.bars[i].label);
             painter.restore();
         } else {
-            painter.drawText(QRectF(x - pitch / 2, kPlot.bottom() + 8, pitch, metrics.height()), Qt::AlignCenter,
+            painter.drawText(QRectF(x - pitch / 2, plot.bottom() + 8, pitch, metrics.height()), Qt::AlignCenter,
                              chart.bars[i].label);
         }
     }
-    const double below = kPlot.bottom() + 16 + (upright ? widest : metrics.height());
+    const double below = plot.bottom() + 16 + (upright ? widest : metrics.height());
     painter.setFont(AxisTitleFont());
     for (const BarGroup& group : chart.groups) {
-        const QRectF under(kPlot.left() + double(group.first) * pitch, below, double(group.count) * pitch, 44);
+        const QRectF under(plot.left() + double(group.first) * pitch, below, double(group.count) * pitch, 44);
         painter.drawText(under.adjusted(-60, 0, 60, 0), Qt::AlignHCenter | Qt::AlignTop, group.title);
     }
     painter.restore();
 }
 
-void PaintBars(QPainter& painter, const BarChart& chart, double top, double pitch)
+void PaintBars(QPainter& painter, const BarChart& chart, const QRectF& plot, double top, double pitch)
 {
-    const auto y = [top](double value) { return kPlot.bottom() - std::min(value, top) / top * kPlot.height(); };
-    const double width = pitch * 0.7;
+    const auto y = [&](double value) { return plot.bottom() - std::min(value, top) / top * plot.height(); };
+    // Bars too narrow for a gap between them close up into one area; their whiskers and
+    // markers thin out with them, so that a thousand of them still read as a shape.
+    const double width = pitch < 4 ? pitch : pitch * 0.7;
+    const double whiskerPen = std::clamp(pitch * 0.25, 0.6, 2.0);
+    const double markerPen = std::clamp(pitch * 0.4, 1.5, 4.0);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (std::size_t i = 0; i < chart.bars.size(); ++i) {
         const Bar& bar = chart.bars[i];
-        const double left = kPlot.left() + double(i) * pitch + (pitch - width) / 2;
+        const double left = plot.left() + double(i) * pitch + (pitch - width) / 2;
         if (bar.value) {
             QPainterPath path;
-            path.addRect(QRectF(QPointF(left, y(*bar.value)), QPointF(left + width, kPlot.bottom())));
+            path.addRect(QRectF(QPointF(left, y(*bar.value)), QPointF(left + width, plot.bottom())));
             painter.setPen(Qt::NoPen);
             painter.setBrush(bar.colour);
             painter.drawPath(path);
         }
         const double centre = left + width / 2;
         if (bar.whisker) {
-            painter.setPen(QPen(kWhisker, 2));
+            painter.setPen(QPen(kWhisker, whiskerPen));
             const double cap = std::min(width / 4, 12.0);
             painter.drawLine(QPointF(centre, y(bar.whisker->low)), QPointF(centre, y(bar.whisker->high)));
             painter.drawLine(QPointF(centre - cap, y(bar.whisker->low)), QPointF(centre + cap, y(bar.whisker->low)));
             painter.drawLine(QPointF(centre - cap, y(bar.whisker->high)), QPointF(centre + cap, y(bar.whisker->high)));
         }
         if (bar.marker) {
-            painter.setPen(QPen(kMarker, 4, Qt::SolidLine, Qt::FlatCap));
+            painter.setPen(QPen(kMarker, markerPen, Qt::SolidLine, Qt::FlatCap));
             painter.drawLine(QPointF(left - pitch * 0.1, y(*bar.marker)), QPointF(left + width + pitch * 0.1, y(*bar.marker)));
         }
     }
     painter.setPen(QPen(kInk, 2));
-    painter.drawLine(kPlot.bottomLeft(), kPlot.bottomRight());
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.restore();
 }
 
-void PaintLegend(QPainter& painter, const BarChart& chart)
+// What each kind of mark means, in the 60 units above the plot: a column of two entries at
+// most, else one row.
+void PaintLegend(QPainter& painter, const BarChart& chart, const QRectF& plot)
 {
-    const QFontMetricsF metrics(LabelFont());
-    const double row = metrics.height() + 8;
-    const double textWidth = std::max(metrics.horizontalAdvance(chart.barLegend),
-                                      metrics.horizontalAdvance(chart.markerLegend));
-    const QRectF box(kPlot.right() - textWidth - 90, kPlot.top() - 70, textWidth + 80,
-                     chart.markerLegend.isEmpty() ? row : 2 * row);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setFont(LabelFont());
-    // The swatch in the colours of the first and the last bar (the two sides of a whole battle).
-    const QRectF swatch(box.left() + 10, box.top() + 6, 40, row - 12);
-    if (!chart.bars.empty()) {
-        painter.fillRect(swatch.adjusted(0, 0, -20, 0), chart.bars.front().colour);
-        painter.fillRect(swatch.adjusted(20, 0, 0, 0), chart.bars.back().colour);
+    std::vector<LegendEntry> entries;
+    if (!chart.bars.empty())
+        entries.push_back({LegendEntry::Kind::Swatch, chart.barLegend, chart.bars.front().colour, chart.bars.back().colour});
+    else
+        entries.push_back({LegendEntry::Kind::Swatch, chart.barLegend, kInk, kInk});
+    if (!chart.markerLegend.isEmpty())
+        entries.push_back({LegendEntry::Kind::Marker, chart.markerLegend, kMarker, kMarker});
+    if (chart.overlay) {
+        if (!chart.overlay->lineLegend.isEmpty())
+            entries.push_back({LegendEntry::Kind::Line, chart.overlay->lineLegend, kCurve, kCurve});
+        if (!chart.overlay->pointsLegend.isEmpty())
+            entries.push_back({LegendEntry::Kind::Points, chart.overlay->pointsLegend, kCurve, kCurve});
     }
-    painter.setPen(kInk);
-    painter.drawText(QRectF(box.left() + 64, box.top(), textWidth + 10, row), Qt::AlignLeft | Qt::AlignVCenter,
-                     chart.barLegend);
-    if (!chart.markerLegend.isEmpty()) {
-        const double middle = box.top() + row * 1.5;
-        painter.setPen(QPen(kMarker, 4, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(QPointF(box.left() + 6, middle), QPointF(box.left() + 54, middle));
-        painter.setPen(kInk);
-        painter.drawText(QRectF(box.left() + 64, box.top() + row, textWidth + 10, row),
-                         Qt::AlignLeft | Qt::AlignVCenter, chart.markerLegend);
-    }
-    painter.restore();
+    PaintLegendEntries(painter, entries, QPointF(plot.right(), plot.top() - 70), entries.size() > 2);
 }
 
 }  // namespace
+
+QRectF FullBarPlot(bool overlay)
+{
+    const double right = overlay ? 170 : 60;  // room for the curve's axis
+    return QRectF(170, 190, kCanvasWidth - 170 - right, kCanvasHeight - 190 - 200);
+}
 
 void PaintBarChart(QPainter& painter, const BarChart& chart)
 {
@@ -170,6 +169,11 @@ void PaintBarChart(QPainter& painter, const BarChart& chart)
     painter.fillRect(QRectF(0, 0, kCanvasWidth, kCanvasHeight), kBackground);
     painter.restore();
     PaintTitle(painter, chart.title, chart.subtitle);
+    PaintBarPanel(painter, chart, FullBarPlot(chart.overlay.has_value()));
+}
+
+void PaintBarPanel(QPainter& painter, const BarChart& chart, const QRectF& plot)
+{
     double largest = 0;
     for (const Bar& bar : chart.bars) {
         largest = std::max({largest, bar.value.value_or(0), bar.marker.value_or(0)});
@@ -177,11 +181,13 @@ void PaintBarChart(QPainter& painter, const BarChart& chart)
             largest = std::max(largest, bar.whisker->high);
     }
     const auto [top, step] = Axis(largest);
-    const double pitch = kPlot.width() / double(std::max<std::size_t>(chart.bars.size(), 1));
-    PaintYAxis(painter, chart, top, step);
-    PaintBars(painter, chart, top, pitch);
-    PaintLabels(painter, chart, pitch);
-    PaintLegend(painter, chart);
+    const double pitch = plot.width() / double(std::max<std::size_t>(chart.bars.size(), 1));
+    PaintYAxis(painter, chart, plot, top, step);
+    PaintBars(painter, chart, plot, top, pitch);
+    if (chart.overlay)
+        PaintCurveOverlay(painter, *chart.overlay, plot, pitch);
+    PaintLabels(painter, chart, plot, pitch);
+    PaintLegend(painter, chart, plot);
 }
 
 }  // namespace velmoran::plots

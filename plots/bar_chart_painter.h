@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QColor>
+#include <QRectF>
 #include <QString>
 
 #include "intervals.h"
@@ -29,6 +30,16 @@ struct BarGroup {
     std::size_t count = 0;
 };
 
+// A curve over the bars on an axis of its own on the right, from 0 to 100 %: a value per bar
+// (or none), drawn through the bars' centres; the exact curve as a line, the simulated as dots.
+struct CurveOverlay {
+    std::vector<std::optional<double>> line;    // [bar]
+    std::vector<std::optional<double>> points;  // [bar]
+    QString axisTitle;
+    QString lineLegend;
+    QString pointsLegend;
+};
+
 struct BarChart {
     QString title;
     QString subtitle;
@@ -37,10 +48,18 @@ struct BarChart {
     std::vector<BarGroup> groups;
     QString barLegend;     // what the bars show
     QString markerLegend;  // what the markers show; empty: no legend entry
+    std::optional<CurveOverlay> overlay;
 };
+
+// The plot area of a chart that fills the canvas alone.
+QRectF FullBarPlot(bool overlay);
 
 // Bars are QPainter paths, one per bar with a value (nothing else is drawn as a path), so that
 // the vector formats can be counted. Values are shares, labelled in per cent.
 void PaintBarChart(QPainter& painter, const BarChart& chart);
+
+// The chart without the background and the title, its bars in plot: for a canvas that holds
+// more than one chart. Its legend goes in the 60 units above plot, its labels below it.
+void PaintBarPanel(QPainter& painter, const BarChart& chart, const QRectF& plot);
 
 }  // namespace velmoran::plots

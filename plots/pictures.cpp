@@ -7,42 +7,38 @@
 #include <QPainter>
 
 #include "bar_chart_painter.h"
+#include "chart_legend.h"
 #include "colour_scales.h"
 #include "heatmap_painter.h"
+#include "picture_text.h"
 #include "plot_text.h"
 
 namespace velmoran::plots {
 
 namespace {
 
-const QColor kSimulatedBar{0x6b, 0x8e, 0xb8};
-const QColor kDefenderBar{0x43, 0x93, 0xc3};
-const QColor kAttackerBar{0xd6, 0x60, 0x4d};
-
-QString Number(std::int64_t value) { return QLocale::system().toString(qlonglong(value)); }
-
-QString Ties(bool advantage)
+// The at-least curve over the attacker's winning ends, each k at the bar of k armies left.
+std::optional<CurveOverlay> AtLeastOverlay(const AtLeastCurve& curve, const std::vector<BattleEndBar>& ends)
 {
-    return advantage ? PlotText::tr("a tie costs the attacker") : PlotText::tr("a tie costs nobody");
-}
-
-// How the figures came about, for the line under a title.
-QString Runs(const RunSetup& run, const QString& perBattle)
-{
-    QString text = run.runs > 0 ? perBattle.arg(Number(run.runs)) : PlotText::tr("exact values only");
-    if (run.runs > 0 && run.seed)
-        text = PlotText::tr("%1, seed %2").arg(text, QString::number(*run.seed));
-    return text;
-}
-
-QString Titled(const QString& title, bool partial)
-{
-    return partial ? PlotText::tr("%1 (partial)").arg(title) : title;
-}
-
-QString Percent(double share, int decimals)
-{
-    return PlotText::tr("%1 %").arg(QLocale::system().toString(share * 100, 'f', decimals));
+    if (curve.exact.empty() && curve.simulated.empty())
+        return std::nullopt;
+    const auto at = [](const std::vector<std::optional<double>>& values, std::int32_t k) {
+        return k >= 1 && std::size_t(k) <= values.size() ? values[std::size_t(k - 1)] : std::nullopt;
+    };
+    CurveOverlay overlay;
+    bool exact = false;
+    bool simulated = false;
+    for (const BattleEndBar& end : ends) {
+        const bool wins = end.defenderLeft == 0;
+        overlay.line.push_back(wins ? at(curve.exact, end.attackerLeft) : std::nullopt);
+        overlay.points.push_back(wins ? at(curve.simulated, end.attackerLeft) : std::nullopt);
+        exact = exact || overlay.line.back();
+        simulated = simulated || overlay.points.back();
+    }
+    overlay.axisTitle = PlotText::tr("Wins with at least so many left");
+    overlay.lineLegend = exact ? PlotText::tr("At least so many left, exact") : QString();
+    overlay.pointsLegend = simulated ? PlotText::tr("At least so many left, simulated") : QString();
+    return overlay;
 }
 
 }  // namespace
@@ -154,6 +150,7 @@ void PaintWholeBattle(QPainter& painter, const WholeBattle& p)
         chart.groups.push_back({PlotText::tr("Attacker's armies left: it wins"), holds, chart.bars.size() - holds});
     chart.barLegend = exact ? PlotText::tr("Exact") : PlotText::tr("Simulated");
     chart.markerLegend = exact && simulated ? PlotText::tr("Simulated") : QString();
+    chart.overlay = AtLeastOverlay(p.atLeast, p.ends);
     PaintBarChart(painter, chart);
 }
 

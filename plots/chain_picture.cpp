@@ -1,0 +1,169 @@
+// An attack through a chain of territories: the chance to take each, and the armies left at
+// the end of the attacks that took them all, with the at-least curve over them.
+#include <algorithm>
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStringList>
+
+#include "bar_chart_painter.h"
+#include "chart_legend.h"
+#include "chart_style.h"
+#include "picture_text.h"
+#include "pictures.h"
+#include "plot_text.h"
+
+namespace velmoran::plots {
+
+namespace {
+
+// The two panels, one above the other, each with its legend above and its labels below.
+const QRectF kTerritoryPlot(170, 190, kCanvasWidth - 170 - 170, 280);
+const QRectF kArmiesPlot(170, 680, kCanvasWidth - 170 - 170, 290);
+
+// More armies-left counts than this are gathered into bins of 2, 5, 10, ... counts.
+constexpr std::size_t kMostArmyBars = 120;
+
+QString Against(const Chain& p)
+{
+    constexpr std::size_t kListed = 8;
+    if (p.territories.size() <= kListed) {
+        QStringList counts;
+        for (const TerritoryBar& territory : p.territories)
+            counts << Number(territory.defenderArmies);
+        return counts.join(PlotText::tr(", "));
+    }
+    std::int64_t defenders = 0;
+    for (const TerritoryBar& territory : p.territories)
+        defenders += territory.defenderArmies;
+    return PlotText::tr("%1 territories of %2 armies in all").arg(Number(std::int64_t(p.territories.size())), Number(defenders));
+}
+
+BarChart TerritoryChart(const Chain& p)
+{
+    BarChart chart;
+    chart.yTitle = PlotText::tr("Chance to take it");
+    bool exact = false;
+    bool simulated = false;
+    for (const TerritoryBar& territory : p.territories) {
+        Bar bar;
+        bar.colour = kAttackerBar;
+        bar.value = territory.exact ? territory.exact : territory.simulated;
+        if (territory.exact)
+            bar.marker = territory.simulated;
+        if (territory.simulated)
+            bar.whisker = territory.simulated95;
+        exact = exact || territory.exact;
+        simulated = simulated || territory.simulated;
+        chart.bars.push_back(bar);
+    }
+    // Each territory's defenders under its bar while they fit level; else its place in the chain.
+    const QFontMetricsF metrics(LabelFont());
+    const double pitch = kTerritoryPlot.width() / double(std::max<std::size_t>(p.territories.size(), 1));
+    bool fit = true;
+    for (const TerritoryBar& territory : p.territories)
+        fit = fit && metrics.horizontalAdvance(Number(territory.defenderArmies)) + 10 <= pitch;
+    for (std::size_t i = 0; i < p.territories.size(); ++i)
+        chart.bars[i].label = fit ? Number(p.territories[i].defenderArmies) : Number(std::int64_t(i + 1));
+    chart.groups.push_back({fit ? PlotText::tr("The territories in the order attacked: their defending armies")
+                                : PlotText::tr("The territories in the order attacked"),
+                            0, chart.bars.size()});
+    const bool intervals = std::any_of(p.territories.begin(), p.territories.end(),
+                                       [](const TerritoryBar& t) { return t.simulated95.has_value(); });
+    const QString simulatedText = intervals ? PlotText::tr("Simulated, with its 95 % interval") : PlotText::tr("Simulated");
+    chart.barLegend = exact ? PlotText::tr("Exact") : simulatedText;
+    chart.markerLegend = exact && simulated ? simulatedText : QString();
+    return chart;
+}
+
+std::optional<double> Sum(std::optional<double> total, std::optional<double> value)
+{
+    return value ? std::optional(total.value_or(0) + *value) : total;
+}
+
+std::optional<double> AtLeast(const std::vector<std::optional<double>>& values, std::int32_t k)
+{
+    return k >= 1 && std::size_t(k) <= values.size() ? values[std::size_t(k - 1)] : std::nullopt;
+}
+
+// The armies left, in bins of the smallest width of 1, 2 or 5 times a power of ten that keeps
+// them to kMostArmyBars; the curve at each bin's lowest count (at least that many left).
+BarChart ArmiesChart(const Chain& p)
+{
+    BarChart chart;
+    chart.yTitle = PlotText::tr("Chance");
+    std::int32_t lowest = 1;
+    std::int32_t highest = 1;
+    if (!p.armiesLeft.empty()) {
+        lowest = p.armiesLeft.front().attackerLeft;
+        highest = lowest;
+        for (const ArmiesLeftBar& left : p.armiesLeft) {
+            lowest = std::min(lowest, left.attackerLeft);
+            highest = std::max(highest, left.attackerLeft);
+        }
+    }
+    const std::size_t counts = std::size_t(highest - lowest) + 1;
+    const int width = LabelStep(1, double(counts) / double(kMostArmyBars));
+    const std::size_t bins = p.armiesLeft.empty() ? 0 : (counts + std::size_t(width) - 1) / std::size_t(width);
+    chart.bars.resize(bins);
+    CurveOverlay overlay;
+    bool exact = false;
+    bool simulated = false;
+    for (std::size_t bin = 0; bin < bins; ++bin) {
+        const std::int32_t first = lowest + std::int32_t(bin) * width;
+        const std::int32_t last = std::min(highest, first + width - 1);
+        chart.bars[bin].colour = kAttackerBar;
+        chart.bars[bin].label = first == last ? Number(first) : PlotText::tr("%1–%2").arg(Number(first), Number(last));
+        overlay.line.push_back(AtLeast(p.atLeast.exact, first));
+        overlay.points.push_back(AtLeast(p.atLeast.simulated, first));
+    }
+    std::vector<std::optional<double>> exactSums(bins);
+    std::vector<std::optional<double>> simulatedSums(bins);
+    for (const ArmiesLeftBar& left : p.armiesLeft) {
+        const std::size_t bin = std::size_t((left.attackerLeft - lowest) / width);
+        exactSums[bin] = Sum(exactSums[bin], left.exact);
+        simulatedSums[bin] = Sum(simulatedSums[bin], left.simulated);
+        exact = exact || left.exact;
+        simulated = simulated || left.simulated;
+    }
+    for (std::size_t bin = 0; bin < bins; ++bin) {
+        chart.bars[bin].value = exactSums[bin] ? exactSums[bin] : simulatedSums[bin];
+        if (exactSums[bin])
+            chart.bars[bin].marker = simulatedSums[bin];
+    }
+    chart.groups.push_back({width == 1 ? PlotText::tr("The attacker's armies left after taking every territory")
+                                       : PlotText::tr("The attacker's armies left after taking every territory, by %1")
+                                             .arg(Number(width)),
+                            0, bins});
+    chart.barLegend = exact ? PlotText::tr("Exact") : PlotText::tr("Simulated");
+    chart.markerLegend = exact && simulated ? PlotText::tr("Simulated") : QString();
+    const bool curveExact = std::any_of(overlay.line.begin(), overlay.line.end(), [](auto v) { return v.has_value(); });
+    const bool curveSimulated = std::any_of(overlay.points.begin(), overlay.points.end(), [](auto v) { return v.has_value(); });
+    overlay.axisTitle = PlotText::tr("Takes all with at least so many left");
+    overlay.lineLegend = curveExact ? PlotText::tr("At least so many, exact") : QString();
+    overlay.pointsLegend = curveSimulated ? PlotText::tr("At least so many, simulated") : QString();
+    chart.overlay = overlay;
+    return chart;
+}
+
+}  // namespace
+
+void PaintChain(QPainter& painter, const Chain& p)
+{
+    painter.save();
+    painter.fillRect(QRectF(0, 0, kCanvasWidth, kCanvasHeight), kBackground);
+    painter.restore();
+    std::optional<double> all;
+    if (!p.territories.empty())
+        all = p.territories.back().exact ? p.territories.back().exact : p.territories.back().simulated;
+    const QString title = PlotText::tr("Chain: %1 attacker armies against %2; the attacker takes all %3")
+                              .arg(Number(p.attackerArmies), Against(p), all ? Percent(*all, 1) : PlotText::tr("n/a"));
+    const QString subtitle = PlotText::tr("%1; leaves %2 in each territory taken; stops at %3; %4")
+                                 .arg(DiceLimits(p.dice), Number(p.leave), Number(p.stopAt),
+                                      Runs(p.run, PlotText::tr("attacks: %1")));
+    PaintTitle(painter, Titled(title, p.run.partial), subtitle);
+    PaintBarPanel(painter, TerritoryChart(p), kTerritoryPlot);
+    PaintBarPanel(painter, ArmiesChart(p), kArmiesPlot);
+}
+
+}  // namespace velmoran::plots

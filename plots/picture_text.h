@@ -1,0 +1,22 @@
+#pragma once
+
+// The phrases the pictures' titles share.
+
+#include <cstdint>
+
+#include <QString>
+
+#include "picture_data.h"
+
+namespace velmoran::plots {
+
+QString Number(std::int64_t value);
+QString Ties(bool advantage);
+// How the figures came about, for the line under a title: perBattle holds %1 for the runs.
+QString Runs(const RunSetup& run, const QString& perBattle);
+QString Titled(const QString& title, bool partial);
+QString Percent(double share, int decimals);
+// "At most 3 against 2 dice; a tie costs the attacker": the dice of whole battles.
+QString DiceLimits(const DiceSetup& dice);
+
+}  // namespace velmoran::plots
