@@ -2,6 +2,7 @@
 // comes back, and the simulated battles beside it.
 
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -25,7 +26,7 @@ void SetFigure(QLabel* label, const ShownFigure& figure)
 }
 
 // Several figures in one label, a line each.
-void SetFigures(QLabel* label, const QList<ShownFigure>& figures, const QString& name)
+void SetFigures(QFormLayout* form, QLabel* label, const QList<ShownFigure>& figures, const QString& name)
 {
     QStringList lines;
     for (const ShownFigure& figure : figures)
@@ -33,7 +34,7 @@ void SetFigures(QLabel* label, const QList<ShownFigure>& figures, const QString&
     label->setText(lines.join(QLatin1Char('\n')));
     label->setAccessibleName(name);
     label->setAccessibleDescription(lines.join(QStringLiteral("; ")));
-    label->setVisible(!figures.isEmpty());
+    form->setRowVisible(label, !figures.isEmpty());
 }
 
 }  // namespace
@@ -128,8 +129,8 @@ void WholeBattleWindow::ShowReport()
     SetFigure(lblAttackerLeft_, report.attackerLeft);
     SetFigure(lblDefenderLeft_, report.defenderLeft);
     SetFigure(lblThrows_, report.throws);
-    SetFigures(lblTerritories_, report.territories, tr("Chance to take each territory"));
-    SetFigures(lblGoal_, report.goal, tr("Goal"));
+    SetFigures(figures_, lblTerritories_, report.territories, tr("Chance to take each territory"));
+    SetFigures(figures_, lblGoal_, report.goal, tr("Goal"));
     lblNote_->setText(report.note);
     lblNote_->setVisible(!report.note.isEmpty());
     picture_->SetPicture(BattleReports::Picture(*answer_, simulated));

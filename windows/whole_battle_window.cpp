@@ -144,7 +144,7 @@ void WholeBattleWindow::BuildFigures()
     row->addWidget(prgBusy_);
     static_cast<QVBoxLayout*>(layout())->addLayout(row);
 
-    auto* form = new QFormLayout;
+    auto* form = figures_ = new QFormLayout;
     lblGoal_ = AddFigure(form, tr("Goal:"), "lblGoal");
     lblAttackerLeft_ = AddFigure(form, tr("Attacker's armies left:"), "lblAttackerLeft");
     lblDefenderLeft_ = AddFigure(form, tr("Defender's armies left:"), "lblDefenderLeft");
@@ -154,6 +154,9 @@ void WholeBattleWindow::BuildFigures()
     lblNote_->setObjectName(QStringLiteral("lblNote"));
     lblNote_->setWordWrap(true);
     form->addRow(lblNote_);
+    form->setRowVisible(lblGoal_, false);
+    form->setRowVisible(lblTerritories_, false);
+    lblNote_->setVisible(false);
     static_cast<QVBoxLayout*>(layout())->addLayout(form);
 
     picture_ = new PictureView;

@@ -13,6 +13,7 @@
 #include "window_extras.h"
 
 class QCheckBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -83,6 +84,7 @@ private:
     QLabel* lblTerritories_;
     QLabel* lblGoal_;
     QLabel* lblNote_;
+    QFormLayout* figures_;
     QProgressBar* prgBusy_;
     PictureView* picture_;
     QProgressBar* prgSimulation_;
