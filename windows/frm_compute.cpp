@@ -115,10 +115,12 @@ frmCompute::frmCompute(mMain::RandomSource& random, QWidget* parent) : QDialog(p
         }
         return prefill;
     });
-    auto* savePicture = new QAction(tr("Save &Picture\u2026"), this);
-    savePicture->setObjectName(QStringLiteral("actSavePicture"));
-    connect(savePicture, &QAction::triggered, this, &frmCompute::SavePicture);
-    addAction(savePicture);
+    if (Extras().saveOutcomes) {
+        auto* savePicture = new QAction(tr("Save &Picture\u2026"), this);
+        savePicture->setObjectName(QStringLiteral("actSavePicture"));
+        connect(savePicture, &QAction::triggered, this, &frmCompute::SavePicture);
+        addAction(savePicture);
+    }
 
     connect(cmdPauseResume_, &QPushButton::clicked, this, &frmCompute::PauseResume);
     connect(cmdClose_, &QPushButton::clicked, this, &frmCompute::Back);
@@ -228,7 +230,7 @@ void frmCompute::ShowState()
 void frmCompute::SavePicture()
 {
     // The bars of the figures on show: nothing before the first pause.
-    if (model_ && shownTallies_ && Extras().saveOutcomes)
+    if (model_ && shownTallies_)
         Extras().saveOutcomes(model_->Settings(), *shownTallies_, this);
 }
 

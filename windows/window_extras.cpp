@@ -27,13 +27,14 @@ const WindowExtras& Extras() { return Installed(); }
 
 void AddWholeBattleAction(QWidget* window, std::function<WholeBattlePrefill()> prefill)
 {
+    if (!Extras().openWholeBattle)
+        return;  // a front end without the whole-battle window
     auto* action = new QAction(ExtrasText::tr("&Whole Battle\u2026"), window);
     action->setObjectName(QStringLiteral("actWholeBattle"));
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     action->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(action, &QAction::triggered, window, [window, prefill = std::move(prefill)] {
-        if (Extras().openWholeBattle)
-            Extras().openWholeBattle(prefill(), window);
+        Extras().openWholeBattle(prefill(), window);
     });
     window->addAction(action);
     window->setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -25,8 +25,8 @@ struct WholeBattlePrefill {
 };
 
 // What the two original windows offer beyond themselves. It lives in a module of its own that
-// is loaded only when first asked for, so the front end hands these in; while nothing is
-// installed the entries that need them do nothing.
+// is loaded only when first asked for, so the front end hands these in before it opens a
+// window; a window made while one is missing goes without the entries that need it.
 struct WindowExtras {
     std::function<void(const WholeBattlePrefill& prefill, QWidget* parent)> openWholeBattle;
     // The outcome bars of a run's figures, saved through a file dialog.
@@ -37,7 +37,8 @@ struct WindowExtras {
 void SetWindowExtras(WindowExtras extras);
 const WindowExtras& Extras();
 
-// Adds "Whole Battle…" (Ctrl+B) to a window's context menu; the prefill is taken when chosen.
+// Adds "Whole Battle…" (Ctrl+B) to a window's context menu when the front end offers the
+// window; the prefill is taken when chosen.
 void AddWholeBattleAction(QWidget* window, std::function<WholeBattlePrefill()> prefill);
 
 }  // namespace velmoran

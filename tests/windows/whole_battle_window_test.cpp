@@ -63,6 +63,7 @@ private slots:
         extras.openWholeBattle = [](const WholeBattlePrefill& prefill, QWidget*) {
             (new WholeBattleWindow(prefill))->show();
         };
+        extras.saveOutcomes = [](const mMain::RunSettings&, const mMain::RunTallies&, QWidget*) {};
         SetWindowExtras(extras);
     }
 
