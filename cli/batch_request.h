@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
@@ -44,19 +45,35 @@ struct BatchRequest {
     std::int64_t jobs = 1;
     bool quiet = false;
     std::optional<QString> plot;  // the picture's file: .png, .svg or .pdf
+    // An attack through territories in a row (-D 5,3,2, or --leave): each territory's defender
+    // armies in the order attacked, and the armies left in each territory taken. defenderArmies
+    // then holds the first territory's.
+    std::vector<std::int32_t> chain;
+    std::int32_t leave = 1;
+    // --goal: the share to reach, in place of the attacker's armies, which are then worked out
+    // (for a range of defender armies, one answer each).
+    std::optional<double> goal;
+    // For --window, which may leave them to the window: whether each side's dice were given.
+    bool attackerDiceGiven = true;
+    bool defenderDiceGiven = true;
 
-    bool WholeBattles() const { return attackerArmies.has_value(); }
+    bool Chain() const { return !chain.empty(); }
+    bool GoalTable() const { return goal && defenderArmies && defenderArmies->Size() > 1; }
+    bool WholeBattles() const { return attackerArmies.has_value() || goal.has_value(); }
     // The battles of the batch: each count of dice, or with armies each count of armies.
     std::int64_t Battles() const
     {
-        return WholeBattles() ? attackerArmies->Size() * defenderArmies->Size() : attacker.Size() * defender.Size();
+        if (!WholeBattles())
+            return attacker.Size() * defender.Size();
+        return (attackerArmies ? attackerArmies->Size() : 1) * defenderArmies->Size();
     }
 };
 
 struct ParsedCommandLine {
-    enum class Action { Help, Version, Batch, Error };
+    // Window: the whole-battle window, prefilled from the request (--window).
+    enum class Action { Help, Version, Batch, Window, Error };
     Action action = Action::Error;
-    BatchRequest request;  // for Batch
+    BatchRequest request;  // for Batch and Window
     QString text;          // for Help the usage, for Error the one-line message
 };
 

@@ -21,7 +21,7 @@ constexpr std::int64_t kMostExactAtOnce = 1000000;
 BattleSweep::BattleSweep(const BatchRequest& request, std::uint64_t seed)
     : request_(request), seed_(seed), battles_(request.Battles())
 {
-    if (request_.WholeBattles()) {
+    if (request_.WholeBattles() && !request_.Chain()) {
         exact_ = std::make_shared<Exact>();
         exactPerBattle_ = battles_ > kMostExactAtOnce;
         if (!exactPerBattle_) {
@@ -235,7 +235,9 @@ void BattleSweep::Work(Progress& progress)
             const std::int64_t place = nextPlace_.fetch_add(1, std::memory_order_relaxed);
             if (place >= battles_)
                 break;
-            SweepRecord record = request_.WholeBattles() ? FightWhole(place, progress) : Fight(place, progress);
+            SweepRecord record = request_.Chain()          ? FightChain(progress)
+                                 : request_.WholeBattles() ? FightWhole(place, progress)
+                                                           : Fight(place, progress);
             const bool partial = std::visit([](const auto& r) { return r.partial; }, record);
             battlesEnded_.fetch_add(1, std::memory_order_relaxed);
             if (!partial)

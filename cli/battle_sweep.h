@@ -16,12 +16,14 @@
 #include "batch_request.h"
 #include "battle_odds.h"
 #include "battle_record.h"
+#include "chain_record.h"
 #include "whole_battle_record.h"
 
 namespace velmoran::cli {
 
-// A battle of single throws, or a whole battle simulated many times.
-using SweepRecord = std::variant<BattleRecord, WholeBattleRecord>;
+// A battle of single throws, a whole battle or a chain simulated many times, or a row of the
+// armies a goal needs.
+using SweepRecord = std::variant<BattleRecord, WholeBattleRecord, ChainRecord, GoalRecord>;
 
 // Runs the battles of a batch, side by side on worker threads, and hands them out in their
 // order: attacker count first, then defender count. Battle k (counted from 0) draws from
@@ -80,6 +82,10 @@ private:
     void Work(Progress& progress);
     SweepRecord Fight(std::int64_t place, Progress& progress);
     SweepRecord FightWhole(std::int64_t place, Progress& progress);
+    // A chain: its attacks simulated while its exact figures are worked out beside them
+    // (chain_sweep.cpp).
+    SweepRecord FightChain(Progress& progress);
+    mMain::ChainSettings ChainSettings() const;
     mMain::RunSettings SettingsAt(std::int64_t place) const;
     mMain::WholeBattleSettings WholeSettingsAt(std::int64_t place) const;
     std::int64_t BattlesAt(std::int64_t place) const;

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <random>
+#include <variant>
 
 #include <QCoreApplication>
 #include <QLocale>
 
 #include "batch_request.h"
 #include "battle_sweep.h"
+#include "chain_record.h"
 #include "cli_text.h"
 #include "console.h"
 #include "front_end_choice.h"
+#include "goal_search.h"
 #include "interruption.h"
 #include "machine_formats.h"
 #include "picture_sink.h"
@@ -60,12 +63,31 @@ public:
     QString Head() const
     {
         const bool alone = request_.Battles() == 1;
+        if (request_.Chain())
+            return ChainHead();
         switch (request_.format) {
         case OutputFormat::Text:
             if (request_.WholeBattles())
                 return alone ? text_.WholeBattleHead(request_, seed_) : text_.WholeSweepHead(request_, seed_);
             return alone ? text_.BattleHead(request_, seed_) : text_.SweepHead(request_, seed_);
-        case OutputFormat::Csv: return request_.WholeBattles() ? WholeBattleCsvHeader() : CsvHeader();
+        case OutputFormat::Csv:
+            return request_.WholeBattles() ? WithGoalColumns(WholeBattleCsvHeader(), GoalCsvHeads()) : CsvHeader();
+        case OutputFormat::Json: return QString();
+        }
+        return QString();
+    }
+
+    // --goal: the answer before the usual block (in text), or the head of the answers alone.
+    QString GoalLine(const GoalFigures& goal) const
+    {
+        const auto territories = std::int32_t(std::max<std::size_t>(1, request_.chain.size()));
+        return request_.format == OutputFormat::Text ? text_.GoalLine(goal, territories) : QString();
+    }
+    QString GoalHead() const
+    {
+        switch (request_.format) {
+        case OutputFormat::Text: return request_.GoalTable() ? text_.GoalTableHead(request_) : QString();
+        case OutputFormat::Csv: return GoalCsvHeader();
         case OutputFormat::Json: return QString();
         }
         return QString();
@@ -93,10 +115,50 @@ private:
         switch (request_.format) {
         case OutputFormat::Text:
             return request_.Battles() == 1 ? text_.WholeBattleBody(record) : text_.WholeSweepRow(record);
+        case OutputFormat::Csv: return WithGoalColumns(CsvRow(record), GoalCsvFields(record.goal));
+        case OutputFormat::Json: return JsonLine(record);
+        }
+        return QString();
+    }
+
+    QString ChainHead() const
+    {
+        switch (request_.format) {
+        case OutputFormat::Text: return text_.ChainHead(request_, seed_);
+        case OutputFormat::Csv: return WithGoalColumns(ChainCsvHeader(), GoalCsvHeads());
+        case OutputFormat::Json: return QString();
+        }
+        return QString();
+    }
+
+    QString Battle(const ChainRecord& record) const
+    {
+        switch (request_.format) {
+        case OutputFormat::Text: return text_.ChainBody(record);
+        case OutputFormat::Csv: return WithGoalColumns(CsvRow(record), GoalCsvFields(record.goal));
+        case OutputFormat::Json: return JsonLine(record);
+        }
+        return QString();
+    }
+
+    QString Battle(const GoalRecord& record) const
+    {
+        switch (request_.format) {
+        case OutputFormat::Text:
+            return request_.GoalTable() ? text_.GoalRow(record) : text_.GoalLine(*record.goal, std::int32_t(record.defenderArmies.size()));
         case OutputFormat::Csv: return CsvRow(record);
         case OutputFormat::Json: return JsonLine(record);
         }
         return QString();
+    }
+
+    // A CSV line with the goal's columns before its line end, where --goal asks for them.
+    QString WithGoalColumns(QString line, const QString& goal) const
+    {
+        if (!request_.goal)
+            return line;
+        line.chop(2);
+        return line + goal + QLatin1String("\r\n");
     }
 
     const BatchRequest& request_;
@@ -109,8 +171,30 @@ QString CannotDraw(const QString& file, const QString& reason)
     return CliText::tr("velmoran: cannot write the picture %1: %2").arg(file, reason);
 }
 
-int RunBatch(const BatchRequest& request, PictureSink* pictures)
+// The answers of --goal alone: a table's rows, or that even the most armies fall short.
+template <typename Write>
+int PrintGoals(const BatchRequest& request, std::uint64_t seed, const std::vector<GoalRecord>& rows,
+               PictureSink* pictures, const Write& write, const std::optional<int>& ended)
 {
+    const Printer printer(request, seed);
+    write(printer.GoalHead());
+    for (const GoalRecord& row : rows)
+        write(printer.Battle(SweepRecord{row}));
+    if (ended)
+        return *ended;
+    if (request.plot) {
+        const std::vector<SweepRecord> drawn(rows.begin(), rows.end());
+        if (const auto problem = pictures->Draw(*request.plot, request, seed, drawn, false)) {
+            ToStandardError(CannotDraw(*request.plot, *problem));
+            return kExitFailure;
+        }
+    }
+    return kExitDone;
+}
+
+int RunBatch(const BatchRequest& given, PictureSink* pictures)
+{
+    BatchRequest request = given;  // with --goal, the armies it needs once they are known
     if (request.plot) {
         if (!pictures) {
             ToStandardError(CannotDraw(*request.plot, CliText::tr("the pictures' module is not loaded")));
@@ -125,7 +209,6 @@ int RunBatch(const BatchRequest& request, PictureSink* pictures)
     const std::uint64_t seed = request.seed.value_or(RandomSeed());
     const Interruption interruption;
     StandardOutput output;
-    const Printer printer(request, seed);
     ProgressBar progress(!request.quiet && IsTerminal(stderr), QLocale::system());
 
     // The outcome of a write: go on, or the exit code to end with.
@@ -144,6 +227,33 @@ int RunBatch(const BatchRequest& request, PictureSink* pictures)
         }
     };
 
+    std::optional<GoalFigures> goal;
+    if (given.goal) {
+        const GoalSearch search = FindGoal(given, [&](double share) {
+            progress.Show(share, 0, 1);
+            return interruption.Requested();
+        });
+        progress.Clear();
+        if (search.stopped)
+            return kExitInterrupted;  // nothing was computed to print
+        if (search.failure) {
+            ToStandardError(CliText::tr("velmoran: the run failed: %1").arg(QString::fromStdString(*search.failure)));
+            return kExitFailure;
+        }
+        if (search.beyondPairs) {
+            ToStandardError(CliText::tr("velmoran: --goal needs exact figures, which need at most %1 pairs of dice "
+                                        "in a throw.")
+                                .arg(mMain::kMaxOutcomePairs));
+            return kExitBadArguments;
+        }
+        if (given.GoalTable() || !search.rows.front().goal->armies)
+            return PrintGoals(given, seed, search.rows, pictures, write, ended);
+        goal = search.rows.front().goal;
+        request.attackerArmies = DiceRange{*goal->armies, *goal->armies};
+    }
+    const Printer printer(request, seed);
+    if (goal)
+        write(printer.GoalLine(*goal));
     BattleSweep sweep(request, seed);
     write(printer.Head());
     while (!ended) {
@@ -151,9 +261,15 @@ int RunBatch(const BatchRequest& request, PictureSink* pictures)
             sweep.Stop();
         const BattleSweep::Next next = sweep.WaitForNext(std::chrono::milliseconds(50));
         if (next.record) {
-            write(printer.Battle(*next.record));
+            SweepRecord record = *next.record;
+            if (goal)
+                std::visit([&](auto& r) {
+                    if constexpr (requires { r.goal = goal; })
+                        r.goal = goal;
+                }, record);
+            write(printer.Battle(record));
             if (request.plot)
-                drawn.push_back(*next.record);
+                drawn.push_back(std::move(record));
         }
         if (next.finished)
             break;
@@ -193,6 +309,11 @@ int RunCommandLine(const QStringList& arguments, PictureSink* pictures)
     case ParsedCommandLine::Action::Version:
         return PrintAll(QCoreApplication::applicationName() + QLatin1Char(' ') +
                         QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+    case ParsedCommandLine::Action::Window:
+        // The window opens where there is a display, before the command line is reached.
+        ToStandardError(CliText::tr("velmoran: there is no display to open the windows on; see velmoran "
+                                    "--help for the command line."));
+        return kExitFailure;
     case ParsedCommandLine::Action::Batch: break;
     }
     try {

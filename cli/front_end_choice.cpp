@@ -78,15 +78,32 @@ bool WantsCommandLine(int argc, char* argv[])
     return WithoutToolkitOptions(Arguments(argc, argv)).size() > 1;
 }
 
-bool WantsPicture(int argc, char* argv[])
+namespace {
+
+// Whether a long option is among the options (not after "--"), alone or as --name=value.
+bool HasOption(int argc, char* argv[], QLatin1String name, bool takesValue)
 {
     for (const QString& argument : WithoutToolkitOptions(Arguments(argc, argv))) {
         if (argument == QLatin1String("--"))
             break;  // what follows are no options
-        if (argument == QLatin1String("--plot") || argument.startsWith(QLatin1String("--plot=")))
+        if (argument.startsWith(QLatin1String("--")) && QStringView(argument).mid(2) == name)
+            return true;
+        if (takesValue && argument.startsWith(QLatin1String("--") + name + QLatin1Char('=')))
             return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool WantsPicture(int argc, char* argv[])
+{
+    return HasOption(argc, argv, QLatin1String("plot"), true);
+}
+
+bool WantsWindow(int argc, char* argv[])
+{
+    return HasOption(argc, argv, QLatin1String("window"), false);
 }
 
 }  // namespace velmoran::cli

@@ -16,4 +16,10 @@ bool WantsCommandLine(int argc, char* argv[]);
 // module draws. Needs no application object.
 bool WantsPicture(int argc, char* argv[]);
 
+// True when the arguments ask for the whole-battle window filled in from them (--window). The
+// program then reads them as the command line does (ParseCommandLine) and opens that window
+// where there is a display; without one, the command line reports what is wrong with them or
+// that there is no display. Needs no application object.
+bool WantsWindow(int argc, char* argv[]);
+
 }  // namespace velmoran::cli

@@ -7,78 +7,24 @@
 
 #include <QStringList>
 
+#include "chain_record.h"
+#include "chain_formats.h"
+
 namespace velmoran::cli {
+
+using namespace format;
 
 namespace {
 
-// A double, or nothing where the figure does not exist (or could not be written as a number).
-std::optional<QString> Number(double value)
-{
-    if (!std::isfinite(value))
-        return std::nullopt;
-    // The shortest text that reads back as the same double, as std::to_chars gives it.
-    std::array<char, 32> digits;
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    return QString::fromLatin1(digits.data(), written.ptr - digits.data());
-}
-std::optional<QString> Number(const std::optional<double>& value)
-{
-    return value ? Number(*value) : std::nullopt;
-}
-QString Whole(std::int64_t value) { return QString::number(value); }
-QString Whole(std::uint64_t value) { return QString::number(value); }
-QString Bool(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
-
-QString JsonNumber(const std::optional<QString>& number) { return number.value_or(QStringLiteral("null")); }
-// [low, high]; an end that is not a number (a ratio's unbounded high end) is null.
-QString JsonInterval(const std::optional<mMain::Interval>& interval)
-{
-    if (!interval)
-        return QStringLiteral("null");
-    return QLatin1Char('[') + JsonNumber(Number(interval->low)) + QLatin1Char(',') + JsonNumber(Number(interval->high)) +
-           QLatin1Char(']');
-}
-// {mean, ci95, exact}: the mean and its interval null without any simulation.
-QString JsonMean(const std::optional<mMain::MeanEstimate>& estimate, const std::optional<double>& exact)
-{
-    return QStringLiteral("{\"mean\":%1,\"ci95\":%2,\"exact\":%3}")
-        .arg(JsonNumber(estimate ? Number(estimate->mean) : std::nullopt),
-             JsonInterval(estimate ? estimate->ci95 : std::nullopt), JsonNumber(Number(exact)));
-}
 QString JsonPerThrow(const BattleRecord& r, const mMain::MeanEstimate& estimate, double exact)
 {
     return JsonMean(r.tallies.lngIterations > 0 ? std::optional{estimate} : std::nullopt, exact);
 }
 
-// One JSON object from its members in order; each value already written as JSON.
-class JsonObject {
-public:
-    JsonObject& Add(const char* key, const QString& json)
-    {
-        if (!text_.isEmpty())
-            text_ += QLatin1Char(',');
-        text_ += QLatin1Char('"') + QLatin1String(key) + QLatin1String("\":") + json;
-        return *this;
-    }
-    QString Text() const { return QLatin1Char('{') + text_ + QLatin1Char('}'); }
-
-private:
-    QString text_;
-};
-
 struct CsvColumn {
     const char* name;
     std::optional<QString> (*value)(const BattleRecord&);
 };
-
-std::optional<QString> Low(const std::optional<mMain::Interval>& interval)
-{
-    return interval ? Number(interval->low) : std::nullopt;
-}
-std::optional<QString> High(const std::optional<mMain::Interval>& interval)
-{
-    return interval ? Number(interval->high) : std::nullopt;
-}
 
 // A simulated figure: nothing without a simulation.
 std::optional<QString> Simulated(const BattleRecord& r, const std::optional<QString>& value)
@@ -124,18 +70,6 @@ std::optional<double> Exact(W r, double mMain::BattleOdds::*figure)
 {
     return r.exact ? std::optional{(*r.exact).*figure} : std::nullopt;
 }
-std::optional<QString> Mean(const std::optional<mMain::MeanEstimate>& estimate)
-{
-    return estimate ? Number(estimate->mean) : std::nullopt;
-}
-std::optional<QString> Low(const std::optional<mMain::MeanEstimate>& estimate)
-{
-    return estimate ? Low(estimate->ci95) : std::nullopt;
-}
-std::optional<QString> High(const std::optional<mMain::MeanEstimate>& estimate)
-{
-    return estimate ? High(estimate->ci95) : std::nullopt;
-}
 const WholeCsvColumn kWholeCsvColumns[] = {
     {"attacker_armies", [](W r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.attackerArmies}); }},
     {"defender_armies", [](W r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.defenderArmies}); }},
@@ -163,8 +97,6 @@ const WholeCsvColumn kWholeCsvColumns[] = {
     {"throws_high", [](W r) { return High(r.statistics.throws); }},
     {"throws_exact", [](W r) { return Number(Exact(r, &mMain::BattleOdds::throws)); }},
 };
-
-const QLatin1String kCsvLineEnd("\r\n");
 
 }  // namespace
 
@@ -252,7 +184,10 @@ QString JsonLine(const WholeBattleRecord& r)
                         .Add("exact", JsonNumber(Number(end.exact)))
                         .Text();
         object.Add("ends", QLatin1Char('[') + ends.join(QLatin1Char(',')) + QLatin1Char(']'));
+        object.Add("at_least", JsonAtLeast(r.atLeast));
     }
+    if (r.goal)
+        AddGoal(object, *r.goal);
     return object.Text() + QLatin1Char('\n');
 }
 

@@ -5,51 +5,11 @@
 #include <QStringList>
 
 #include "cli_text.h"
+#include "text_table.h"
 
 namespace velmoran::cli {
 
 namespace {
-
-enum class Align { Left, Right };
-
-// Cells padded to their column's width and joined with two blanks; trailing blanks dropped.
-// A cell wider than its column takes its room from the blanks after it, down to one, so that
-// the rest of the row gets back in line as soon as it can and the row keeps its length.
-QString Row(const QStringList& cells, const std::vector<int>& widths, const std::vector<Align>& aligns)
-{
-    QString line;
-    int end = 0;  // where the current column ends when all is in line
-    for (qsizetype i = 0; i < cells.size(); ++i) {
-        const int width = widths[static_cast<std::size_t>(i)];
-        if (i > 0)
-            end += 2;
-        end += width;
-        const int room = end - int(line.size()) - (i > 0 ? 1 : 0);  // keeping at least one blank
-        const QString& cell = cells[i];
-        if (i > 0)
-            line += QLatin1Char(' ');
-        if (aligns[static_cast<std::size_t>(i)] == Align::Right)
-            line += cell.rightJustified(room);
-        else
-            line += cell.leftJustified(room);
-    }
-    while (line.endsWith(QLatin1Char(' ')))
-        line.chop(1);
-    return line + QLatin1Char('\n');
-}
-
-// A whole table: each column as wide as its widest cell.
-QString Table(const QList<QStringList>& rows, const std::vector<Align>& aligns)
-{
-    std::vector<int> widths(aligns.size(), 0);
-    for (const QStringList& row : rows)
-        for (qsizetype i = 0; i < row.size(); ++i)
-            widths[static_cast<std::size_t>(i)] = std::max(widths[static_cast<std::size_t>(i)], int(row[i].size()));
-    QString text;
-    for (const QStringList& row : rows)
-        text += Row(row, widths, aligns);
-    return text;
-}
 
 QString Seed(std::uint64_t seed) { return QString::number(seed); }  // plain digits, to be pasted back
 
@@ -69,18 +29,6 @@ QStringList WholeSweepHeads()
             CliText::tr("Exact %"),  CliText::tr("A left"),   CliText::tr("D left")};
 }
 const std::vector<Align> kWholeSweepAligns(7, Align::Right);
-
-// Indented by two blanks, as the tables inside a block are.
-QString Indented(const QString& table)
-{
-    QString text;
-    for (const QString& line : table.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        text += QLatin1String("  ") + line + QLatin1Char('\n');
-    return text;
-}
-
-// End states listed one by one from this share on; the rest are summed.
-constexpr double kListedShare = 0.001;
 
 }  // namespace
 
@@ -287,13 +235,14 @@ QString TextFormat::WholeBattleBody(const WholeBattleRecord& r) const
 
     // The ends of at least 0.1 % (exactly, or simulated where the exact figures are missing).
     QList<QStringList> rows{{CliText::tr("Attacker left"), CliText::tr("Defender left"), CliText::tr("Share"),
-                             CliText::tr("Exact")}};
+                             CliText::tr("Exact"), CliText::tr("At least")}};
     std::optional<double> restShare, restExact;
     int rest = 0;
     for (const EndShare& end : r.ends) {
         const std::optional<double> weight = r.exact ? end.exact : end.share;
         if (weight.value_or(0) >= kListedShare) {
-            rows.append({Count(end.attackerLeft), Count(end.defenderLeft), percent(end.share), percent(end.exact)});
+            rows.append({Count(end.attackerLeft), Count(end.defenderLeft), percent(end.share), percent(end.exact),
+                         end.defenderLeft == 0 ? AtLeastCell(r.atLeast, end.attackerLeft) : QString()});
             continue;
         }
         ++rest;
@@ -306,9 +255,10 @@ QString TextFormat::WholeBattleBody(const WholeBattleRecord& r) const
         rows.append({CliText::tr("other ends: %1").arg(Count(rest)), QString(), percent(restShare),
                      percent(r.exact ? restExact.value_or(0) : restExact)});
     if (!r.ends.empty()) {
-        text += QLatin1Char('\n') + CliText::tr("End states (the attacker won where the defender has 0 left):") +
+        text += QLatin1Char('\n') + CliText::tr("End states (the attacker won where the defender has 0 left; at least: the\n"
+                                                 "chance to win with at least that many left):") +
                 QLatin1Char('\n');
-        text += Indented(Table(rows, {Align::Right, Align::Right, Align::Right, Align::Right}));
+        text += Indented(Table(rows, {Align::Right, Align::Right, Align::Right, Align::Right, Align::Right}));
     }
     if (r.partial) {
         text += QLatin1Char('\n') + CliText::tr("Interrupted: the figures come from %1 of %2 battles.")

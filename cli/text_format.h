@@ -8,6 +8,7 @@
 
 #include "batch_request.h"
 #include "battle_record.h"
+#include "chain_record.h"
 #include "whole_battle_record.h"
 
 namespace velmoran::cli {
@@ -34,7 +35,17 @@ public:
     QString WholeSweepHead(const BatchRequest& request, std::uint64_t seed) const;
     QString WholeSweepRow(const WholeBattleRecord& record) const;
 
+    // A chain (chain_text.cpp): what runs, then its figures, each territory and the ends.
+    QString ChainHead(const BatchRequest& request, std::uint64_t seed) const;
+    QString ChainBody(const ChainRecord& record) const;
+    // --goal: the answer before the usual block; with a range of defenders, a table.
+    QString GoalLine(const GoalFigures& goal, std::int32_t territories) const;
+    QString GoalTableHead(const BatchRequest& request) const;
+    QString GoalRow(const GoalRecord& record) const;
+
 private:
+    // The chance to win with at least k left, exact where it exists, else simulated.
+    QString AtLeastCell(const std::vector<AtLeastShare>& atLeast, std::int32_t k) const;
     QString Count(std::int64_t value) const;
     QString Figure(const std::optional<double>& value) const;
     QString High(const mMain::Interval& interval) const;

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "batch_request.h"
+#include "chain_odds.h"
 #include "exact_expectation.h"
 
 namespace velmoran::cli {
@@ -69,8 +70,18 @@ WholeBattleRecord MakeWholeBattleRecord(const mMain::WholeBattleSettings& settin
     record.statistics = mMain::SummariseBattles(settings, tallies);
     record.exact = exact;
     record.listsEnds = exactEnds != nullptr;
-    if (exactEnds)
+    if (exactEnds) {
         record.ends = Ends(tallies, *exactEnds);
+        std::vector<std::int64_t> winsWithLeft;
+        for (const auto& counted : tallies.ends.Ends()) {
+            if (counted.defenderLeft > 0)
+                continue;
+            if (winsWithLeft.size() <= std::size_t(counted.attackerLeft))
+                winsWithLeft.resize(std::size_t(counted.attackerLeft) + 1, 0);
+            winsWithLeft[std::size_t(counted.attackerLeft)] += counted.battles;
+        }
+        record.atLeast = AtLeast(winsWithLeft, tallies.battles, mMain::WinsWithAtLeast(*exactEnds));
+    }
     return record;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle_odds.h"
+#include "chain_record.h"
 #include "whole_battle_run.h"
 #include "whole_battle_settings.h"
 #include "whole_battle_statistics.h"
@@ -33,6 +34,8 @@ struct WholeBattleRecord {
     // to the attacker winning with most left.
     std::vector<EndShare> ends;
     bool listsEnds = false;  // a battle alone
+    std::vector<AtLeastShare> atLeast;  // for a battle alone: the chance to win with k left, k from 1
+    std::optional<GoalFigures> goal;    // for --goal
 };
 
 inline constexpr double kListedEnd = 1e-9;

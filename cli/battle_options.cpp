@@ -1,0 +1,219 @@
+// The dice and the armies: what battles the arguments ask for.
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+#include <QLocale>
+
+#include "chain_settings.h"
+#include "cli_text.h"
+#include "command_options.h"
+#include "run_settings.h"
+#include "whole_battle_settings.h"
+
+namespace velmoran::cli {
+
+namespace {
+
+std::optional<QString> ReadDice(const Options& o, const QCommandLineParser& parser, BatchRequest& request,
+                                bool window)
+{
+    QString error;
+    for (const auto& [option, range, given, side] :
+         //: The side whose dice are missing, as it reads in "%1 is missing: the %2's dice, %3."
+         {std::tuple{&o.attacker, &request.attacker, &request.attackerDiceGiven, CliText::tr("attacker")},
+          //: The side whose dice are missing, as it reads in "%1 is missing: the %2's dice, %3."
+          std::tuple{&o.defender, &request.defender, &request.defenderDiceGiven, CliText::tr("defender")}}) {
+        *given = parser.isSet(*option);
+        if (!*given) {
+            if (window)
+                continue;  // the window keeps its own
+            //: %1 the option, %2 the side ("attacker" or "defender"), %3 what the option accepts.
+            return Error(CliText::tr("%1 is missing: the %2's dice, %3.").arg(Named(*option), side, Accepts(o, *option)));
+        }
+        const auto dice = ReadRange(o, *option, parser.value(*option), error, mMain::kMaxDice);
+        if (!dice)
+            return error;
+        *range = *dice;
+    }
+    return std::nullopt;
+}
+
+// A share as 0.8 or 80%: digits with at most one point, above 0 and below 1.
+std::optional<double> ReadShare(QString text)
+{
+    const bool percent = text.endsWith(QLatin1Char('%'));
+    if (percent)
+        text.chop(1);
+    if (text.isEmpty() || text.count(QLatin1Char('.')) > 1 || text == QLatin1String("."))
+        return std::nullopt;
+    for (const QChar c : text)
+        if (c != QLatin1Char('.') && (c < QLatin1Char('0') || c > QLatin1Char('9')))
+            return std::nullopt;
+    bool ok = false;
+    double share = QLocale::c().toDouble(text, &ok);
+    if (percent)
+        share /= 100.0;
+    if (!ok || !(share > 0.0 && share < 1.0))
+        return std::nullopt;
+    return share;
+}
+
+// Why a chain's text is not one, as a message names its entry.
+QString ChainProblem(const mMain::ChainText& chain)
+{
+    const int entry = static_cast<int>(chain.entry) + 1;
+    switch (chain.problem) {
+    case mMain::ChainText::Problem::Empty: return CliText::tr("its entry %1 is empty").arg(entry);
+    case mMain::ChainText::Problem::NotANumber: return CliText::tr("its entry %1 is not a whole number").arg(entry);
+    case mMain::ChainText::Problem::OutOfRange:
+        return CliText::tr("its entry %1 is not from 1 to %2").arg(entry).arg(mMain::kMaxArmies);
+    case mMain::ChainText::Problem::TooMany:
+        return CliText::tr("it has more than %1 territories").arg(mMain::kMaxTerritories);
+    case mMain::ChainText::Problem::TooManyArmies:
+        return CliText::tr("it has more than %1 armies in all").arg(mMain::kMaxChainDefenders);
+    case mMain::ChainText::Problem::None: break;
+    }
+    return QString();
+}
+
+// -D: one count, a range, or a chain of territories (a list, or one count with --leave).
+std::optional<QString> ReadDefenders(const Options& o, const QCommandLineParser& parser, BatchRequest& request)
+{
+    const QString text = parser.value(o.defenderArmies);
+    QString error;
+    if (text.contains(QLatin1Char(','))) {
+        const mMain::ChainText chain = mMain::ReadChain(text.toStdString());
+        if (chain.problem != mMain::ChainText::Problem::None) {
+            // A list too long to read back in one line is quoted by its start.
+            const QString quoted = text.size() > 40 ? text.left(37) + QStringLiteral("...") : text;
+            //: %1 the option, %2 what it accepts, %3 the value, %4 what is wrong with it.
+            return Error(CliText::tr("%1 accepts %2, not \"%3\": %4.")
+                             .arg(Named(o.defenderArmies), Accepts(o, o.defenderArmies), quoted, ChainProblem(chain)));
+        }
+        request.chain = chain.territories;
+        request.defenderArmies = DiceRange{request.chain.front(), request.chain.front()};
+    } else {
+        request.defenderArmies = ReadRange(o, o.defenderArmies, text, error, mMain::kMaxArmies);
+        if (!request.defenderArmies)
+            return error;
+        if (parser.isSet(o.leave) && request.defenderArmies->Size() == 1)
+            request.chain = {request.defenderArmies->low};
+    }
+    if (parser.isSet(o.leave)) {
+        if (!request.Chain()) {
+            return Error(CliText::tr("%1 is for a chain of territories, and %2 is a range: give one count or a "
+                                     "list such as 5,3,2.")
+                             .arg(Named(o.leave), Named(o.defenderArmies)));
+        }
+        const auto leave = WholeNumber(parser.value(o.leave), mMain::kMaxArmies);
+        if (!leave || *leave < 1)
+            return NotAccepted(o, o.leave, parser.value(o.leave));
+        request.leave = static_cast<std::int32_t>(*leave);
+    }
+    return std::nullopt;
+}
+
+// --goal in place of -A: the share, and that the exact figures it needs exist.
+std::optional<QString> ReadGoal(const Options& o, const QCommandLineParser& parser, BatchRequest& request)
+{
+    if (parser.isSet(o.attackerArmies)) {
+        return Error(CliText::tr("%1 takes the place of %2: give one of them.")
+                         .arg(Named(o.goal), Named(o.attackerArmies)));
+    }
+    request.goal = ReadShare(parser.value(o.goal));
+    if (!request.goal)
+        return NotAccepted(o, o.goal, parser.value(o.goal));
+    // A throw has as many pairs as the fewest dice either side throws; the attacker's armies
+    // are not bounded, so only the dice and the defender's largest territory bound them.
+    const std::int32_t largest =
+        request.Chain() ? *std::max_element(request.chain.begin(), request.chain.end()) : request.defenderArmies->high;
+    const std::int32_t pairs = std::min({request.attacker.low, request.defender.low, largest});
+    if (pairs > mMain::kMaxOutcomePairs) {
+        return Error(CliText::tr("%1 needs exact figures, which need at most %2 pairs of dice in a throw; here a "
+                                 "throw can have %3.")
+                         .arg(Named(o.goal))
+                         .arg(mMain::kMaxOutcomePairs)
+                         .arg(pairs));
+    }
+    return std::nullopt;
+}
+
+// Whole battles: the dice then single counts, the armies of both sides (or the goal), the stop.
+std::optional<QString> ReadArmies(const Options& o, const QCommandLineParser& parser, BatchRequest& request)
+{
+    const QCommandLineOption& armiesOrGoal = parser.isSet(o.goal) ? o.goal : o.attackerArmies;
+    for (const auto& [option, range] : {std::pair{&o.attacker, &request.attacker}, std::pair{&o.defender, &request.defender}}) {
+        if (range->low != range->high) {
+            return Error(CliText::tr("%1 accepts a single dice count from 1 to %2 with %3, not \"%4\".")
+                             .arg(Named(*option))
+                             .arg(mMain::kMaxDice)
+                             .arg(Named(armiesOrGoal), parser.value(*option)));
+        }
+    }
+    QString error;
+    if (parser.isSet(o.attackerArmies)) {
+        request.attackerArmies = ReadRange(o, o.attackerArmies, parser.value(o.attackerArmies), error, mMain::kMaxArmies);
+        if (!request.attackerArmies)
+            return error;
+    }
+    if (parser.isSet(o.defenderArmies)) {
+        if (auto problem = ReadDefenders(o, parser, request))
+            return problem;
+    }
+    if (request.Chain() && request.attackerArmies && request.attackerArmies->Size() > 1) {
+        return Error(CliText::tr("%1 is a chain of territories, which takes one count for %2, not the range \"%3\".")
+                         .arg(Named(o.defenderArmies), Named(o.attackerArmies), parser.value(o.attackerArmies)));
+    }
+    if (parser.isSet(o.goal)) {
+        if (auto problem = ReadGoal(o, parser, request))
+            return problem;
+    }
+    if (parser.isSet(o.stopAt)) {
+        const std::int32_t below = request.attackerArmies ? request.attackerArmies->low : mMain::kMaxArmies;
+        const auto stop = WholeNumber(parser.value(o.stopAt), static_cast<std::uint64_t>(below - 1));
+        if (!stop) {
+            return Error(CliText::tr("%1 accepts a whole number from 0 to %2, below the attacker's armies "
+                                     "(%3), not \"%4\".")
+                             .arg(Named(o.stopAt))
+                             .arg(below - 1)
+                             .arg(below)
+                             .arg(parser.value(o.stopAt)));
+        }
+        request.stopAt = static_cast<std::int32_t>(*stop);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> ReadBattle(const Options& o, const QCommandLineParser& parser, BatchRequest& request)
+{
+    const bool window = parser.isSet(o.window);
+    if (auto error = ReadDice(o, parser, request, window))
+        return error;
+    request.advantage = parser.isSet(o.advantage);
+
+    // Whole battles: both sides' armies (or the goal in place of the attacker's) or neither.
+    const bool attackerSide = parser.isSet(o.attackerArmies) || parser.isSet(o.goal);
+    const bool defenderSide = parser.isSet(o.defenderArmies);
+    if (attackerSide != defenderSide && !window) {
+        const QCommandLineOption& given =
+            defenderSide ? o.defenderArmies : (parser.isSet(o.goal) ? o.goal : o.attackerArmies);
+        const QCommandLineOption& missing = defenderSide ? o.attackerArmies : o.defenderArmies;
+        //: %1 the option given, %2 the one missing, %3 what that accepts.
+        return Error(CliText::tr("%1 needs %2 too: %3.").arg(Named(given), Named(missing), Accepts(o, missing)));
+    }
+    if (attackerSide || defenderSide)
+        return ReadArmies(o, parser, request);
+    for (const QCommandLineOption* option : {&o.stopAt, &o.leave}) {
+        if (parser.isSet(*option)) {
+            return Error(CliText::tr("%1 is for whole battles: give %2 and %3 too.")
+                             .arg(Named(*option), Named(o.attackerArmies), Named(o.defenderArmies)));
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace velmoran::cli

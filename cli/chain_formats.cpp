@@ -1,0 +1,204 @@
+// Chains and goals in the formats for programs.
+
+#include "chain_formats.h"
+
+#include <QStringList>
+
+#include "machine_formats.h"
+
+namespace velmoran::cli {
+
+using namespace format;
+
+namespace format {
+
+QString JsonAtLeast(const std::vector<AtLeastShare>& atLeast)
+{
+    QStringList items;
+    for (const AtLeastShare& k : atLeast)
+        items << JsonObject()
+                     .Add("attacker_left", Whole(std::int64_t{k.attackerLeft}))
+                     .Add("share", JsonNumber(Number(k.share)))
+                     .Add("exact", JsonNumber(Number(k.exact)))
+                     .Text();
+    return JsonList(items);
+}
+
+void AddGoal(JsonObject& object, const GoalFigures& goal)
+{
+    object.Add("goal", JsonNumber(Number(goal.goal))).Add("exact_with_one_fewer", JsonNumber(Number(goal.withOneFewer)));
+}
+
+}  // namespace format
+
+namespace {
+
+QString Territories(const std::vector<std::int32_t>& defenders, QChar between)
+{
+    QStringList each;
+    for (const std::int32_t armies : defenders)
+        each << Whole(std::int64_t{armies});
+    return each.join(between);
+}
+
+using C = const ChainRecord&;
+std::optional<double> Exact(C r, double mMain::BattleOdds::*figure)
+{
+    return r.exact ? std::optional{r.exact->odds.*figure} : std::nullopt;
+}
+std::optional<double> ExactTerritories(C r) { return r.exact ? std::optional{r.exact->territories} : std::nullopt; }
+
+struct ChainCsvColumn {
+    const char* name;
+    std::optional<QString> (*value)(C);
+};
+const ChainCsvColumn kChainCsvColumns[] = {
+    {"attacker_armies", [](C r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.attackerArmies}); }},
+    {"defender_armies", [](C r) -> std::optional<QString> { return Territories(r.settings.defenderArmies, QLatin1Char(' ')); }},
+    {"attacker_dice", [](C r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.lngAttackerDice}); }},
+    {"defender_dice", [](C r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.lngDefenderDice}); }},
+    {"defender_advantage", [](C r) -> std::optional<QString> { return Bool(r.settings.dice.blnDefAdvantage); }},
+    {"stop_at", [](C r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.stopAt}); }},
+    {"leave", [](C r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.leave}); }},
+    {"iterations", [](C r) -> std::optional<QString> { return Whole(r.tallies.attacks); }},
+    {"seed", [](C r) -> std::optional<QString> { return Whole(r.seed); }},
+    {"partial", [](C r) -> std::optional<QString> { return Bool(r.partial); }},
+    {"attacker_wins_share", [](C r) { return Number(r.statistics.takesAll); }},
+    {"attacker_wins_low", [](C r) { return Low(r.statistics.takesAll95); }},
+    {"attacker_wins_high", [](C r) { return High(r.statistics.takesAll95); }},
+    {"attacker_wins_exact", [](C r) { return Number(Exact(r, &mMain::BattleOdds::attackerWins)); }},
+    {"attacker_left_mean", [](C r) { return Mean(r.statistics.attackerLeft); }},
+    {"attacker_left_low", [](C r) { return Low(r.statistics.attackerLeft); }},
+    {"attacker_left_high", [](C r) { return High(r.statistics.attackerLeft); }},
+    {"attacker_left_exact", [](C r) { return Number(Exact(r, &mMain::BattleOdds::attackerLeft)); }},
+    {"defender_left_mean", [](C r) { return Mean(r.statistics.defenderLeft); }},
+    {"defender_left_low", [](C r) { return Low(r.statistics.defenderLeft); }},
+    {"defender_left_high", [](C r) { return High(r.statistics.defenderLeft); }},
+    {"defender_left_exact", [](C r) { return Number(Exact(r, &mMain::BattleOdds::defenderLeft)); }},
+    {"throws_mean", [](C r) { return Mean(r.statistics.throws); }},
+    {"throws_low", [](C r) { return Low(r.statistics.throws); }},
+    {"throws_high", [](C r) { return High(r.statistics.throws); }},
+    {"throws_exact", [](C r) { return Number(Exact(r, &mMain::BattleOdds::throws)); }},
+    {"territories_mean", [](C r) { return Mean(r.statistics.territories); }},
+    {"territories_low", [](C r) { return Low(r.statistics.territories); }},
+    {"territories_high", [](C r) { return High(r.statistics.territories); }},
+    {"territories_exact", [](C r) { return Number(ExactTerritories(r)); }},
+};
+
+using G = const GoalRecord&;
+std::optional<QString> Armies(G r)
+{
+    return r.goal && r.goal->armies ? std::optional{Whole(std::int64_t{*r.goal->armies})} : std::nullopt;
+}
+struct GoalCsvColumn {
+    const char* name;
+    std::optional<QString> (*value)(G);
+};
+const GoalCsvColumn kGoalCsvColumns[] = {
+    {"attacker_armies", Armies},
+    {"defender_armies", [](G r) -> std::optional<QString> { return Territories(r.defenderArmies, QLatin1Char(' ')); }},
+    {"attacker_dice", [](G r) -> std::optional<QString> { return Whole(std::int64_t{r.dice.lngAttackerDice}); }},
+    {"defender_dice", [](G r) -> std::optional<QString> { return Whole(std::int64_t{r.dice.lngDefenderDice}); }},
+    {"defender_advantage", [](G r) -> std::optional<QString> { return Bool(r.dice.blnDefAdvantage); }},
+    {"stop_at", [](G r) -> std::optional<QString> { return Whole(std::int64_t{r.stopAt}); }},
+    {"goal", [](G r) { return r.goal ? Number(r.goal->goal) : std::nullopt; }},
+    {"attacker_wins_exact", [](G r) { return r.goal ? Number(r.goal->chance) : std::nullopt; }},
+    {"exact_with_one_fewer", [](G r) { return r.goal ? Number(r.goal->withOneFewer) : std::nullopt; }},
+};
+
+template <typename Columns>
+QString Header(const Columns& columns)
+{
+    QStringList names;
+    for (const auto& column : columns)
+        names << QLatin1String(column.name);
+    return names.join(QLatin1Char(',')) + kCsvLineEnd;
+}
+template <typename Columns, typename Record>
+QString Row(const Columns& columns, const Record& record)
+{
+    QStringList fields;
+    for (const auto& column : columns)
+        fields << column.value(record).value_or(QString());
+    return fields.join(QLatin1Char(',')) + kCsvLineEnd;
+}
+
+}  // namespace
+
+QString JsonLine(const ChainRecord& r)
+{
+    const mMain::ChainStatistics& s = r.statistics;
+    QStringList conquered;
+    for (std::size_t k = 0; k < r.settings.defenderArmies.size(); ++k)
+        conquered << JsonShare(k < s.conquered.size() ? std::optional{s.conquered[k]} : std::nullopt,
+                               k < s.conquered95.size() ? std::optional{s.conquered95[k]} : std::nullopt,
+                               r.exact ? std::optional{r.exact->conquered[k]} : std::nullopt);
+    QStringList ends;
+    for (const ChainEndShare& end : r.ends)
+        ends << JsonObject()
+                    .Add("territories", Whole(std::int64_t{end.territories}))
+                    .Add("attacker_left", Whole(std::int64_t{end.attackerLeft}))
+                    .Add("defender_left", Whole(std::int64_t{end.defenderLeft}))
+                    .Add("share", JsonNumber(Number(end.share)))
+                    .Add("exact", JsonNumber(Number(end.exact)))
+                    .Text();
+    JsonObject object;
+    object.Add("attacker_armies", Whole(std::int64_t{r.settings.attackerArmies}))
+        .Add("defender_armies", QLatin1Char('[') + Territories(r.settings.defenderArmies, QLatin1Char(',')) + QLatin1Char(']'))
+        .Add("attacker_dice", Whole(std::int64_t{r.settings.dice.lngAttackerDice}))
+        .Add("defender_dice", Whole(std::int64_t{r.settings.dice.lngDefenderDice}))
+        .Add("defender_advantage", Bool(r.settings.dice.blnDefAdvantage))
+        .Add("stop_at", Whole(std::int64_t{r.settings.stopAt}))
+        .Add("leave", Whole(std::int64_t{r.settings.leave}))
+        .Add("iterations", Whole(r.tallies.attacks))
+        .Add("seed", Whole(r.seed))
+        .Add("partial", Bool(r.partial))
+        .Add("attacker_wins", JsonShare(s.takesAll, s.takesAll95, Exact(r, &mMain::BattleOdds::attackerWins)))
+        .Add("attacker_left", JsonMean(s.attackerLeft, Exact(r, &mMain::BattleOdds::attackerLeft)))
+        .Add("defender_left", JsonMean(s.defenderLeft, Exact(r, &mMain::BattleOdds::defenderLeft)))
+        .Add("throws", JsonMean(s.throws, Exact(r, &mMain::BattleOdds::throws)))
+        .Add("territories", JsonMean(s.territories, ExactTerritories(r)))
+        .Add("conquered", JsonList(conquered))
+        .Add("ends", JsonList(ends))
+        .Add("at_least", JsonAtLeast(r.atLeast));
+    if (r.goal)
+        AddGoal(object, *r.goal);
+    return object.Text() + QLatin1Char('\n');
+}
+
+QString ChainCsvHeader() { return Header(kChainCsvColumns); }
+QString CsvRow(const ChainRecord& record) { return Row(kChainCsvColumns, record); }
+
+QString JsonLine(const GoalRecord& r)
+{
+    const QString defenders = r.chain ? QLatin1Char('[') + Territories(r.defenderArmies, QLatin1Char(',')) + QLatin1Char(']')
+                                      : Territories(r.defenderArmies, QLatin1Char(','));
+    JsonObject object;
+    object.Add("attacker_armies", JsonNumber(Armies(r)))
+        .Add("defender_armies", defenders)
+        .Add("attacker_dice", Whole(std::int64_t{r.dice.lngAttackerDice}))
+        .Add("defender_dice", Whole(std::int64_t{r.dice.lngDefenderDice}))
+        .Add("defender_advantage", Bool(r.dice.blnDefAdvantage))
+        .Add("stop_at", Whole(std::int64_t{r.stopAt}));
+    if (r.chain)
+        object.Add("leave", Whole(std::int64_t{r.leave}));
+    object.Add("attacker_wins", JsonShare(std::nullopt, std::nullopt, r.goal ? std::optional{r.goal->chance} : std::nullopt));
+    if (r.goal)
+        AddGoal(object, *r.goal);
+    return object.Text() + QLatin1Char('\n');
+}
+
+QString GoalCsvHeader() { return Header(kGoalCsvColumns); }
+QString CsvRow(const GoalRecord& record) { return Row(kGoalCsvColumns, record); }
+
+QString GoalCsvHeads() { return QStringLiteral(",goal,exact_with_one_fewer"); }
+
+QString GoalCsvFields(const std::optional<GoalFigures>& goal)
+{
+    if (!goal)
+        return QStringLiteral(",,");
+    return QLatin1Char(',') + Number(goal->goal).value_or(QString()) + QLatin1Char(',') +
+           Number(goal->withOneFewer).value_or(QString());
+}
+
+}  // namespace velmoran::cli

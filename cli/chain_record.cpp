@@ -1,0 +1,125 @@
+#include "chain_record.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "whole_battle_record.h"
+
+namespace velmoran::cli {
+
+namespace {
+
+// By territories taken; within the same count, the defender's armies left falling, then the
+// attacker's rising (as the core lists the exact ends).
+using EndKey = std::tuple<std::int32_t, std::int32_t, std::int32_t>;
+EndKey EndOrder(std::int32_t territories, std::int32_t attackerLeft, std::int32_t defenderLeft)
+{
+    return {territories, -defenderLeft, attackerLeft};
+}
+
+std::vector<ChainEndShare> Ends(const mMain::ChainTallies& tallies, const std::vector<mMain::ChainEnd>& exactEnds)
+{
+    std::map<EndKey, ChainEndShare> ends;
+    std::map<EndKey, double> exact;
+    for (const mMain::ChainEnd& end : exactEnds) {
+        const EndKey key = EndOrder(end.territories, end.attackerLeft, end.defenderLeft);
+        exact[key] = end.probability;
+        if (end.probability >= kListedEnd)
+            ends[key] = {end.territories, end.attackerLeft, end.defenderLeft, std::nullopt, end.probability};
+    }
+    for (const auto& [counted, attacks] : tallies.ends) {
+        const auto& [territories, attackerLeft, defenderLeft] = counted;
+        const EndKey key = EndOrder(territories, attackerLeft, defenderLeft);
+        ChainEndShare& end = ends[key];
+        end.territories = territories;
+        end.attackerLeft = attackerLeft;
+        end.defenderLeft = defenderLeft;
+        if (const auto at = exact.find(key); at != exact.end())
+            end.exact = at->second;  // reached, if below the listed probability
+        end.share = static_cast<double>(attacks) / static_cast<double>(tallies.attacks);
+    }
+    std::vector<ChainEndShare> listed;
+    listed.reserve(ends.size());
+    for (auto& [key, end] : ends) {
+        if (tallies.attacks > 0 && !end.share)
+            end.share = 0.0;
+        listed.push_back(end);
+    }
+    return listed;
+}
+
+}  // namespace
+
+GoalFigures MakeGoalFigures(double goal, const mMain::GoalAnswer& answer)
+{
+    return {goal, answer.armies, answer.chance, answer.withOneFewer};
+}
+
+std::vector<AtLeastShare> AtLeast(const std::vector<std::int64_t>& winsWithLeft, std::int64_t runs,
+                                  const std::vector<double>& exact)
+{
+    // winsWithLeft[k]: the simulated wins with exactly k left; summed from the top down.
+    std::size_t most = exact.size();
+    for (std::size_t k = winsWithLeft.size(); k-- > 1;)
+        if (winsWithLeft[k] > 0) {
+            most = std::max(most, k);
+            break;
+        }
+    std::vector<AtLeastShare> shares(most);
+    std::int64_t wins = 0;
+    for (std::size_t k = most; k >= 1; --k) {
+        if (k < winsWithLeft.size())
+            wins += winsWithLeft[k];
+        AtLeastShare& share = shares[k - 1];
+        share.attackerLeft = static_cast<std::int32_t>(k);
+        if (runs > 0)
+            share.share = static_cast<double>(wins) / static_cast<double>(runs);
+        share.exact = k - 1 < exact.size() ? std::optional{exact[k - 1]} : std::nullopt;
+    }
+    return shares;
+}
+
+ChainRecord MakeChainRecord(const mMain::ChainSettings& settings, std::uint64_t seed, std::int64_t requestedAttacks,
+                            bool partial, const mMain::ChainTallies& tallies, std::optional<mMain::ExactChain> exact)
+{
+    ChainRecord record;
+    record.settings = settings;
+    record.seed = seed;
+    record.requestedAttacks = requestedAttacks;
+    record.partial = partial;
+    record.tallies = tallies;
+    record.statistics = mMain::SummariseChains(settings, tallies);
+    static const std::vector<mMain::ChainEnd> kNoEnds;
+    record.ends = Ends(tallies, exact ? exact->ends : kNoEnds);
+    const auto all = static_cast<std::int32_t>(settings.defenderArmies.size());
+    std::vector<std::int64_t> winsWithLeft;
+    for (const auto& [end, attacks] : tallies.ends) {
+        const auto& [territories, attackerLeft, defenderLeft] = end;
+        if (territories < all)
+            continue;
+        if (winsWithLeft.size() <= std::size_t(attackerLeft))
+            winsWithLeft.resize(std::size_t(attackerLeft) + 1, 0);
+        winsWithLeft[std::size_t(attackerLeft)] += attacks;
+    }
+    static const std::vector<double> kNoChances;
+    record.atLeast = AtLeast(winsWithLeft, tallies.attacks, exact ? exact->atLeast : kNoChances);
+    if (exact)
+        exact->ends.clear();  // listed above; a long chain's ends need not be kept twice
+    record.exact = std::move(exact);
+    return record;
+}
+
+double EstimatedChainThrows(const mMain::ChainSettings& settings)
+{
+    const auto defenders = static_cast<std::int32_t>(std::min<std::int64_t>(settings.AllDefenders(), mMain::kMaxArmies));
+    return EstimatedThrows({settings.dice, settings.attackerArmies, defenders, settings.stopAt});
+}
+
+std::int64_t DefaultAttacks(const mMain::ChainSettings& settings)
+{
+    const auto defenders = static_cast<std::int32_t>(std::min<std::int64_t>(settings.AllDefenders(), mMain::kMaxArmies));
+    return DefaultBattles({settings.dice, settings.attackerArmies, defenders, settings.stopAt});
+}
+
+}  // namespace velmoran::cli

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "battle_odds.h"
+#include "chain_odds.h"
+#include "chain_run.h"
+#include "chain_settings.h"
+#include "chain_statistics.h"
+#include "goal_armies.h"
+
+namespace velmoran::cli {
+
+// One way an attack through a chain ended, simulated and exact.
+struct ChainEndShare {
+    std::int32_t territories = 0;
+    std::int32_t attackerLeft = 0;
+    std::int32_t defenderLeft = 0;  // 0 when every territory was taken
+    std::optional<double> share;    // of the attacks simulated; nothing without any
+    std::optional<double> exact;
+};
+
+// The chance to win (take everything) with at least attackerLeft armies left.
+struct AtLeastShare {
+    std::int32_t attackerLeft = 1;
+    std::optional<double> share;
+    std::optional<double> exact;
+};
+
+// What --goal found: the armies whose exact chance reaches the goal, as the record's attacker
+// armies. armies is nothing when even the most armies fall short.
+struct GoalFigures {
+    double goal = 0;
+    std::optional<std::int32_t> armies;
+    double chance = 0;  // with those armies (with the most armies when none reach it)
+    std::optional<double> withOneFewer;
+};
+GoalFigures MakeGoalFigures(double goal, const mMain::GoalAnswer& answer);
+
+// One chain of a batch run (attacked many times), as every output format prints it.
+struct ChainRecord {
+    mMain::ChainSettings settings;
+    std::uint64_t seed = 0;
+    std::int64_t requestedAttacks = 0;
+    bool partial = false;  // stopped by Ctrl+C before its attacks were done
+    mMain::ChainTallies tallies;
+    mMain::ChainStatistics statistics;
+    std::optional<mMain::ExactChain> exact;  // nothing beyond kMaxOutcomePairs pairs of dice
+    // Every end with an exact probability of at least kListedEnd or reached by the simulation:
+    // by territories taken, then as a whole battle's ends are listed.
+    std::vector<ChainEndShare> ends;
+    std::vector<AtLeastShare> atLeast;  // k from 1 up
+    std::optional<GoalFigures> goal;    // for --goal
+};
+
+ChainRecord MakeChainRecord(const mMain::ChainSettings& settings, std::uint64_t seed, std::int64_t requestedAttacks,
+                            bool partial, const mMain::ChainTallies& tallies,
+                            std::optional<mMain::ExactChain> exact);
+
+// The at-least shares from the simulated wins by armies left and their exact chances: k from 1
+// to the most either reaches.
+std::vector<AtLeastShare> AtLeast(const std::vector<std::int64_t>& winsWithLeft, std::int64_t runs,
+                                  const std::vector<double>& exact);
+
+// The attacks to simulate without -n, and how many throws they take, roughly: as for one whole
+// battle of the attacker's armies against the chain's defenders together.
+std::int64_t DefaultAttacks(const mMain::ChainSettings& settings);
+double EstimatedChainThrows(const mMain::ChainSettings& settings);
+
+// The armies a goal needs against every defender count of a range, one row each
+// (-D LO-HI --goal P).
+// A goal that even the most armies fall short of gets such a record alone.
+struct GoalRecord {
+    mMain::RunSettings dice;
+    std::vector<std::int32_t> defenderArmies;  // one count, or a chain's territories
+    bool chain = false;
+    std::int32_t leave = 1;
+    std::int32_t stopAt = 0;
+    std::optional<GoalFigures> goal;  // nothing beyond kMaxOutcomePairs pairs of dice
+    bool partial = false;             // never: the table is exact, whole or not printed
+};
+
+}  // namespace velmoran::cli

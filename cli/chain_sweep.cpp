@@ -1,0 +1,53 @@
+// A chain in the sweep's machinery: one record, its attacks fought on a worker while the exact
+// figures are worked out on a thread of their own.
+
+#include <future>
+
+#include "battle_seed.h"
+#include "battle_sweep.h"
+#include "chain_odds.h"
+#include "chain_run.h"
+#include "random_source.h"
+
+namespace velmoran::cli {
+
+mMain::ChainSettings BattleSweep::ChainSettings() const
+{
+    mMain::ChainSettings settings;
+    settings.dice = {request_.attacker.low, request_.defender.low, request_.advantage};
+    settings.attackerArmies = request_.attackerArmies->low;
+    settings.defenderArmies = request_.chain;
+    settings.leave = request_.leave;
+    settings.stopAt = request_.stopAt;
+    return settings;
+}
+
+SweepRecord BattleSweep::FightChain(Progress& progress)
+{
+    const mMain::ChainSettings settings = ChainSettings();
+    const std::uint64_t seed = mMain::BattleSeed(seed_, 0);
+    const std::int64_t attacks = request_.iterationsGiven ? request_.iterations : DefaultAttacks(settings);
+    // Ctrl+C stops the exact figures too: they are then missing and the record partial.
+    auto exact = std::async(std::launch::async, [settings, this]() -> std::optional<mMain::ExactChain> {
+        try {
+            return mMain::ExactChainOdds(settings, mMain::ExactWork{&stop_, nullptr});
+        } catch (const mMain::WorkStopped&) {
+            return std::nullopt;
+        }
+    });
+    mMain::RandomSource random(seed);
+    progress.iterations.store(0, std::memory_order_relaxed);
+    progress.planned.store(std::max(1.0, static_cast<double>(attacks) * EstimatedChainThrows(settings)),
+                           std::memory_order_relaxed);
+    mMain::HeadlessChains run(settings, random, attacks, stop_, progress.iterations);
+    run.Run();
+    std::optional<mMain::ExactChain> figures = exact.get();
+    const bool exactMissing = !figures && stop_.load(std::memory_order_relaxed);
+    ChainRecord record =
+        MakeChainRecord(settings, seed, attacks, run.Partial() || exactMissing, run.Tallies(), std::move(figures));
+    progress.planned.store(0, std::memory_order_relaxed);
+    progress.iterations.store(0, std::memory_order_relaxed);
+    return record;
+}
+
+}  // namespace velmoran::cli

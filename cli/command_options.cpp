@@ -1,0 +1,219 @@
+#include "command_options.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <QThread>
+
+#include "chain_settings.h"
+#include "cli_text.h"
+#include "run_settings.h"
+#include "whole_battle_settings.h"
+
+namespace velmoran::cli {
+
+Options::Options()
+    : help({QStringLiteral("h"), QStringLiteral("help")}, CliText::tr("Shows this help and exits.")),
+      version({QStringLiteral("v"), QStringLiteral("version")},
+              CliText::tr("Shows the program's name and version and exits.")),
+      attacker({QStringLiteral("a"), QStringLiteral("attacker")},
+               CliText::tr("The dice the attacker throws: a count from 1 to %1, or a range LO-HI of counts for a "
+                           "sweep over each of them. Required.")
+                   .arg(mMain::kMaxDice),
+               CliText::tr("count|LO-HI")),
+      defender({QStringLiteral("d"), QStringLiteral("defender")},
+               CliText::tr("The dice the defender throws, as for --attacker. Required."), CliText::tr("count|LO-HI")),
+      advantage(QStringLiteral("advantage"),
+                CliText::tr("The defender's advantage: a tie costs the attacker a die. Without it a tie costs nobody.")),
+      attackerArmies({QStringLiteral("A"), QStringLiteral("attacker-armies")},
+                     CliText::tr("Whole battles, fought throw after throw to the end: the attacker's armies that "
+                                 "fight, from 1 to %1, or a range LO-HI for a sweep. Needs --defender-armies; "
+                                 "--attacker and --defender are then single counts, the most dice a side throws at "
+                                 "once (never more than it has armies).")
+                         .arg(mMain::kMaxArmies),
+                     CliText::tr("N")),
+      defenderArmies({QStringLiteral("D"), QStringLiteral("defender-armies")},
+                     CliText::tr("The defender's armies, as for --attacker-armies. The attacker wins when they are "
+                                 "gone. A list such as 5,3,2 is a chain: territories attacked in that order, each "
+                                 "taken on to the next with the armies left (at most %1 territories, %2 armies "
+                                 "in all).")
+                         .arg(mMain::kMaxTerritories)
+                         .arg(mMain::kMaxChainDefenders),
+                     CliText::tr("N")),
+      stopAt(QStringLiteral("stop-at"),
+             CliText::tr("With whole battles: the attacker stops once it has S armies or fewer left, S below its "
+                         "armies (below the low end of a range). Default 0: it fights to its last army."),
+             CliText::tr("S")),
+      leave(QStringLiteral("leave"),
+            CliText::tr("With a chain: the armies the attacker leaves in each territory it takes, 1 or more "
+                        "(default 1); the others fight on against the next territory."),
+            CliText::tr("L")),
+      goal(QStringLiteral("goal"),
+           CliText::tr("In place of --attacker-armies: the fewest attacker armies, up to %1, whose exact chance "
+                       "to take every territory of --defender-armies is at least P (0.8 or 80 %, above 0 and "
+                       "below 1); then the usual figures with that many. With a range LO-HI of defender "
+                       "armies: a table, one answer for each.")
+               .arg(mMain::kMaxArmies),
+           CliText::tr("P")),
+      iterations({QStringLiteral("n"), QStringLiteral("iterations")},
+                 CliText::tr("Throws per battle, from 0 to %1 (default %2); 0 gives the exact figures alone. With "
+                             "whole battles, the battles to simulate: by default %3, or fewer where they would "
+                             "take more than about 10^8 throws (the output's iterations say how many ran). Up to "
+                             "that limit every tally is exact: a throw's squared losses are at most 32767², and "
+                             "10^9 × 32767² < 2^63.")
+                     .arg(kMaxIterations)
+                     .arg(mMain::RunModel::kIterationLimit)
+                     .arg(kDefaultBattles),
+                 CliText::tr("N")),
+      seed({QStringLiteral("s"), QStringLiteral("seed")},
+           CliText::tr("Makes the run repeatable: a whole number from 0 to %1. Default: drawn from the system's "
+                       "random device, and printed, so that any run can be repeated. In a sweep each battle "
+                       "has its own seed, printed with it in csv and json; the first battle's is S itself.")
+               .arg(std::numeric_limits<std::uint64_t>::max()),
+           CliText::tr("S")),
+      format({QStringLiteral("f"), QStringLiteral("format")},
+             CliText::tr("The output: text, csv or json (default text). See below."), CliText::tr("text|csv|json")),
+      jobs({QStringLiteral("j"), QStringLiteral("jobs")},
+           CliText::tr("The battles of a sweep run side by side on J threads, 1 or more (default: every core, "
+                       "here %1). The figures do not depend on it.")
+               .arg(DefaultJobs()),
+           CliText::tr("J")),
+      plot(QStringLiteral("plot"),
+           CliText::tr("Also draws the figures into FILE, as its extension names: .png, .svg or .pdf. One "
+                       "battle: the share of each outcome of a throw (at most %1 pairs of dice), or of each end "
+                       "of a whole battle; a sweep: a heatmap of A per D, or of the attacker's chance to win "
+                       "whole battles. Works without a display.")
+               .arg(mMain::kMaxOutcomePairs),
+           CliText::tr("FILE")),
+      window(QStringLiteral("window"),
+             CliText::tr("Opens the whole-battle window instead, filled in from -a, -d, -A, -D (one count or a "
+                         "chain), --advantage, --stop-at, --leave and --goal where given.")),
+      quiet({QStringLiteral("q"), QStringLiteral("quiet")},
+            CliText::tr("No progress bar. (It shows only on a terminal, once the work has "
+                        "taken more than half a second.)"))
+{
+}
+
+int Options::DefaultJobs() { return std::max(1, QThread::idealThreadCount()); }
+
+QList<QCommandLineOption> Options::All() const
+{
+    return {help,      version,    attacker, defender, attackerArmies, defenderArmies, stopAt, leave, goal,
+            advantage, iterations, seed,     format,   jobs,           plot,           window, quiet};
+}
+
+QString ProgramName() { return QStringLiteral("velmoran"); }
+
+QString Named(const QCommandLineOption& option)
+{
+    QStringList names;
+    for (const QString& name : option.names())
+        names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    return names.join(QLatin1Char('/'));
+}
+
+QString Accepts(const Options& o, const QCommandLineOption& option)
+{
+    if (&option == &o.attacker || &option == &o.defender)
+        return CliText::tr("a dice count from 1 to %1, or a range LO-HI of such counts").arg(mMain::kMaxDice);
+    if (&option == &o.attackerArmies)
+        return CliText::tr("a number of armies from 1 to %1, or a range LO-HI of such numbers").arg(mMain::kMaxArmies);
+    if (&option == &o.defenderArmies)
+        return CliText::tr("a number of armies from 1 to %1, or a range LO-HI of such numbers, or a list such as "
+                           "5,3,2 of at most %2 territories' armies")
+            .arg(mMain::kMaxArmies)
+            .arg(mMain::kMaxTerritories);
+    if (&option == &o.leave)
+        return CliText::tr("a number of armies from 1 to %1").arg(mMain::kMaxArmies);
+    if (&option == &o.goal)
+        return CliText::tr("a share above 0 and below 1, as 0.8 or 80%");
+    if (&option == &o.iterations)
+        return CliText::tr("a whole number from 0 to %1").arg(kMaxIterations);
+    if (&option == &o.stopAt)
+        return CliText::tr("a whole number from 0, below the attacker's armies");
+    if (&option == &o.seed)
+        return CliText::tr("a whole number from 0 to %1").arg(std::numeric_limits<std::uint64_t>::max());
+    if (&option == &o.format)
+        return CliText::tr("text, csv or json");
+    if (&option == &o.plot)
+        return CliText::tr("a file name ending in .png, .svg or .pdf");
+    return CliText::tr("a whole number, 1 or more");
+}
+
+QString Error(const QString& message)
+{
+    return CliText::tr("%1: %2").arg(ProgramName(), message);
+}
+
+QString NotAccepted(const Options& o, const QCommandLineOption& option, const QString& value)
+{
+    return Error(CliText::tr("%1 accepts %2, not \"%3\".").arg(Named(option), Accepts(o, option), value));
+}
+
+namespace {
+
+const QCommandLineOption* WithValue(const Options& o, const QString& name)
+{
+    for (const QCommandLineOption* option : {&o.attacker, &o.defender, &o.attackerArmies, &o.defenderArmies, &o.stopAt,
+                                             &o.leave, &o.goal, &o.iterations, &o.seed, &o.format, &o.jobs, &o.plot})
+        if (option->names().contains(name))
+            return option;
+    return nullptr;
+}
+
+}  // namespace
+
+// The parser's own message names an option that lacks its value but not what it accepts:
+// when the arguments end in such an option ("-a", "--seed", "-qa"), say that too.
+QString ParserError(const Options& o, const QStringList& arguments, const QCommandLineParser& parser)
+{
+    const QString last = arguments.size() > 1 ? arguments.last() : QString();
+    const QCommandLineOption* option = nullptr;
+    if (last.startsWith(QLatin1String("--")))
+        option = WithValue(o, last.mid(2));
+    else if (last.startsWith(QLatin1Char('-')) && last.size() >= 2)
+        option = WithValue(o, last.right(1));
+    if (option)
+        return Error(CliText::tr("%1 needs a value: %2.").arg(Named(*option), Accepts(o, *option)));
+    return Error(CliText::tr("%1 (%2 --help lists the options.)").arg(parser.errorText(), ProgramName()));
+}
+
+// (Checked by hand: the first regular expression of a process costs more than a whole
+// small battle.)
+std::optional<std::uint64_t> WholeNumber(QStringView text, std::uint64_t largest)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok, 10);
+    if (!ok || value > largest)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<DiceRange> ReadRange(const Options& o, const QCommandLineOption& option, const QString& text,
+                                   QString& error, std::uint64_t largest)
+{
+    // A count, or two counts joined by one dash.
+    const qsizetype dash = text.indexOf(QLatin1Char('-'));
+    const QStringView whole(text);
+    const auto low = WholeNumber(dash < 0 ? whole : whole.left(dash), largest);
+    const auto high = dash < 0 ? low : WholeNumber(whole.mid(dash + 1), largest);
+    if (!low || !high || *low < 1 || *high < 1) {
+        error = NotAccepted(o, option, text);
+        return std::nullopt;
+    }
+    if (*high < *low) {
+        error = Error(CliText::tr("%1: the range %2 runs backwards; the lower count comes first, as in %3-%4.")
+                          .arg(Named(option), text)
+                          .arg(*high)
+                          .arg(*low));
+        return std::nullopt;
+    }
+    return DiceRange{static_cast<std::int32_t>(*low), static_cast<std::int32_t>(*high)};
+}
+
+}  // namespace velmoran::cli
