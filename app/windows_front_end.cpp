@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QLibrary>
 
+#include "batch_request.h"
+#include "front_end_choice.h"
 #include "frm_intro.h"
 #include "program_info.h"
 #include "translations.h"
@@ -60,6 +62,41 @@ void InstallExtras()
     SetWindowExtras(std::move(extras));
 }
 
+// What the command line's options say of the battle (--window), for the window to open with.
+WholeBattlePrefill PrefillFrom(const cli::BatchRequest& request)
+{
+    WholeBattlePrefill prefill;
+    if (request.attackerDiceGiven)
+        prefill.attackerDice = request.attacker.low;
+    if (request.defenderDiceGiven)
+        prefill.defenderDice = request.defender.low;
+    prefill.advantage = request.advantage;
+    if (request.attackerArmies)
+        prefill.attackerArmies = request.attackerArmies->low;
+    if (request.Chain()) {
+        QStringList chain;
+        for (std::int32_t armies : request.chain)
+            chain << QString::number(armies);
+        prefill.defenderArmies = chain.join(QStringLiteral(", "));
+    } else if (request.defenderArmies) {
+        prefill.defenderArmies = QString::number(request.defenderArmies->low);
+    }
+    prefill.stopAt = request.stopAt;
+    prefill.leave = request.leave;
+    prefill.goal = request.goal;
+    return prefill;
+}
+
+void StartApplication()
+{
+    velmoran::InstallTranslations(*QCoreApplication::instance());
+    QApplication::setApplicationName(velmoran::ProgramTitle());
+    QApplication::setApplicationVersion(velmoran::ProgramVersion());
+    QApplication::setWindowIcon(velmoran::ProgramIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velmoran.velmoran"));
+    velmoran::InstallExtras();
+}
+
 }  // namespace
 
 }  // namespace velmoran
@@ -67,14 +104,21 @@ void InstallExtras()
 extern "C" Q_DECL_EXPORT int VelmoranWindowsMain(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    velmoran::InstallTranslations(app);
-    QApplication::setApplicationName(velmoran::ProgramTitle());
-    QApplication::setApplicationVersion(velmoran::ProgramVersion());
-    QApplication::setWindowIcon(velmoran::ProgramIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.velmoran.velmoran"));
-    velmoran::InstallExtras();
+    velmoran::StartApplication();
 
     auto* setup = new velmoran::frmIntro;  // deletes itself when closed
     setup->show();
+    return QApplication::exec();
+}
+
+extern "C" Q_DECL_EXPORT int VelmoranWholeBattleMain(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    velmoran::StartApplication();
+    // main has read the options already and found them good.
+    const auto parsed = velmoran::cli::ParseCommandLine(velmoran::cli::WithoutToolkitOptions(app.arguments()));
+    if (!velmoran::LoadedExtras()->openWholeBattle)
+        return 1;  // the module is missing, and said so
+    velmoran::Extras().openWholeBattle(velmoran::PrefillFrom(parsed.request), nullptr);
     return QApplication::exec();
 }
