@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 
 #include "battle_report.h"
@@ -45,6 +46,22 @@ void WholeBattleWindow::SavePicture()
         lblNote_->setVisible(error.has_value());
     });
     dialog->open();
+}
+
+void WholeBattleWindow::SaveOutcomes(const mMain::RunSettings& settings, const mMain::RunTallies& tallies,
+                                     QWidget* parent)
+{
+    const plots::Picture picture = BattleReports::Outcomes(settings, tallies);
+    const QString file = QFileDialog::getSaveFileName(
+        parent, tr("Save Picture"), QString(),
+        QStringList{tr("PNG pictures (*.png)"), tr("SVG pictures (*.svg)"), tr("PDF documents (*.pdf)")}.join(";;"));
+    if (file.isEmpty())
+        return;
+    const std::optional<QString> error = plots::WritePicture(file, [&](QPainter& painter) {
+        plots::PaintPicture(painter, QRectF(0, 0, plots::kCanvasWidth, plots::kCanvasHeight), picture);
+    });
+    if (error)
+        QMessageBox::warning(parent, tr("Save Picture"), tr("The picture was not saved: %1").arg(*error));
 }
 
 void WholeBattleWindow::Copy()

@@ -41,6 +41,8 @@ public:
     // Writes the picture on show into the file (PNG, SVG or PDF by its extension); nothing on
     // success, else why not.
     std::optional<QString> SavePictureTo(const QString& file);
+    // A results window's outcome bars, saved through a file dialog, as --plot draws them.
+    static void SaveOutcomes(const mMain::RunSettings& settings, const mMain::RunTallies& tallies, QWidget* parent);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
