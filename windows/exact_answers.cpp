@@ -18,10 +18,16 @@ ExactAnswer AnswerExactly(const BattleQuestion& question, const mMain::ExactWork
         answer.chain = mMain::ExactChainOdds(settings, work);
         if (answer.chain)
             answer.atLeast = answer.chain->atLeast;
-    } else {
-        answer.battle = mMain::ExactWholeBattle(settings.FirstBattle());
-        if (answer.battle)
-            answer.atLeast = mMain::WinsWithAtLeast(answer.battle->ends);
+    } else if (auto chain = mMain::ExactChainOdds(settings, work)) {
+        // One territory, worked out by the chain's code because that can be stopped (a
+        // million armies a side take long): the battle's ends are the chain's, in one order.
+        mMain::ExactBattle& battle = answer.battle.emplace();
+        battle.odds = chain->odds;
+        battle.totalError = chain->totalError;
+        battle.dropped = chain->dropped;
+        for (const mMain::ChainEnd& end : chain->ends)
+            battle.ends.push_back({end.attackerLeft, end.defenderLeft, end.probability});
+        answer.atLeast = std::move(chain->atLeast);
     }
     return answer;
 }
