@@ -11,6 +11,7 @@
 #include "pictures.h"
 #include "plots_front_end.h"
 #include "program_identity.h"
+#include "chain_pictures.h"
 #include "record_pictures.h"
 #include "translations.h"
 
@@ -27,6 +28,14 @@ public:
                                 const std::vector<cli::SweepRecord>& records, bool partial) override
     {
         const bool alone = request.Battles() == 1 && !records.empty();
+        if (request.goal && (request.GoalTable() || (!records.empty() && std::holds_alternative<cli::GoalRecord>(records.front())))) {
+            const plots::GoalTable picture = GoalTablePicture(request, records);
+            return plots::WritePicture(file, [&](QPainter& p) { plots::PaintGoalTable(p, picture); });
+        }
+        if (request.Chain() && alone) {
+            const plots::Chain picture = ChainPicture(std::get<cli::ChainRecord>(records.front()), partial);
+            return plots::WritePicture(file, [&](QPainter& p) { plots::PaintChain(p, picture); });
+        }
         if (request.WholeBattles()) {
             if (alone) {
                 const plots::WholeBattle picture =

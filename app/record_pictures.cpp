@@ -1,5 +1,7 @@
 #include "record_pictures.h"
 
+#include "chain_pictures.h"
+
 #include <algorithm>
 #include <variant>
 
@@ -44,6 +46,7 @@ plots::WholeBattle WholeBattlePicture(const cli::WholeBattleRecord& record, bool
     picture.simulatedWin = record.statistics.attackerWins;
     for (const cli::EndShare& end : record.ends)
         picture.ends.push_back({end.attackerLeft, end.defenderLeft, end.exact, end.share});
+    picture.atLeast = AtLeastPicture(record.atLeast);
     return picture;
 }
 

@@ -53,7 +53,8 @@ std::vector<ChainEndShare> Ends(const mMain::ChainTallies& tallies, const std::v
 
 GoalFigures MakeGoalFigures(double goal, const mMain::GoalAnswer& answer)
 {
-    return {goal, answer.armies, answer.chance, answer.withOneFewer};
+    // Without an answer there is no army fewer to speak of.
+    return {goal, answer.armies, answer.chance, answer.armies ? answer.withOneFewer : std::nullopt};
 }
 
 std::vector<AtLeastShare> AtLeast(const std::vector<std::int64_t>& winsWithLeft, std::int64_t runs,

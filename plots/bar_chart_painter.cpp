@@ -35,7 +35,10 @@ std::pair<double, double> Axis(double largest)
 
 QString Percent(double share, double step)
 {
-    const int decimals = std::clamp(int(std::ceil(-std::log10(step * 100) - 1e-9)), 0, 6);
+    const int decimals = std::max(0, int(std::ceil(-std::log10(step * 100) - 1e-9)));
+    // Past four decimals (the far end of a long chain) a row of zeros says little: 2E-07 %.
+    if (decimals > 4)
+        return PlotText::tr("%1 %").arg(QLocale::system().toString(share * 100, 'G', 2));
     return PlotText::tr("%1 %").arg(QLocale::system().toString(share * 100, 'f', decimals));
 }
 
@@ -53,10 +56,9 @@ void PaintYAxis(QPainter& painter, const BarChart& chart, const QRectF& plot, do
         painter.drawText(QRectF(plot.left() - 140, y - metrics.height() / 2, 128, metrics.height()),
                          Qt::AlignRight | Qt::AlignVCenter, Percent(i * step, step));
     }
-    painter.setFont(AxisTitleFont());
-    painter.translate(40, plot.center().y());
+    painter.translate(plot.left() - 130, plot.center().y());
     painter.rotate(-90);
-    painter.drawText(QRectF(-plot.height() / 2, -25, plot.height(), 50), Qt::AlignCenter, chart.yTitle);
+    PaintFitted(painter, QRectF(-plot.height() / 2, -25, plot.height(), 50), AxisTitleFont(), chart.yTitle);
     painter.restore();
 }
 
@@ -69,12 +71,20 @@ void PaintLabels(QPainter& painter, const BarChart& chart, const QRectF& plot, d
     for (const Bar& bar : chart.bars)
         widest = std::max(widest, metrics.horizontalAdvance(bar.label));
     const bool upright = widest + 10 > pitch;
-    const int step = upright ? LabelStep(pitch, metrics.height() + 4) : 1;
+    // Thinned, the labels that stand for counts keep the round ones (in steps of counts, where a
+    // bar may hold several), the others every step-th.
+    const bool counted = !chart.bars.empty() && std::all_of(chart.bars.begin(), chart.bars.end(),
+                                                            [](const Bar& bar) { return bar.count.has_value(); });
+    const double countsPerBar =
+        counted && chart.bars.size() > 1 ? double(std::max<std::int64_t>(1, *chart.bars[1].count - *chart.bars[0].count)) : 1;
+    const int step = upright ? LabelStep(pitch / countsPerBar, metrics.height() + 4) : 1;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(kInk);
     painter.setFont(LabelFont());
-    for (std::size_t i = 0; i < chart.bars.size(); i += std::size_t(step)) {
+    for (std::size_t i = 0; i < chart.bars.size(); ++i) {
+        if (step > 1 && (counted ? *chart.bars[i].count % step != 0 : i % std::size_t(step) != 0))
+            continue;
         const double x = plot.left() + (double(i) + 0.5) * pitch;
         if (upright) {
             painter.save();
@@ -92,7 +102,10 @@ void PaintLabels(QPainter& painter, const BarChart& chart, const QRectF& plot, d
     painter.setFont(AxisTitleFont());
     for (const BarGroup& group : chart.groups) {
         const QRectF under(plot.left() + double(group.first) * pitch, below, double(group.count) * pitch, 44);
-        painter.drawText(under.adjusted(-60, 0, 60, 0), Qt::AlignHCenter | Qt::AlignTop, group.title);
+        // As wide as its text, over a group of a few narrow bars too.
+        const double width = std::max(under.width() + 120, QFontMetricsF(AxisTitleFont()).horizontalAdvance(group.title) + 20);
+        painter.drawText(QRectF(under.center().x() - width / 2, under.top(), width, under.height()),
+                         Qt::AlignHCenter | Qt::AlignTop, group.title);
     }
     painter.restore();
 }
@@ -102,7 +115,8 @@ void PaintBars(QPainter& painter, const BarChart& chart, const QRectF& plot, dou
     const auto y = [&](double value) { return plot.bottom() - std::min(value, top) / top * plot.height(); };
     // Bars too narrow for a gap between them close up into one area; their whiskers and
     // markers thin out with them, so that a thousand of them still read as a shape.
-    const double width = pitch < 4 ? pitch : pitch * 0.7;
+    const bool closed = pitch < 4;
+    const double width = closed ? pitch : pitch * 0.7;
     const double whiskerPen = std::clamp(pitch * 0.25, 0.6, 2.0);
     const double markerPen = std::clamp(pitch * 0.4, 1.5, 4.0);
     painter.save();
@@ -112,7 +126,8 @@ void PaintBars(QPainter& painter, const BarChart& chart, const QRectF& plot, dou
         const double left = plot.left() + double(i) * pitch + (pitch - width) / 2;
         if (bar.value) {
             QPainterPath path;
-            path.addRect(QRectF(QPointF(left, y(*bar.value)), QPointF(left + width, plot.bottom())));
+            // Closed up, a hair over the next bar, which paints over it: no seams between them.
+            path.addRect(QRectF(QPointF(left, y(*bar.value)), QPointF(left + width + (closed ? 0.6 : 0), plot.bottom())));
             painter.setPen(Qt::NoPen);
             painter.setBrush(bar.colour);
             painter.drawPath(path);
@@ -180,7 +195,7 @@ void PaintBarPanel(QPainter& painter, const BarChart& chart, const QRectF& plot)
         if (bar.whisker)
             largest = std::max(largest, bar.whisker->high);
     }
-    const auto [top, step] = Axis(largest);
+    const auto [top, step] = Axis(largest > 0 ? largest : 1);  // nothing to show: the whole scale
     const double pitch = plot.width() / double(std::max<std::size_t>(chart.bars.size(), 1));
     PaintYAxis(painter, chart, plot, top, step);
     PaintBars(painter, chart, plot, top, pitch);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct Bar {
     std::optional<mMain::Interval> whisker;
     std::optional<double> marker;
     QColor colour;
+    std::optional<std::int64_t> count;  // the number the label stands for: thinned, the round ones stay
 };
 
 // Bars side by side that share an axis title below them.

@@ -21,6 +21,9 @@ namespace {
 const QRectF kTerritoryPlot(170, 190, kCanvasWidth - 170 - 170, 280);
 const QRectF kArmiesPlot(170, 680, kCanvasWidth - 170 - 170, 290);
 
+// Bars no wider than this: one territory, or three counts left, are not a wall.
+constexpr double kWidestBar = 160;
+
 // More armies-left counts than this are gathered into bins of 2, 5, 10, ... counts.
 constexpr std::size_t kMostArmyBars = 120;
 
@@ -38,6 +41,15 @@ QString Against(const Chain& p)
         defenders += territory.defenderArmies;
     return PlotText::tr("%1 territories of %2 armies in all").arg(Number(std::int64_t(p.territories.size())), Number(defenders));
 }
+
+// The panel's plot narrowed, about its centre, to bars of at most kWidestBar.
+QRectF Narrowed(const QRectF& plot, std::size_t bars)
+{
+    const double width = std::min(plot.width(), double(std::max<std::size_t>(bars, 3)) * kWidestBar);
+    return QRectF(plot.center().x() - width / 2, plot.top(), width, plot.height());
+}
+
+QRectF TerritoryPlot(const Chain& p) { return Narrowed(kTerritoryPlot, p.territories.size()); }
 
 BarChart TerritoryChart(const Chain& p)
 {
@@ -59,12 +71,15 @@ BarChart TerritoryChart(const Chain& p)
     }
     // Each territory's defenders under its bar while they fit level; else its place in the chain.
     const QFontMetricsF metrics(LabelFont());
-    const double pitch = kTerritoryPlot.width() / double(std::max<std::size_t>(p.territories.size(), 1));
+    const double pitch = TerritoryPlot(p).width() / double(std::max<std::size_t>(p.territories.size(), 1));
     bool fit = true;
     for (const TerritoryBar& territory : p.territories)
         fit = fit && metrics.horizontalAdvance(Number(territory.defenderArmies)) + 10 <= pitch;
-    for (std::size_t i = 0; i < p.territories.size(); ++i)
+    for (std::size_t i = 0; i < p.territories.size(); ++i) {
         chart.bars[i].label = fit ? Number(p.territories[i].defenderArmies) : Number(std::int64_t(i + 1));
+        if (!fit)
+            chart.bars[i].count = std::int64_t(i + 1);
+    }
     chart.groups.push_back({fit ? PlotText::tr("The territories in the order attacked: their defending armies")
                                 : PlotText::tr("The territories in the order attacked"),
                             0, chart.bars.size()});
@@ -74,6 +89,12 @@ BarChart TerritoryChart(const Chain& p)
     chart.barLegend = exact ? PlotText::tr("Exact") : simulatedText;
     chart.markerLegend = exact && simulated ? simulatedText : QString();
     return chart;
+}
+
+// A chance to one decimal, but one too small to round above 0 is not written as none.
+QString Chance(double share)
+{
+    return share > 0 && share < 0.0005 ? PlotText::tr("<0.1 %") : Percent(share, 1);
 }
 
 std::optional<double> Sum(std::optional<double> total, std::optional<double> value)
@@ -87,7 +108,8 @@ std::optional<double> AtLeast(const std::vector<std::optional<double>>& values, 
 }
 
 // The armies left, in bins of the smallest width of 1, 2 or 5 times a power of ten that keeps
-// them to kMostArmyBars; the curve at each bin's lowest count (at least that many left).
+// them to kMostArmyBars, each from a multiple of its width (or the fewest left) and labelled
+// with where it starts; the curve at that start (at least so many left).
 BarChart ArmiesChart(const Chain& p)
 {
     BarChart chart;
@@ -102,25 +124,26 @@ BarChart ArmiesChart(const Chain& p)
             highest = std::max(highest, left.attackerLeft);
         }
     }
-    const std::size_t counts = std::size_t(highest - lowest) + 1;
-    const int width = LabelStep(1, double(counts) / double(kMostArmyBars));
-    const std::size_t bins = p.armiesLeft.empty() ? 0 : (counts + std::size_t(width) - 1) / std::size_t(width);
+    const int width = LabelStep(1, double(highest - lowest + 1) / double(kMostArmyBars));
+    const std::int32_t base = lowest / width;
+    const std::size_t bins = p.armiesLeft.empty() ? 0 : std::size_t(highest / width - base) + 1;
     chart.bars.resize(bins);
     CurveOverlay overlay;
     bool exact = false;
     bool simulated = false;
     for (std::size_t bin = 0; bin < bins; ++bin) {
-        const std::int32_t first = lowest + std::int32_t(bin) * width;
-        const std::int32_t last = std::min(highest, first + width - 1);
+        const std::int32_t round = (base + std::int32_t(bin)) * width;
+        const std::int32_t first = std::max(lowest, round);
         chart.bars[bin].colour = kAttackerBar;
-        chart.bars[bin].label = first == last ? Number(first) : PlotText::tr("%1–%2").arg(Number(first), Number(last));
+        chart.bars[bin].label = Number(first);
+        chart.bars[bin].count = round;
         overlay.line.push_back(AtLeast(p.atLeast.exact, first));
         overlay.points.push_back(AtLeast(p.atLeast.simulated, first));
     }
     std::vector<std::optional<double>> exactSums(bins);
     std::vector<std::optional<double>> simulatedSums(bins);
     for (const ArmiesLeftBar& left : p.armiesLeft) {
-        const std::size_t bin = std::size_t((left.attackerLeft - lowest) / width);
+        const std::size_t bin = std::size_t(left.attackerLeft / width - base);
         exactSums[bin] = Sum(exactSums[bin], left.exact);
         simulatedSums[bin] = Sum(simulatedSums[bin], left.simulated);
         exact = exact || left.exact;
@@ -132,14 +155,15 @@ BarChart ArmiesChart(const Chain& p)
             chart.bars[bin].marker = simulatedSums[bin];
     }
     chart.groups.push_back({width == 1 ? PlotText::tr("The attacker's armies left after taking every territory")
-                                       : PlotText::tr("The attacker's armies left after taking every territory, by %1")
+                                       : PlotText::tr("The attacker's armies left after taking every territory, "
+                                                      "in bars of %1 from the count under each")
                                              .arg(Number(width)),
                             0, bins});
     chart.barLegend = exact ? PlotText::tr("Exact") : PlotText::tr("Simulated");
     chart.markerLegend = exact && simulated ? PlotText::tr("Simulated") : QString();
     const bool curveExact = std::any_of(overlay.line.begin(), overlay.line.end(), [](auto v) { return v.has_value(); });
     const bool curveSimulated = std::any_of(overlay.points.begin(), overlay.points.end(), [](auto v) { return v.has_value(); });
-    overlay.axisTitle = PlotText::tr("Takes all with at least so many left");
+    overlay.axisTitle = PlotText::tr("At least so many left");
     overlay.lineLegend = curveExact ? PlotText::tr("At least so many, exact") : QString();
     overlay.pointsLegend = curveSimulated ? PlotText::tr("At least so many, simulated") : QString();
     chart.overlay = overlay;
@@ -157,13 +181,14 @@ void PaintChain(QPainter& painter, const Chain& p)
     if (!p.territories.empty())
         all = p.territories.back().exact ? p.territories.back().exact : p.territories.back().simulated;
     const QString title = PlotText::tr("Chain: %1 attacker armies against %2; the attacker takes all %3")
-                              .arg(Number(p.attackerArmies), Against(p), all ? Percent(*all, 1) : PlotText::tr("n/a"));
+                              .arg(Number(p.attackerArmies), Against(p), all ? Chance(*all) : PlotText::tr("n/a"));
     const QString subtitle = PlotText::tr("%1; leaves %2 in each territory taken; stops at %3; %4")
                                  .arg(DiceLimits(p.dice), Number(p.leave), Number(p.stopAt),
                                       Runs(p.run, PlotText::tr("attacks: %1")));
     PaintTitle(painter, Titled(title, p.run.partial), subtitle);
-    PaintBarPanel(painter, TerritoryChart(p), kTerritoryPlot);
-    PaintBarPanel(painter, ArmiesChart(p), kArmiesPlot);
+    PaintBarPanel(painter, TerritoryChart(p), TerritoryPlot(p));
+    const BarChart armies = ArmiesChart(p);
+    PaintBarPanel(painter, armies, Narrowed(kArmiesPlot, armies.bars.size()));
 }
 
 }  // namespace velmoran::plots

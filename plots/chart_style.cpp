@@ -15,8 +15,8 @@ QFont Font(int pixels, bool bold = false)
     return font;
 }
 
-// A line centred in its box: a text too wide for it (a million armies, a 20-digit seed, a
-// longer language) is set smaller, down to two thirds of its size, and only past that cut short.
+}  // namespace
+
 void PaintFitted(QPainter& painter, const QRectF& box, QFont font, const QString& text)
 {
     const int smallest = font.pixelSize() * 2 / 3;
@@ -28,8 +28,6 @@ void PaintFitted(QPainter& painter, const QRectF& box, QFont font, const QString
     const QFontMetricsF metrics(font, painter.device());
     painter.drawText(box, Qt::AlignCenter, metrics.elidedText(text, Qt::ElideRight, box.width()));
 }
-
-}  // namespace
 
 QFont TitleFont() { return Font(34, true); }
 QFont SubtitleFont() { return Font(24); }

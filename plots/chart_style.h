@@ -24,6 +24,10 @@ QFont SubtitleFont();
 QFont AxisTitleFont();
 QFont LabelFont();
 
+// A line centred in its box: a text too wide for it (a million armies, a 20-digit seed, a
+// longer language) is set smaller, down to two thirds of its size, and only past that cut short.
+void PaintFitted(QPainter& painter, const QRectF& box, QFont font, const QString& text);
+
 // The title (bold) and a line under it, centred at the top of the canvas; each set smaller,
 // or at last cut short, where it would not fit the width.
 void PaintTitle(QPainter& painter, const QString& title, const QString& subtitle);

@@ -30,10 +30,9 @@ void PaintRightAxis(QPainter& painter, const CurveOverlay& overlay, const QRectF
                          Qt::AlignLeft | Qt::AlignVCenter,
                          PlotText::tr("%1 %").arg(QLocale::system().toString(percent)));
     }
-    painter.setFont(AxisTitleFont());
     painter.translate(plot.right() + 130, plot.center().y());
     painter.rotate(90);
-    painter.drawText(QRectF(-plot.height() / 2, -25, plot.height(), 50), Qt::AlignCenter, overlay.axisTitle);
+    PaintFitted(painter, QRectF(-plot.height() / 2, -25, plot.height(), 50), AxisTitleFont(), overlay.axisTitle);
     painter.restore();
 }
 

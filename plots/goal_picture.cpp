@@ -27,16 +27,18 @@ struct Rows {
     QFont font;
 };
 
-// Room for the numbers: in the label font while a row holds it, else smaller, and past the
-// smallest size only on every few rows.
+// Every row numbered in the label font while a row holds it, else in a smaller one down to
+// kSmallestText; past that, every few rows in the label font.
 Rows LayOutRows(std::size_t count)
 {
     Rows rows;
     rows.height = kPlot.height() / double(std::max<std::size_t>(count, 1));
     rows.font = LabelFont();
     const int fitting = int(std::floor((rows.height - 4) / 1.17));  // DejaVu Sans's line height
-    rows.font.setPixelSize(std::clamp(fitting, kSmallestText, LabelFont().pixelSize()));
-    rows.step = LabelStep(rows.height, QFontMetricsF(rows.font).height() + 2);
+    if (fitting >= kSmallestText)
+        rows.font.setPixelSize(std::min(fitting, LabelFont().pixelSize()));
+    else
+        rows.step = LabelStep(rows.height, QFontMetricsF(rows.font).height() + 4);
     return rows;
 }
 
@@ -87,7 +89,8 @@ void PaintAxes(QPainter& painter, const GoalTable& p, const Rows& rows, double t
 void PaintMarks(QPainter& painter, const GoalTable& p, const Rows& rows, double top)
 {
     const QFontMetricsF metrics(rows.font);
-    const double thickness = rows.height < 4 ? rows.height : rows.height * 0.72;
+    // Rows too thin for a gap close up, a hair over the next, which paints over it: no seams.
+    const double thickness = rows.height < 4 ? rows.height + 0.6 : rows.height * 0.72;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setFont(rows.font);
@@ -136,8 +139,10 @@ void PaintGoalTable(QPainter& painter, const GoalTable& p)
         title = PlotText::tr("The attacker armies a goal needs against %1 to %2 defender armies")
                     .arg(Number(p.marks.front().defenderArmies), Number(p.marks.back().defenderArmies));
     const QString goal = PlotText::tr("%1 %").arg(QLocale::system().toString(p.goal * 100, 'g', 6));
-    const QString subtitle = PlotText::tr("Goal: the attacker wins with at least %1; %2; stops at %3; exact")
-                                 .arg(goal, DiceLimits(p.dice), Number(p.stopAt));
+    const QString subtitle = PlotText::tr("Goal: the attacker wins with at least %1; at most %2 against %3 dice; %4; "
+                                          "stops at %5; exact")
+                                 .arg(goal, Number(p.dice.attacker), Number(p.dice.defender), Ties(p.dice.advantage),
+                                      Number(p.stopAt));
     PaintTitle(painter, title, subtitle);
     std::int32_t most = 1;
     for (const GoalMark& mark : p.marks)

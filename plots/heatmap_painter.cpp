@@ -17,19 +17,12 @@ constexpr double kRight = 250;   // the colour bar, its labels and title
 constexpr double kBottom = 130;
 constexpr double kBarWidth = 44;
 
-void PaintCells(QPainter& painter, const Heatmap& h, const HeatmapLayout& layout)
+void PaintCells(QPainter& painter, const Heatmap& h, const HeatmapLayout& layout, const CellWriting& writing)
 {
     const SweepGrid& grid = *h.grid;
-    const QFont font = LabelFont();
-    const QFontMetricsF metrics(font);
-    double widest = 0;
-    for (const auto& value : grid.values)
-        if (value)
-            widest = std::max(widest, metrics.horizontalAdvance(h.cellText(*value)));
-    const bool writeValues = layout.grid.width() / layout.columns >= widest + 10 &&
-                             layout.grid.height() / layout.rows >= metrics.height() + 6;
+    const auto text = writing.compact ? h.compactText : h.cellText;
     painter.save();
-    painter.setFont(font);
+    painter.setFont(writing.font);
     for (int column = 0; column < layout.columns; ++column) {
         for (int row = 0; row < layout.rows; ++row) {
             const auto& value = grid.At(grid.attackerLow + column, grid.defenderLow + row);
@@ -45,10 +38,10 @@ void PaintCells(QPainter& painter, const Heatmap& h, const HeatmapLayout& layout
             painter.setPen(Qt::NoPen);
             painter.setBrush(fill);
             painter.drawPath(path);
-            if (writeValues) {
+            if (writing.written) {
                 painter.setRenderHint(QPainter::Antialiasing, true);
                 painter.setPen(TextOn(fill));
-                painter.drawText(cell, Qt::AlignCenter, h.cellText(*value));
+                painter.drawText(cell, Qt::AlignCenter, text(*value));
             }
         }
     }
@@ -139,7 +132,7 @@ void PaintAxes(QPainter& painter, const Heatmap& h, const HeatmapLayout& layout)
     painter.restore();
 }
 
-void PaintColourBar(QPainter& painter, const Heatmap& h, const HeatmapLayout& layout)
+void PaintColourBar(QPainter& painter, const Heatmap& h, const HeatmapLayout& layout, const QString& title)
 {
     const QRectF bar = layout.colourBar;
     painter.save();
@@ -166,14 +159,46 @@ void PaintColourBar(QPainter& painter, const Heatmap& h, const HeatmapLayout& la
         painter.drawLine(QPointF(bar.left(), y), QPointF(bar.right(), y));
     }
     painter.setPen(kInk);
-    painter.setFont(AxisTitleFont());
     painter.translate(bar.right() + 150, bar.center().y());
     painter.rotate(-90);
-    painter.drawText(QRectF(-bar.height() / 2, -25, bar.height(), 50), Qt::AlignCenter, h.scaleTitle);
+    PaintFitted(painter, QRectF(-bar.height() / 2, -25, bar.height(), 50), AxisTitleFont(), title);
     painter.restore();
 }
 
 }  // namespace
+
+CellWriting ChooseCellWriting(const Heatmap& h, const HeatmapLayout& layout)
+{
+    const double cellWidth = layout.grid.width() / layout.columns;
+    const double cellHeight = layout.grid.height() / layout.rows;
+    // Room on either side of the text, so that it stays clear of the cell's edges.
+    constexpr double kPadding = 6;
+    const auto fits = [&](const std::function<QString(double)>& text, const QFont& font) {
+        const QFontMetricsF metrics(font);
+        if (metrics.height() + 2 > cellHeight)
+            return false;
+        for (const auto& value : h.grid->values)
+            if (value && metrics.horizontalAdvance(text(*value)) + kPadding > cellWidth)
+                return false;
+        return true;
+    };
+    CellWriting writing;
+    writing.font = LabelFont();
+    for (const bool compact : {false, true}) {
+        const auto& text = compact ? h.compactText : h.cellText;
+        if (!text)
+            continue;
+        for (int pixels = LabelFont().pixelSize(); pixels >= kSmallestCellText; --pixels) {
+            writing.font.setPixelSize(pixels);
+            if (fits(text, writing.font)) {
+                writing.written = true;
+                writing.compact = compact;
+                return writing;
+            }
+        }
+    }
+    return writing;
+}
 
 QRectF HeatmapLayout::Cell(int column, int row) const
 {
@@ -205,10 +230,11 @@ void PaintHeatmap(QPainter& painter, const Heatmap& heatmap)
     painter.setPen(QPen(kGridLine, 1));
     painter.drawRect(layout.grid);
     painter.restore();
-    PaintCells(painter, heatmap, layout);
+    const CellWriting writing = ChooseCellWriting(heatmap, layout);
+    PaintCells(painter, heatmap, layout, writing);
     PaintBoundary(painter, heatmap, layout);
     PaintAxes(painter, heatmap, layout);
-    PaintColourBar(painter, heatmap, layout);
+    PaintColourBar(painter, heatmap, layout, writing.compact ? heatmap.compactScaleTitle : heatmap.scaleTitle);
 }
 
 }  // namespace velmoran::plots

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include <QFont>
 #include <QRectF>
 #include <QString>
 
@@ -38,9 +39,23 @@ struct Heatmap {
     const ColourScale* scale = nullptr;
     std::function<double(double)> position;    // a value's place on the scale, 0 to 1
     std::function<QString(double)> cellText;   // a value as written in its cell
+    // Shorter, for cells too small for cellText (the unit left to the scale's title), and the
+    // scale's title then; none: such cells stay unwritten.
+    std::function<QString(double)> compactText;
+    QString compactScaleTitle;
     std::vector<std::pair<double, QString>> scaleTicks;  // a place on the scale and its label
     std::optional<double> boundary;  // a line between the cells below this value and the rest
 };
+
+// How the values are written in the cells: in the label font where it fits, else smaller down
+// to kSmallestCellText, then compact; not at all where even that does not fit.
+inline constexpr int kSmallestCellText = 14;
+struct CellWriting {
+    bool written = false;
+    bool compact = false;
+    QFont font;
+};
+CellWriting ChooseCellWriting(const Heatmap& heatmap, const HeatmapLayout& layout);
 
 // Cells are QPainter paths, one per value (and nothing else is drawn as a path), so that the
 // vector formats can be counted.

@@ -175,6 +175,15 @@ void PaintWholeBattleSweep(QPainter& painter, const WholeBattleSweep& p)
             return PlotText::tr(">99 %");
         return Percent(chance, 0);
     };
+    // In small cells (a 30 × 30 sweep) the number alone, the scale's title giving the unit.
+    heatmap.compactText = [](double chance) {
+        if (chance > 0 && chance < 0.005)
+            return PlotText::tr("<1");
+        if (chance < 1 && chance >= 0.995)
+            return PlotText::tr(">99");
+        return QLocale::system().toString(chance * 100, 'f', 0);
+    };
+    heatmap.compactScaleTitle = PlotText::tr("The attacker wins, in % (line: 50 %)");
     for (int percent = 0; percent <= 100; percent += 10)
         heatmap.scaleTicks.emplace_back(percent / 100.0, Percent(percent / 100.0, 0));
     heatmap.boundary = 0.5;

@@ -11,12 +11,15 @@ _velmoran_options=(
     '-A --attacker-armies <>'
     '-D --defender-armies <>'
     '--stop-at <>'
+    '--leave <>'
+    '--goal <>'
     '--advantage'
     '-n --iterations <>'
     '-s --seed <>'
     '-f --format text csv json'
     '-j --jobs <>'
     '--plot <file>'
+    '--window'
     '-q --quiet'
 )
 

@@ -5,7 +5,7 @@
     <name>PlotText</name>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>%1 territories of %2 armies in all</source>
@@ -861,52 +861,52 @@ eigenen Startwert angeben (-f csv und -f json geben ihn aus).
     </message>
     <message>
         <source>its entry %1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Eintrag %1 ist leer</translation>
     </message>
     <message>
         <source>its entry %1 is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Eintrag %1 ist keine ganze Zahl</translation>
     </message>
     <message>
         <source>its entry %1 is not from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Eintrag %1 liegt nicht zwischen 1 und %2</translation>
     </message>
     <message>
         <source>it has more than %1 territories</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat mehr als %1 Gebiete</translation>
     </message>
     <message>
         <source>it has more than %1 armies in all</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat insgesamt mehr als %1 Armeen</translation>
     </message>
     <message>
         <source>%1 accepts %2, not &quot;%3&quot;: %4.</source>
         <extracomment>%1 the option, %2 what it accepts, %3 the value, %4 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet %2, nicht „%3“: %4.</translation>
     </message>
     <message>
         <source>%1 is for a chain of territories, and %2 is a range: give one count or a list such as 5,3,2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gilt für eine Kette von Gebieten, und %2 ist ein Bereich: bitte eine Anzahl oder eine Liste wie 5,3,2 angeben.</translation>
     </message>
     <message>
         <source>%1 takes the place of %2: give one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht anstelle von %2: bitte nur eines davon angeben.</translation>
     </message>
     <message>
         <source>%1 needs exact figures, which need at most %2 pairs of dice in a throw; here a throw can have %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht exakte Zahlen, und die gibt es nur bis zu %2 Würfelpaaren in einem Wurf; hier kann ein Wurf %3 haben.</translation>
     </message>
     <message>
         <source>%1 is a chain of territories, which takes one count for %2, not the range &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine Kette von Gebieten, die für %2 eine einzelne Anzahl braucht, nicht den Bereich „%3“.</translation>
     </message>
     <message>
         <source>One fewer %</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine weniger %</translation>
     </message>
     <message>
         <source>Armies left in each territory taken: %1; the others fight on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Armeen, die in jedem eroberten Gebiet bleiben: %1; die übrigen kämpfen weiter.</translation>
     </message>
     <message>
         <source>A chain of %1 territories: attacker armies %2 against defender armies %3.
@@ -914,143 +914,155 @@ eigenen Startwert angeben (-f csv und -f json geben ihn aus).
 Seed %6; attacks: %7.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Kette von %1 Gebieten: Angreiferarmeen %2 gegen Verteidigerarmeen %3.
+%4%5
+Startwert %6; Angriffe: %7.
+
+</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">, </translation>
     </message>
     <message>
         <source>Attacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Angriffe</translation>
     </message>
     <message>
         <source>Took every territory</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Gebiete erobert</translation>
     </message>
     <message>
         <source>Takes every territory</source>
-        <translation type="unfinished"></translation>
+        <translation>Erobert alle Gebiete</translation>
     </message>
     <message>
         <source>Territories taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroberte Gebiete</translation>
     </message>
     <message>
         <source>Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebiet</translation>
     </message>
     <message>
         <source>Defenders</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteidiger</translation>
     </message>
     <message>
         <source>Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Erobert</translation>
     </message>
     <message>
         <source>Each territory (the chance to take it and every one before it):</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Gebiet (die Chance, es und alle davor zu erobern):</translation>
     </message>
     <message>
         <source>At least</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens</translation>
     </message>
     <message>
         <source>End states (taken: territories; at least: the chance to take them all with at
 least that many left):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgänge (erobert: Gebiete; mindestens: die Chance, alle mit mindestens so
+vielen übrigen Armeen zu erobern):</translation>
     </message>
     <message>
         <source>Interrupted: the figures come from %1 of %2 attacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrochen: Die Zahlen beruhen auf %1 von %2 Angriffen.</translation>
     </message>
     <message>
         <source>take every territory</source>
-        <translation type="unfinished"></translation>
+        <translation>erobern alle Gebiete</translation>
     </message>
     <message>
         <source>win</source>
-        <translation type="unfinished"></translation>
+        <translation>gewinnen</translation>
     </message>
     <message>
         <source>Goal %1: even %2 attacker armies %3 with only %4 %.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel %1: Selbst %2 Angreiferarmeen %3 nur mit %4 %.
+</translation>
     </message>
     <message>
         <source>; %1 reach only %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 erreichen nur %2 %</translation>
     </message>
     <message>
         <source>Goal %1: %2 attacker armies %3 with %4 %%5.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel %1: %2 Angreiferarmeen %3 mit %4 %%5.
+
+</translation>
     </message>
     <message>
         <source>The fewest attacker armies that win with at least %1, exactly, against
 defender armies %2 to %3.
 %4
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die wenigsten Angreiferarmeen, die exakt mit mindestens %1 gewinnen, gegen
+Verteidigerarmeen %2 bis %3.
+%4
+</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>velmoran: --goal needs exact figures, which need at most %1 pairs of dice in a throw.</source>
-        <translation type="unfinished"></translation>
+        <translation>velmoran: --goal braucht exakte Zahlen, und die gibt es nur bis zu %1 Würfelpaaren in einem Wurf.</translation>
     </message>
     <message>
         <source>The defender&apos;s armies, as for --attacker-armies. The attacker wins when they are gone. A list such as 5,3,2 is a chain: territories attacked in that order, each taken on to the next with the armies left (at most %1 territories, %2 armies in all).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Armeen des Verteidigers, wie bei --attacker-armies. Der Angreifer gewinnt, wenn sie fort sind. Eine Liste wie 5,3,2 ist eine Kette: Gebiete, in dieser Reihenfolge angegriffen, jedes mit den übrigen Armeen weiter zum nächsten (höchstens %1 Gebiete, insgesamt %2 Armeen).</translation>
     </message>
     <message>
         <source>With a chain: the armies the attacker leaves in each territory it takes, 1 or more (default 1); the others fight on against the next territory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei einer Kette: die Armeen, die der Angreifer in jedem eroberten Gebiet lässt, 1 oder mehr (Standard: 1); die übrigen kämpfen gegen das nächste Gebiet weiter.</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>In place of --attacker-armies: the fewest attacker armies, up to %1, whose exact chance to take every territory of --defender-armies is at least P (0.8 or 80 %, above 0 and below 1); then the usual figures with that many. With a range LO-HI of defender armies: a table, one answer for each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anstelle von --attacker-armies: die wenigsten Angreiferarmeen, bis %1, deren exakte Chance, alle Gebiete von --defender-armies zu erobern, mindestens P ist (0.8 oder 80 %, über 0 und unter 1); dann die üblichen Zahlen mit so vielen. Mit einem Bereich VON-BIS von Verteidigerarmeen: eine Tabelle mit einer Antwort je Anzahl.</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Opens the whole-battle window instead, filled in from -a, -d, -A, -D (one count or a chain), --advantage, --stop-at, --leave and --goal where given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet stattdessen das Fenster für ganze Kämpfe, ausgefüllt mit -a, -d, -A, -D (eine Anzahl oder eine Kette), --advantage, --stop-at, --leave und --goal, soweit angegeben.</translation>
     </message>
     <message>
         <source>a number of armies from 1 to %1, or a range LO-HI of such numbers, or a list such as 5,3,2 of at most %2 territories&apos; armies</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Armeenzahl von 1 bis %1, einen Bereich VON-BIS solcher Zahlen oder eine Liste wie 5,3,2 der Armeen von höchstens %2 Gebieten</translation>
     </message>
     <message>
         <source>a number of armies from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Armeenzahl von 1 bis %1</translation>
     </message>
     <message>
         <source>a share above 0 and below 1, as 0.8 or 80%</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Anteil über 0 und unter 1, wie 0.8 oder 80%</translation>
     </message>
     <message>
         <source>End states (the attacker won where the defender has 0 left; at least: the
 chance to win with at least that many left):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgänge (der Angreifer gewann, wo dem Verteidiger 0 bleiben; mindestens: die
+Chance, mit mindestens so vielen übrigen Armeen zu gewinnen):</translation>
     </message>
     <message>
         <source>%1 does not go with %2, which takes only -a, -d, -A, -D, --advantage, --stop-at, --leave and --goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 passt nicht zu %2, das nur -a, -d, -A, -D, --advantage, --stop-at, --leave und --goal nimmt.</translation>
     </message>
     <message>
         <source>%1 takes one count with %2, not the range &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt mit %2 eine einzelne Anzahl, nicht den Bereich „%3“.</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1407,10 @@ chance to win with at least that many left):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&lt;0.1 %</source>
+        <translation type="unfinished">&lt;1 % {0.1 ?}</translation>
+    </message>
+    <message>
         <source>Chance</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1403,11 +1419,11 @@ chance to win with at least that many left):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The attacker&apos;s armies left after taking every territory, by %1</source>
+        <source>The attacker&apos;s armies left after taking every territory, in bars of %1 from the count under each</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Takes all with at least so many left</source>
+        <source>At least so many left</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1451,7 +1467,7 @@ chance to win with at least that many left):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Goal: the attacker wins with at least %1; %2; stops at %3; exact</source>
+        <source>Goal: the attacker wins with at least %1; at most %2 against %3 dice; %4; stops at %5; exact</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1468,6 +1484,18 @@ chance to win with at least that many left):</source>
     </message>
     <message>
         <source>At least so many left, simulated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;99</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The attacker wins, in % (line: 50 %)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

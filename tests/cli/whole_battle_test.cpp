@@ -49,7 +49,7 @@ private slots:
         const QList<QJsonObject> records = JsonLines(run.out);
         QCOMPARE(records.size(), 1);
         const QJsonObject& o = records[0];
-        QCOMPARE(Keys(o), QSet<QString>(kBattleKeys) << "ends");
+        QCOMPARE(Keys(o), QSet<QString>(kBattleKeys) << "ends" << "at_least");
         QCOMPARE(o["attacker_armies"].toInt(), 10);
         QCOMPARE(o["stop_at"].toInt(), 2);
         QCOMPARE(o["iterations"].toInteger(), 4000);

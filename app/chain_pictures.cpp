@@ -1,0 +1,68 @@
+#include "chain_pictures.h"
+
+#include <variant>
+
+namespace velmoran {
+
+plots::AtLeastCurve AtLeastPicture(const std::vector<cli::AtLeastShare>& atLeast)
+{
+    plots::AtLeastCurve curve;
+    for (const cli::AtLeastShare& k : atLeast) {
+        curve.exact.push_back(k.exact);
+        curve.simulated.push_back(k.share);
+    }
+    return curve;
+}
+
+plots::Chain ChainPicture(const cli::ChainRecord& record, bool partial)
+{
+    const mMain::ChainSettings& settings = record.settings;
+    plots::Chain picture;
+    picture.dice = {settings.dice.lngAttackerDice, settings.dice.lngDefenderDice, settings.dice.blnDefAdvantage};
+    picture.attackerArmies = settings.attackerArmies;
+    picture.leave = settings.leave;
+    picture.stopAt = settings.stopAt;
+    picture.run = {record.tallies.attacks, record.seed, partial};
+    const mMain::ChainStatistics& s = record.statistics;
+    for (std::size_t k = 0; k < settings.defenderArmies.size(); ++k) {
+        plots::TerritoryBar bar;
+        bar.defenderArmies = settings.defenderArmies[k];
+        if (record.exact)
+            bar.exact = record.exact->conquered[k];
+        if (k < s.conquered.size()) {
+            bar.simulated = s.conquered[k];
+            bar.simulated95 = s.conquered95[k];
+        }
+        picture.territories.push_back(bar);
+    }
+    // The attacks that took every territory, by the armies they had left.
+    const auto all = std::int32_t(settings.defenderArmies.size());
+    for (const cli::ChainEndShare& end : record.ends)
+        if (end.territories == all)
+            picture.armiesLeft.push_back({end.attackerLeft, end.exact, end.share});
+    picture.atLeast = AtLeastPicture(record.atLeast);
+    return picture;
+}
+
+plots::GoalTable GoalTablePicture(const cli::BatchRequest& request, const std::vector<cli::SweepRecord>& records)
+{
+    plots::GoalTable picture;
+    picture.dice = {request.attacker.low, request.defender.low, request.advantage};
+    picture.stopAt = request.stopAt;
+    picture.goal = request.goal.value_or(0);
+    for (const cli::SweepRecord& sweepRecord : records) {
+        const auto* row = std::get_if<cli::GoalRecord>(&sweepRecord);
+        if (!row)
+            continue;
+        plots::GoalMark mark;
+        mark.defenderArmies = row->defenderArmies.front();
+        if (row->goal) {
+            mark.armies = row->goal->armies;
+            mark.chance = row->goal->chance;
+        }
+        picture.marks.push_back(mark);
+    }
+    return picture;
+}
+
+}  // namespace velmoran

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "batch_request.h"
+#include "battle_sweep.h"
+#include "chain_record.h"
+#include "picture_data.h"
+
+namespace velmoran {
+
+// The chance to win with at least k armies left, k from 1, as the pictures draw it.
+plots::AtLeastCurve AtLeastPicture(const std::vector<cli::AtLeastShare>& atLeast);
+
+// A chain's record: each territory's chance, the armies left after taking them all, the curve.
+plots::Chain ChainPicture(const cli::ChainRecord& record, bool partial);
+
+// The armies a goal needs against each defender count of a range.
+plots::GoalTable GoalTablePicture(const cli::BatchRequest& request, const std::vector<cli::SweepRecord>& records);
+
+}  // namespace velmoran
