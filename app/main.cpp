@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include "cli_text.h"
+#include "batch_request.h"
 #include "command_line.h"
 #include "front_end_choice.h"
 #include "module_loader.h"
@@ -16,6 +17,12 @@ int main(int argc, char* argv[])
 {
     // Decided before any application object exists: the command line must not need a display.
     if (velmoran::cli::WantsCommandLine(argc, argv)) {
+        // --window opens the whole-battle window filled in from the other options, where there
+        // is a display and the options are good; otherwise the command line says what is wrong.
+        if (velmoran::cli::WantsWindow(argc, argv) && velmoran::WindowsHaveADisplay(argc, argv) &&
+            velmoran::cli::ParseCommandLine(velmoran::cli::WithoutToolkitOptions(velmoran::ArgumentList(argc, argv)))
+                    .action == velmoran::cli::ParsedCommandLine::Action::Window)
+            return velmoran::RunWholeBattleWindow(argc, argv);
         // Pictures need Qt Gui: their module runs the command line on a QGuiApplication.
         if (velmoran::cli::WantsPicture(argc, argv))
             return velmoran::RunPictures(argc, argv);

@@ -99,6 +99,19 @@ int RunWindows(int argc, char* argv[])
     return RunModule(argc, argv, QStringLiteral("velmoran-windows"), kVelmoranWindowsMain, "windows");
 }
 
+int RunWholeBattleWindow(int argc, char* argv[])
+{
+    return RunModule(argc, argv, QStringLiteral("velmoran-windows"), kVelmoranWholeBattleMain, "windows");
+}
+
+QStringList ArgumentList(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 int RunPictures(int argc, char* argv[])
 {
     return RunModule(argc, argv, QStringLiteral("velmoran-plots"), kVelmoranPicturesMain, "pictures' module");

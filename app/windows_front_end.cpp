@@ -2,23 +2,123 @@
 // once through the setup window's Close. A module of its own, which main loads only when the
 // windows are wanted (see CMakeLists.txt).
 
-#include <QApplication>
+#include <cstdio>
 
+#include <QApplication>
+#include <QDir>
+#include <QLibrary>
+
+#include "batch_request.h"
+#include "front_end_choice.h"
 #include "frm_intro.h"
 #include "program_info.h"
 #include "translations.h"
+#include "whole_battle_front_end.h"
+#include "window_extras.h"
 #include "windows_front_end.h"
 
-extern "C" Q_DECL_EXPORT int VelmoranWindowsMain(int argc, char* argv[])
+namespace velmoran {
+
+namespace {
+
+// The whole-battle module, loaded the first time one of its entries is chosen; it stays
+// loaded for the rest of the run. Found where main finds this module.
+const WindowExtras* LoadedExtras()
 {
-    QApplication app(argc, argv);
-    velmoran::InstallTranslations(app);
+    static WindowExtras loaded;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        const QDir programDir(QCoreApplication::applicationDirPath());
+        QString errors;
+        for (const QString& folder : {QStringLiteral("."), QStringLiteral(VELMORAN_MODULE_FROM_PROGRAM)}) {
+            QLibrary module(QDir::cleanPath(programDir.filePath(folder + QStringLiteral("/velmoran-whole-battle"))));
+            if (!module.load()) {
+                errors += QLatin1String("\n  ") + module.errorString();
+                continue;
+            }
+            if (const auto fill = reinterpret_cast<VelmoranWholeBattleExtrasFunction>(
+                    module.resolve(kVelmoranWholeBattleExtras)))
+                fill(&loaded);
+            break;
+        }
+        if (!loaded.openWholeBattle)
+            std::fprintf(stderr, "velmoran: cannot open the whole-battle module:%s\n", errors.toLocal8Bit().constData());
+    }
+    return &loaded;
+}
+
+void InstallExtras()
+{
+    WindowExtras extras;
+    extras.openWholeBattle = [](const WholeBattlePrefill& prefill, QWidget* parent) {
+        if (const auto& open = LoadedExtras()->openWholeBattle)
+            open(prefill, parent);
+    };
+    extras.saveOutcomes = [](const mMain::RunSettings& settings, const mMain::RunTallies& tallies, QWidget* parent) {
+        if (const auto& save = LoadedExtras()->saveOutcomes)
+            save(settings, tallies, parent);
+    };
+    SetWindowExtras(std::move(extras));
+}
+
+// What the command line's options say of the battle (--window), for the window to open with.
+WholeBattlePrefill PrefillFrom(const cli::BatchRequest& request)
+{
+    WholeBattlePrefill prefill;
+    if (request.attackerDiceGiven)
+        prefill.attackerDice = request.attacker.low;
+    if (request.defenderDiceGiven)
+        prefill.defenderDice = request.defender.low;
+    prefill.advantage = request.advantage;
+    if (request.attackerArmies)
+        prefill.attackerArmies = request.attackerArmies->low;
+    if (request.Chain()) {
+        QStringList chain;
+        for (std::int32_t armies : request.chain)
+            chain << QString::number(armies);
+        prefill.defenderArmies = chain.join(QStringLiteral(", "));
+    } else if (request.defenderArmies) {
+        prefill.defenderArmies = QString::number(request.defenderArmies->low);
+    }
+    prefill.stopAt = request.stopAt;
+    prefill.leave = request.leave;
+    prefill.goal = request.goal;
+    return prefill;
+}
+
+void StartApplication()
+{
+    velmoran::InstallTranslations(*QCoreApplication::instance());
     QApplication::setApplicationName(velmoran::ProgramTitle());
     QApplication::setApplicationVersion(velmoran::ProgramVersion());
     QApplication::setWindowIcon(velmoran::ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velmoran.velmoran"));
+    velmoran::InstallExtras();
+}
+
+}  // namespace
+
+}  // namespace velmoran
+
+extern "C" Q_DECL_EXPORT int VelmoranWindowsMain(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    velmoran::StartApplication();
 
     auto* setup = new velmoran::frmIntro;  // deletes itself when closed
     setup->show();
+    return QApplication::exec();
+}
+
+extern "C" Q_DECL_EXPORT int VelmoranWholeBattleMain(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    velmoran::StartApplication();
+    // main has read the options already and found them good.
+    const auto parsed = velmoran::cli::ParseCommandLine(velmoran::cli::WithoutToolkitOptions(app.arguments()));
+    if (!velmoran::LoadedExtras()->openWholeBattle)
+        return 1;  // the module is missing, and said so
+    velmoran::Extras().openWholeBattle(velmoran::PrefillFrom(parsed.request), nullptr);
     return QApplication::exec();
 }

@@ -6,3 +6,5 @@ extern "C" {
 using VelmoranWindowsMainFunction = int (*)(int argc, char* argv[]);
 }
 inline constexpr char kVelmoranWindowsMain[] = "VelmoranWindowsMain";
+// The same module's whole-battle window alone, filled in from the arguments (--window).
+inline constexpr char kVelmoranWholeBattleMain[] = "VelmoranWholeBattleMain";

@@ -17,6 +17,7 @@
 #include "frm_intro.h"
 #include "program_info.h"
 #include "run_settings.h"
+#include "window_extras.h"
 
 namespace velmoran {
 
@@ -104,6 +105,22 @@ frmCompute::frmCompute(mMain::RandomSource& random, QWidget* parent) : QDialog(p
     connect(copy, &QAction::triggered, this, &frmCompute::CopyFigures);
     addAction(copy);
     setContextMenuPolicy(Qt::ActionsContextMenu);
+    // Whole battles with this battle's dice as the most each side throws, and its ties.
+    AddWholeBattleAction(this, [this] {
+        WholeBattlePrefill prefill;
+        if (model_) {
+            prefill.attackerDice = model_->Settings().lngAttackerDice;
+            prefill.defenderDice = model_->Settings().lngDefenderDice;
+            prefill.advantage = model_->Settings().blnDefAdvantage;
+        }
+        return prefill;
+    });
+    if (Extras().saveOutcomes) {
+        auto* savePicture = new QAction(tr("Save &Picture\u2026"), this);
+        savePicture->setObjectName(QStringLiteral("actSavePicture"));
+        connect(savePicture, &QAction::triggered, this, &frmCompute::SavePicture);
+        addAction(savePicture);
+    }
 
     connect(cmdPauseResume_, &QPushButton::clicked, this, &frmCompute::PauseResume);
     connect(cmdClose_, &QPushButton::clicked, this, &frmCompute::Back);
@@ -206,7 +223,15 @@ void frmCompute::ShowState()
     if (model_->IsRunning())
         return;  // the results stay as they were at the last pause
 
+    shownTallies_ = model_->Tallies();
     ShowFigures(Summary());
+}
+
+void frmCompute::SavePicture()
+{
+    // The bars of the figures on show: nothing before the first pause.
+    if (model_ && shownTallies_)
+        Extras().saveOutcomes(model_->Settings(), *shownTallies_, this);
 }
 
 frmCompute::Figures frmCompute::Summary() const

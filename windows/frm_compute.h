@@ -51,6 +51,8 @@ private:
     QString RatioDetails(const std::optional<mMain::Interval>& ci95, const std::optional<double>& exact) const;
     // Puts the battle and the figures last shown on the clipboard.
     void CopyFigures();
+    // Saves the outcome bars of the figures on show, as a picture file.
+    void SavePicture();
     void PauseResume();
     void Back();
     template <class Run>
@@ -61,6 +63,7 @@ private:
     std::optional<mMain::RunModel> model_;
     mMain::ExactExpectation exact_;  // of the battle being run
     Figures shown_;
+    std::optional<mMain::RunTallies> shownTallies_;  // the tallies behind shown_, from the first pause
     mMain::YieldThrottle throttle_;
     int runsOnStack_ = 0;         // run loops of this window now on the call stack
     bool unloadWhenIdle_ = false;  // closed while running: unload as soon as the loops return

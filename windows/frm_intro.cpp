@@ -13,6 +13,7 @@
 #include "form_layout.h"
 #include "frm_compute.h"
 #include "run_settings.h"
+#include "window_extras.h"
 
 namespace velmoran {
 
@@ -71,9 +72,13 @@ frmIntro::frmIntro(QWidget* parent) : QDialog(parent)
     const QString diceToolTip = tr("A whole number of dice from 1 to %1").arg(mMain::kMaxDice);
     txtAttacker_->setToolTip(diceToolTip);
     txtDefender_->setToolTip(diceToolTip);
+    cmdStart_->setToolTip(tr("Throws the dice 300000 times, one throw at a time. For whole battles, "
+                             "choose Whole Battle\u2026 (Ctrl+B) from the window's context menu."));
     cmdStart_->setDefault(true);
     cmdStart_->setEnabled(false);
     txtAttacker_->setFocus();
+
+    AddWholeBattleAction(this, [] { return WholeBattlePrefill{}; });
 
     // Connected only now, so that the design text is not validated.
     connect(txtAttacker_, &QLineEdit::textChanged, this, &frmIntro::Validate);

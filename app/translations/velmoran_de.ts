@@ -13,6 +13,318 @@
     </message>
 </context>
 <context>
+    <name>velmoran::BattleInputs</name>
+    <message>
+        <source>The attacker&apos;s armies: a whole number from 1 to %1</source>
+        <translation>Die Armeen des Angreifers: eine ganze Zahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>The defender&apos;s armies: a whole number from 1 to %1, or a chain of territories such as 5, 3, 2 (at most %2 territories and %3 armies in all)</source>
+        <translation>Die Armeen des Verteidigers: eine ganze Zahl von 1 bis %1 oder eine Kette von Gebieten wie 5, 3, 2 (höchstens %2 Gebiete und %3 Armeen insgesamt)</translation>
+    </message>
+    <message>
+        <source>The most dice a side throws at once: a whole number from 1 to %1</source>
+        <translation>Die meisten Würfel, die eine Seite auf einmal wirft: eine ganze Zahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>Stop at: the attacker stops with this many armies or fewer, a whole number from 0 to one below its armies</source>
+        <translation>Halt bei: der Angreifer hört mit so vielen Armeen oder weniger auf, eine ganze Zahl von 0 bis eins unter seinen Armeen</translation>
+    </message>
+    <message>
+        <source>Armies left in each territory taken: a whole number from 1 to %1</source>
+        <translation>Armeen, die in jedem eroberten Gebiet bleiben: eine ganze Zahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>The goal: the chance to take everything, in percent, above 0 and below 100</source>
+        <translation>Das Ziel: die Chance, alles zu erobern, in Prozent, über 0 und unter 100</translation>
+    </message>
+</context>
+<context>
+    <name>velmoran::BattleReports</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n. v.</translation>
+    </message>
+    <message>
+        <source>%1 (simulated %2, 95 %: %3 to %4)</source>
+        <translation>%1 (simuliert %2, 95 %: %3 bis %4)</translation>
+    </message>
+    <message>
+        <source>%1 (simulated %2)</source>
+        <translation>%1 (simuliert %2)</translation>
+    </message>
+    <message>
+        <source>Attacker dice %1 against defender dice %2; %3.</source>
+        <translation>Angreiferwürfel %1 gegen Verteidigerwürfel %2; %3.</translation>
+    </message>
+    <message>
+        <source>a tie costs the attacker (the defender&apos;s advantage)</source>
+        <translation>ein Gleichstand kostet den Angreifer (Verteidigervorteil)</translation>
+    </message>
+    <message>
+        <source>a tie costs nobody</source>
+        <translation>ein Gleichstand kostet niemanden</translation>
+    </message>
+    <message>
+        <source>Attacker armies %1 against a chain of territories %2, leaving %3 in each taken; stop at %4.</source>
+        <translation>Angreiferarmeen %1 gegen eine Kette von Gebieten %2, %3 bleiben in jedem eroberten; Halt bei %4.</translation>
+    </message>
+    <message>
+        <source>Attacker armies %1 against defender armies %2; stop at %3.</source>
+        <translation>Angreiferarmeen %1 gegen Verteidigerarmeen %2; Halt bei %3.</translation>
+    </message>
+    <message>
+        <source>Chance to take everything</source>
+        <translation>Chance, alles zu erobern</translation>
+    </message>
+    <message>
+        <source>Chance to win</source>
+        <translation>Chance zu siegen</translation>
+    </message>
+    <message>
+        <source>Attacker&apos;s armies left</source>
+        <translation>Übrige Armeen des Angreifers</translation>
+    </message>
+    <message>
+        <source>Defender&apos;s armies left</source>
+        <translation>Übrige Armeen des Verteidigers</translation>
+    </message>
+    <message>
+        <source>Throws</source>
+        <translation>Würfe</translation>
+    </message>
+    <message>
+        <source>Armies the goal needs</source>
+        <translation>Armeen, die das Ziel braucht</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation>mehr als %1</translation>
+    </message>
+    <message>
+        <source>Chance with them</source>
+        <translation>Chance mit ihnen</translation>
+    </message>
+    <message>
+        <source>Chance with one fewer</source>
+        <translation>Chance mit einer weniger</translation>
+    </message>
+    <message>
+        <source>No exact figures: a throw has more than %1 pairs of dice.</source>
+        <translation>Keine exakten Zahlen: ein Wurf hat mehr als %1 Würfelpaare.</translation>
+    </message>
+    <message>
+        <source>Chance to take territory %1 (%2 armies)</source>
+        <translation>Chance, Gebiet %1 zu erobern (%2 Armeen)</translation>
+    </message>
+    <message>
+        <source>Goal: %1 % to take everything.</source>
+        <translation>Ziel: %1 %, alles zu erobern.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmoran::WholeBattleWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Input not accepted</source>
+        <translation>Eingabe nicht angenommen</translation>
+    </message>
+    <message>
+        <source>Chance to take each territory</source>
+        <translation>Chance, jedes Gebiet zu erobern</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>There is no picture yet.</source>
+        <translation>Es gibt noch kein Bild.</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation>SVG-Bilder (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: %1</source>
+        <translation>Das Bild wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Simulated battles: %1 of %2.</source>
+        <translation>Simulierte Schlachten: %1 von %2.</translation>
+    </message>
+    <message>
+        <source>Whole Battle</source>
+        <translation>Ganze Schlacht</translation>
+    </message>
+    <message>
+        <source>&amp;Attacker&apos;s armies:</source>
+        <translation>&amp;Angreiferarmeen:</translation>
+    </message>
+    <message>
+        <source>&amp;Defender&apos;s armies:</source>
+        <translation>&amp;Verteidigerarmeen:</translation>
+    </message>
+    <message>
+        <source>S&amp;top at:</source>
+        <translation>&amp;Halt bei:</translation>
+    </message>
+    <message>
+        <source>Armies &amp;left in each territory taken:</source>
+        <translation>In jedem eroberten Gebiet &amp;bleiben:</translation>
+    </message>
+    <message>
+        <source>Attac&amp;ker&apos;s most dice:</source>
+        <translation>Angreifer&amp;würfel (höchstens):</translation>
+    </message>
+    <message>
+        <source>Defender&apos;s &amp;most dice:</source>
+        <translation>Verteidigerwü&amp;rfel (höchstens):</translation>
+    </message>
+    <message>
+        <source>Defender&apos;s ad&amp;vantage</source>
+        <translation>Verteidigervor&amp;teil</translation>
+    </message>
+    <message>
+        <source>Ticked, a tie costs the attacker; otherwise a tie costs nobody</source>
+        <translation>Angekreuzt kostet ein Gleichstand den Angreifer, sonst niemanden</translation>
+    </message>
+    <message>
+        <source>&amp;Goal: the fewest attacker armies that reach</source>
+        <translation>&amp;Ziel: die wenigsten Angreiferarmeen, die erreichen</translation>
+    </message>
+    <message>
+        <source>Ticked, the attacker&apos;s armies become the answer: the fewest that take everything with at least the goal&apos;s chance</source>
+        <translation>Angekreuzt werden die Armeen des Angreifers zur Antwort: die wenigsten, die mit mindestens der Chance des Ziels alles erobern</translation>
+    </message>
+    <message>
+        <source>Goal&apos;s &amp;chance (%):</source>
+        <translation>&amp;Chance des Ziels (%):</translation>
+    </message>
+    <message>
+        <source>Working… %p %</source>
+        <translation>In Arbeit … %p %</translation>
+    </message>
+    <message>
+        <source>Exact figures being worked out</source>
+        <translation>Exakte Zahlen werden berechnet</translation>
+    </message>
+    <message>
+        <source>Goal:</source>
+        <translation>Ziel:</translation>
+    </message>
+    <message>
+        <source>Attacker&apos;s armies left:</source>
+        <translation>Übrige Armeen des Angreifers:</translation>
+    </message>
+    <message>
+        <source>Defender&apos;s armies left:</source>
+        <translation>Übrige Armeen des Verteidigers:</translation>
+    </message>
+    <message>
+        <source>Throws:</source>
+        <translation>Würfe:</translation>
+    </message>
+    <message>
+        <source>Territories:</source>
+        <translation>Gebiete:</translation>
+    </message>
+    <message>
+        <source>Picture of the battle</source>
+        <translation>Bild der Schlacht</translation>
+    </message>
+    <message>
+        <source>Simulated battles done</source>
+        <translation>Simulierte Schlachten erledigt</translation>
+    </message>
+    <message>
+        <source>&amp;Simulate</source>
+        <translation>&amp;Simulieren</translation>
+    </message>
+    <message>
+        <source>Simulates battles of these settings beside the exact figures</source>
+        <translation>Simuliert Schlachten dieser Einstellungen neben den exakten Zahlen</translation>
+    </message>
+    <message>
+        <source>Pauses or resumes the simulated battles</source>
+        <translation>Hält die simulierten Schlachten an oder setzt sie fort</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>Abbrech&amp;en</translation>
+    </message>
+    <message>
+        <source>Stops the simulated battles</source>
+        <translation>Beendet die simulierten Schlachten</translation>
+    </message>
+    <message>
+        <source>Save P&amp;icture…</source>
+        <translation>B&amp;ild speichern …</translation>
+    </message>
+    <message>
+        <source>Saves the picture as PNG, SVG or PDF</source>
+        <translation>Speichert das Bild als PNG, SVG oder PDF</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the settings and figures as text (Ctrl+C)</source>
+        <translation>Kopiert Einstellungen und Zahlen als Text (Strg+C)</translation>
+    </message>
+    <message>
+        <source>Clos&amp;e</source>
+        <translation>Sch&amp;ließen</translation>
+    </message>
+    <message>
+        <source>Closes this window (Esc)</source>
+        <translation>Schließt dieses Fenster (Esc)</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>velmoran::WindowExtras</name>
+    <message>
+        <source>&amp;Whole Battle…</source>
+        <translation>&amp;Ganze Schlacht …</translation>
+    </message>
+</context>
+<context>
     <name>velmoran::cli</name>
     <message>
         <source>Shows this help and exits.</source>
@@ -615,7 +927,7 @@ Startwert %6; Angriffe: %7.
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">, </translation>
     </message>
     <message>
         <source>Attacks</source>
@@ -884,6 +1196,10 @@ Chance, mit mindestens so vielen übrigen Armeen zu gewinnen):</translation>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Save &amp;Picture…</source>
+        <translation>&amp;Bild speichern …</translation>
+    </message>
 </context>
 <context>
     <name>velmoran::frmIntro</name>
@@ -923,6 +1239,10 @@ Chance, mit mindestens so vielen übrigen Armeen zu gewinnen):</translation>
     <message>
         <source>A whole number of dice from 1 to %1</source>
         <translation>Eine ganze Würfelzahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>Throws the dice 300000 times, one throw at a time. For whole battles, choose Whole Battle… (Ctrl+B) from the window&apos;s context menu.</source>
+        <translation>Wirft die Würfel 300000-mal, einen Wurf nach dem anderen. Für ganze Schlachten im Kontextmenü des Fensters „Ganze Schlacht …“ (Strg+B) wählen.</translation>
     </message>
 </context>
 <context>

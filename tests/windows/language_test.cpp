@@ -10,6 +10,7 @@
 #include "exact_expectation.h"
 #include "run_settings.h"
 #include "translations.h"
+#include "whole_battle_window.h"
 #include "window_test_support.h"
 
 using namespace velmoran;
@@ -110,6 +111,67 @@ private slots:
         setup->show();
         QVERIFY(QTest::qWaitForWindowExposed(setup));
         QCOMPARE(Shown(setup, control.constData()), InLanguage(english, german));
+    }
+
+    void wholeBattleWindowTexts_data()
+    {
+        AddTextColumns();
+        QTest::newRow("caption") << QByteArray() << "Whole Battle" << "Ganze Schlacht";
+        QTest::newRow("attacker's armies") << QByteArray("txtAttackerArmies") << "&Attacker's armies:" << "&Angreiferarmeen:";
+        QTest::newRow("defender's armies") << QByteArray("txtDefenderArmies") << "&Defender's armies:" << "&Verteidigerarmeen:";
+        QTest::newRow("stop") << QByteArray("txtStopAt") << "S&top at:" << "&Halt bei:";
+        QTest::newRow("leave") << QByteArray("txtLeave") << "Armies &left in each territory taken:" << "In jedem eroberten Gebiet &bleiben:";
+        QTest::newRow("goal's chance") << QByteArray("txtGoal") << "Goal's &chance (%):" << "&Chance des Ziels (%):";
+        QTest::newRow("advantage") << QByteArray("chkAdvantage") << "Defender's ad&vantage" << "Verteidigervor&teil";
+        QTest::newRow("Simulate") << QByteArray("cmdSimulate") << "&Simulate" << "&Simulieren";
+        QTest::newRow("Save Picture") << QByteArray("cmdSavePicture") << "Save P&icture\u2026" << "B&ild speichern \u2026";
+        QTest::newRow("Copy") << QByteArray("cmdCopy") << "C&opy" << "&Kopieren";
+    }
+
+    void wholeBattleWindowTexts()
+    {
+        QFETCH(QByteArray, control);
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        auto* window = new WholeBattleWindow;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QString shown = window->windowTitle();
+        if (!control.isEmpty()) {
+            auto* widget = Find<QWidget>(window, control.constData());
+            QVERIFY(widget);
+            shown = Shown(window, control.constData());
+            // An input shows its label's text.
+            for (QLabel* label : window->findChildren<QLabel*>())
+                if (label->buddy() == widget)
+                    shown = label->text();
+        }
+        QCOMPARE(shown, InLanguage(english, german));
+        // What each input accepts is said in the same language.
+        const QString accepts = Find<QLineEdit>(window, "txtAttackerArmies")->toolTip();
+        QCOMPARE(accepts, InLanguage("The attacker's armies: a whole number from 1 to 1000000",
+                                     "Die Armeen des Angreifers: eine ganze Zahl von 1 bis 1000000"));
+        QTRY_VERIFY_WITH_TIMEOUT(window->ShownAnswer(), 60000);
+        QVERIFY(Text(window, "lblWin").startsWith(InLanguage("Chance to win: ", "Chance zu siegen: ")));
+        window->close();
+    }
+
+    void wholeBattleAccessKeysAreUnique()
+    {
+        auto* window = new WholeBattleWindow;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QStringList texts;
+        for (QLabel* label : window->findChildren<QLabel*>())
+            if (qobject_cast<QLineEdit*>(label->buddy()))  // the inputs' labels, not the figures'
+                texts << label->text();
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            if (!button->objectName().isEmpty())  // not Qt's own, inside the text boxes
+                texts << button->text();
+        const QList<QKeySequence> keys = AccessKeys(texts);
+        QCOMPARE(keys.size(), texts.size());
+        QCOMPARE(QSet<QKeySequence>(keys.begin(), keys.end()).size(), keys.size());
+        window->close();
     }
 
     void resultsWindowTexts_data()

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
+
+#include "battle_question.h"
+#include "chain_run.h"
+#include "whole_battle_run.h"
+
+namespace velmoran {
+
+// Simulated battles (or attacks through a chain) so far.
+struct SimulatedTallies {
+    BattleQuestion question;
+    std::int64_t limit = 0;
+    std::uint64_t run = 0;  // which run of the simulator
+    std::optional<mMain::WholeBattleTallies> battle;  // one territory
+    std::optional<mMain::ChainTallies> chain;         // several
+    std::int64_t Done() const { return battle ? battle->battles : chain ? chain->attacks : 0; }
+};
+
+// The simulated battles to run for a question: 300000, or fewer where they would throw more
+// than about 10^9 dice. Mirrors the command line's work budget for whole battles without -n.
+std::int64_t DefaultSimulatedBattles(const mMain::ChainSettings& settings);
+
+// Fights simulated battles in a thread of its own, battle after battle from a fresh random
+// source; publishes a copy of the tallies a few times a second and at the end. Pause holds it
+// between two battles; Cancel (or destruction) ends it.
+class SimulatedBattles : public QThread {
+    Q_OBJECT
+
+public:
+    explicit SimulatedBattles(QObject* parent = nullptr);
+    ~SimulatedBattles() override;
+
+    // Starts afresh, cancelling any run under way. The question must be a valid one.
+    void Begin(const BattleQuestion& question, std::int64_t limit);
+    void SetPaused(bool paused);
+    void Cancel();
+    bool Paused() const { return paused_.load(); }
+    // The number of the newest run begun; its tallies carry it.
+    std::uint64_t Run() const { return run_; }
+
+signals:
+    void Progress(std::shared_ptr<const SimulatedTallies> tallies, bool finished);
+
+protected:
+    void run() override;
+
+private:
+    std::shared_ptr<const SimulatedTallies> Snapshot(const std::optional<mMain::WholeBattleRun>& battles,
+                                                     const std::optional<mMain::ChainRun>& chains) const;
+
+    BattleQuestion question_;
+    std::int64_t limit_ = 0;
+    std::uint64_t run_ = 0;
+    std::atomic<bool> cancel_{false};
+    std::atomic<bool> paused_{false};
+    QMutex mutex_;
+    QWaitCondition resumed_;
+};
+
+}  // namespace velmoran
