@@ -8,6 +8,7 @@
 #include "battle_odds.h"
 #include "exact_expectation.h"
 #include "headless_run.h"
+#include "house_rules.h"
 #include "throw_split.h"
 #include "whole_battle_run.h"
 
@@ -16,16 +17,7 @@ namespace {
 using mMain::DieBonus;
 using mMain::RunSettings;
 
-RunSettings Rules(std::int32_t a, std::int32_t d, bool advantage, std::int32_t fa, std::int32_t fd, DieBonus ba,
-                  DieBonus bd)
-{
-    RunSettings s{a, d, advantage};
-    s.attackerFaces = fa;
-    s.defenderFaces = fd;
-    s.attackerBonus = ba;
-    s.defenderBonus = bd;
-    return s;
-}
+using mMain::testing::Rules;
 
 // Seeded runs under house rules: each side's mean losses within 5 standard errors of the exact
 // expectation, the standard error from the exact split's variance.

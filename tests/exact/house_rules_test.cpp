@@ -8,6 +8,7 @@
 #include "exact_expectation.h"
 #include "nearest_check.h"
 #include "throw_enumeration.h"
+#include "house_rules.h"
 #include "throw_split.h"
 
 namespace {
@@ -15,16 +16,7 @@ namespace {
 using mMain::DieBonus;
 using mMain::RunSettings;
 
-RunSettings Rules(std::int32_t a, std::int32_t d, bool advantage, std::int32_t fa, std::int32_t fd, DieBonus ba,
-                  DieBonus bd)
-{
-    RunSettings s{a, d, advantage};
-    s.attackerFaces = fa;
-    s.defenderFaces = fd;
-    s.attackerBonus = ba;
-    s.defenderBonus = bd;
-    return s;
-}
+using mMain::testing::Rules;
 
 // Mixed faces and every bonus on either side, up to 3 dice a side (4 for the two-sided dice):
 // the split and the expected losses are the doubles nearest what full enumeration counts.
