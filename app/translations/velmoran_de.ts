@@ -1361,11 +1361,11 @@ Chance, mit mindestens so vielen übrigen Armeen zu gewinnen):</translation>
     </message>
     <message>
         <source>Defender&apos;s armies left: it holds</source>
-        <translation>Verbliebene Armeen des Verteidigers: er hält stand</translation>
+        <translation>Armeen des Verteidigers übrig: er hält</translation>
     </message>
     <message>
         <source>Attacker&apos;s armies left: it wins</source>
-        <translation>Verbliebene Armeen des Angreifers: er gewinnt</translation>
+        <translation>Armeen des Angreifers übrig: er siegt</translation>
     </message>
     <message>
         <source>Simulated</source>
