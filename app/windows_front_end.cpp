@@ -70,7 +70,9 @@ WholeBattlePrefill PrefillFrom(const cli::BatchRequest& request)
         prefill.attackerDice = request.attacker.low;
     if (request.defenderDiceGiven)
         prefill.defenderDice = request.defender.low;
-    prefill.advantage = request.advantage;
+    // --advantage is a flag: without it the window keeps its own default, the advantage on.
+    if (request.advantage)
+        prefill.advantage = true;
     if (request.attackerArmies)
         prefill.attackerArmies = request.attackerArmies->low;
     if (request.Chain()) {

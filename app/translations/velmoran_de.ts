@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>%1 territories of %2 armies in all</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Gebiete mit insgesamt %2 Armeen</translation>
     </message>
 </context>
 <context>
@@ -927,7 +927,7 @@ Startwert %6; Angriffe: %7.
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished">, </translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Attacks</source>
@@ -1361,11 +1361,11 @@ Chance, mit mindestens so vielen übrigen Armeen zu gewinnen):</translation>
     </message>
     <message>
         <source>Defender&apos;s armies left: it holds</source>
-        <translation>Verbliebene Armeen des Verteidigers: er hält stand</translation>
+        <translation>Armeen des Verteidigers übrig: er hält</translation>
     </message>
     <message>
         <source>Attacker&apos;s armies left: it wins</source>
-        <translation>Verbliebene Armeen des Angreifers: er gewinnt</translation>
+        <translation>Armeen des Angreifers übrig: er siegt</translation>
     </message>
     <message>
         <source>Simulated</source>
@@ -1401,107 +1401,107 @@ Chance, mit mindestens so vielen übrigen Armeen zu gewinnen):</translation>
     </message>
     <message>
         <source>Chance to take it</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance, es zu erobern</translation>
     </message>
     <message>
         <source>The territories in the order attacked: their defending armies</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gebiete in der Reihenfolge des Angriffs: ihre verteidigenden Armeen</translation>
     </message>
     <message>
         <source>The territories in the order attacked</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gebiete in der Reihenfolge des Angriffs</translation>
     </message>
     <message>
         <source>&lt;0.1 %</source>
-        <translation type="unfinished">&lt;1 % {0.1 ?}</translation>
+        <translation>&lt;0,1 %</translation>
     </message>
     <message>
         <source>Chance</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance</translation>
     </message>
     <message>
         <source>The attacker&apos;s armies left after taking every territory</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Armeen, die dem Angreifer nach dem Erobern aller Gebiete bleiben</translation>
     </message>
     <message>
         <source>The attacker&apos;s armies left after taking every territory, in bars of %1 from the count under each</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Armeen, die dem Angreifer nach dem Erobern aller Gebiete bleiben, in Balken zu je %1 ab der Zahl darunter</translation>
     </message>
     <message>
         <source>At least so many left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens so viele übrig</translation>
     </message>
     <message>
         <source>At least so many, exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens so viele, exakt</translation>
     </message>
     <message>
         <source>At least so many, simulated</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens so viele, simuliert</translation>
     </message>
     <message>
         <source>Chain: %1 attacker armies against %2; the attacker takes all %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kette: %1 Angreiferarmeen gegen %2; der Angreifer erobert alle: %3</translation>
     </message>
     <message>
         <source>%1; leaves %2 in each territory taken; stops at %3; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; lässt %2 in jedem eroberten Gebiet; hört bei %3 auf; %4</translation>
     </message>
     <message>
         <source>attacks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Angriffe: %1</translation>
     </message>
     <message>
         <source>Attacker armies needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nötige Angreiferarmeen</translation>
     </message>
     <message>
         <source>out of reach</source>
-        <translation type="unfinished"></translation>
+        <translation>unerreichbar</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>The attacker armies a goal needs</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angreiferarmeen, die ein Ziel braucht</translation>
     </message>
     <message>
         <source>The attacker armies a goal needs against %1 to %2 defender armies</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angreiferarmeen, die ein Ziel gegen %1 bis %2 Verteidigerarmeen braucht</translation>
     </message>
     <message>
         <source>Goal: the attacker wins with at least %1; at most %2 against %3 dice; %4; stops at %5; exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel: Der Angreifer gewinnt mit mindestens %1; bis zu %2 gegen %3 Würfel; %4; hört bei %5 auf; exakt</translation>
     </message>
     <message>
         <source>At most %1 against %2 dice; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zu %1 gegen %2 Würfel; %3</translation>
     </message>
     <message>
         <source>Wins with at least so many left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieg mit mindestens so vielen übrig</translation>
     </message>
     <message>
         <source>At least so many left, exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens so viele übrig, exakt</translation>
     </message>
     <message>
         <source>At least so many left, simulated</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens so viele übrig, simuliert</translation>
     </message>
     <message>
         <source>&lt;1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;1</translation>
     </message>
     <message>
         <source>&gt;99</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;99</translation>
     </message>
     <message>
         <source>The attacker wins, in % (line: 50 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Angreifer gewinnt, in % (Linie: 50 %)</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 
 #include "battle_odds.h"
 #include "chain_odds.h"
+#include "simulated_battles.h"
 #include "goal_armies.h"
 #include "window_extras.h"
 #include "picture_view.h"
@@ -31,6 +32,14 @@ QString Percent(QWidget* window, double share)
     QLocale locale = window->locale();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(100 * share, 'f', 2) + QStringLiteral(" %");
+}
+
+WholeBattlePrefill Armies(std::int32_t attacker, const QString& defenders)
+{
+    WholeBattlePrefill prefill;
+    prefill.attackerArmies = attacker;
+    prefill.defenderArmies = defenders;
+    return prefill;
 }
 
 mMain::ChainSettings Chain(std::int32_t attacker, std::vector<std::int32_t> defenders, bool advantage = true)
@@ -63,7 +72,7 @@ private slots:
         extras.openWholeBattle = [](const WholeBattlePrefill& prefill, QWidget*) {
             (new WholeBattleWindow(prefill))->show();
         };
-        extras.saveOutcomes = [](const mMain::RunSettings&, const mMain::RunTallies&, QWidget*) {};
+        extras.saveOutcomes = &WholeBattleWindow::SaveOutcomes;
         SetWindowExtras(extras);
     }
 
@@ -171,39 +180,57 @@ private slots:
     {
         WholeBattleWindow* window = Open();
         QVERIFY(window);
-        // A slow battle, then at once a quick one.
-        Edit(window, "txtAttackerArmies")->setText("3000");
-        Edit(window, "txtDefenderArmies")->setText("3000");
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        // A slow battle, well under way, then a quick one.
+        Edit(window, "txtAttackerArmies")->setText("1000000");
+        Edit(window, "txtDefenderArmies")->setText("1000000");
+        QTest::qWait(200);
+        QVERIFY(window->Working());  // the slow one is still being worked out
         Edit(window, "txtAttackerArmies")->setText("7");
         Edit(window, "txtDefenderArmies")->setText("5");
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
-        QCOMPARE(window->ShownAnswer()->question.chain.attackerArmies, 7);
-        QCOMPARE(window->ShownAnswer()->question.chain.defenderArmies, std::vector<std::int32_t>{5});
         const auto exact = mMain::ExactWholeBattle({{3, 2, true}, 7, 5, 0});
-        QTest::qWait(300);  // anything of the slow battle still on its way arrives in this time
-        QCOMPARE(window->ShownAnswer()->battle->odds.attackerWins, exact->odds.attackerWins);
-        QVERIFY(Text(window, "lblWin").contains(Percent(window, exact->odds.attackerWins)));
-        QVERIFY(Find<QLabel>(window, "lblWin")->isEnabled());
+        QVERIFY(exact);
+        const auto quickShown = [&] {
+            QCOMPARE(window->ShownAnswer()->question.chain.attackerArmies, 7);
+            QCOMPARE(window->ShownAnswer()->question.chain.defenderArmies, std::vector<std::int32_t>{5});
+            QCOMPARE(window->ShownAnswer()->battle->odds.attackerWins, exact->odds.attackerWins);
+            QVERIFY(Text(window, "lblWin").contains(Percent(window, exact->odds.attackerWins)));
+            QVERIFY(Find<QLabel>(window, "lblWin")->isEnabled());
+        };
+        quickShown();
+        if (QTest::currentTestFailed())
+            return;
+        const ExactAnswer* quick = window->ShownAnswer();
+        QTest::qWait(500);  // whatever of the slow battle was still on its way has come by now
+        QCOMPARE(window->ShownAnswer(), quick);
+        QVERIFY(!window->Working());
+        quickShown();
     }
 
     void simulateRunsPausesAndStopsOnClose()
     {
-        WholeBattleWindow* window = Open({.attackerArmies = 40, .defenderArmies = QStringLiteral("30")});
+        // Battles big enough that the run takes its whole budget of dice: seconds, not moments.
+        WholeBattleWindow* window = Open(Armies(1000, QStringLiteral("1000")));
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
         auto* progress = Find<QProgressBar>(window, "prgSimulation");
         Click(window, "cmdSimulate");
+        QCOMPARE(progress->maximum(), int(DefaultSimulatedBattles(Chain(1000, {1000}))));
         QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, kAnswerWait);
-        QCOMPARE(progress->maximum(), 300000);
         Click(window, "cmdPause");
-        QTRY_COMPARE(Text(window, "cmdPause"), tr("&Resume"));
-        QTest::qWait(400);
+        QVERIFY2(progress->value() < progress->maximum(), "the run ended before it could be paused");
+        QCOMPARE(Text(window, "cmdPause"), tr("&Resume"));
+        QTest::qWait(400);  // the battle under way ends and its tallies come
         const int paused = progress->value();
         QTest::qWait(400);
         QCOMPARE(progress->value(), paused);
+        QCOMPARE(Text(window, "cmdPause"), tr("&Resume"));
         QVERIFY2(Text(window, "lblWin").contains("simulated"), qPrintable(Text(window, "lblWin")));
         Click(window, "cmdPause");
+        QCOMPARE(Text(window, "cmdPause"), tr("&Pause"));
         QTRY_VERIFY_WITH_TIMEOUT(progress->value() > paused, kAnswerWait);
+        QVERIFY(progress->value() < progress->maximum());
 
         QPointer<WholeBattleWindow> open = window;
         window->close();  // mid-run: the run ends with the window
@@ -213,7 +240,7 @@ private slots:
 
     void savePictureWritesAFileThatReadsBack()
     {
-        WholeBattleWindow* window = Open({.defenderArmies = QStringLiteral("6, 4")});
+        WholeBattleWindow* window = Open(Armies(10, QStringLiteral("6, 4")));
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
         QTemporaryDir folder;
@@ -230,6 +257,31 @@ private slots:
         QCOMPARE(image.size(), QSize(1600, 1200));
         QVERIFY(!window->SavePictureTo(folder.filePath("chain.svg")));
         QVERIFY(QFile(folder.filePath("chain.svg")).size() > 0);
+    }
+
+    void resultsWindowSavesItsOutcomeBars()
+    {
+        Scheduler scheduler;
+        frmCompute* results = StartBattle(scheduler, "3", "2", false, PauseAtOnce);
+        QVERIFY(results);
+        QTemporaryDir folder;
+        const QString file = folder.filePath("outcomes.png");
+        bool answered = false;
+        scheduler.When([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; },
+                       [&] {
+                           auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                           dialog->selectFile(file);
+                           QMetaObject::invokeMethod(dialog, "accept");
+                           answered = true;
+                       });
+        QAction* save = results->findChild<QAction*>("actSavePicture");
+        QVERIFY(save && results->actions().contains(save));
+        save->trigger();  // returns once the dialog has been answered and the file written
+        QVERIFY(answered);
+        const QImage image(file);
+        QVERIFY2(!image.isNull(), qPrintable(file));
+        QCOMPARE(image.size(), QSize(1600, 1200));
+        QVERIFY(!QApplication::activeModalWidget());  // no complaint
     }
 
     void copyPutsSettingsAndFiguresOnTheClipboard()
