@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "battle_budget.h"
 #include "run_model.h"
 
 namespace velmoran::cli {
@@ -24,11 +25,9 @@ struct DiceRange {
 // 10^9 × 32767² stays below 2^63, so every tally of a battle is exact.
 inline constexpr std::int64_t kMaxIterations = 1000000000;
 
-// Whole battles without -n: this many, or as many as draw about kDiceBudget dice (what costs
-// the time, a second or two), but never fewer than kFewestDefaultBattles.
-inline constexpr std::int64_t kDefaultBattles = 300000;
-inline constexpr double kDiceBudget = 1e9;
-inline constexpr std::int64_t kFewestDefaultBattles = 100;
+// Whole battles and chains without -n: mMain::DefaultBattles.
+using mMain::kDefaultBattles;
+using mMain::kFewestDefaultBattles;
 // A sweep runs on at most this many threads, and never on more than it has battles.
 inline constexpr std::int64_t kMostJobs = 256;
 

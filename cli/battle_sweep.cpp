@@ -16,6 +16,8 @@ namespace {
 // A worker takes no battle this far ahead of the next one written, so that the records waiting
 // for their turn, and the rows of exact figures they need, stay few whatever the sweep's size.
 constexpr std::int64_t kMostAhead = 4096;
+// The most records handed out at once.
+constexpr std::size_t kMostTaken = 512;
 
 }  // namespace
 
@@ -190,14 +192,16 @@ BattleSweep::Next BattleSweep::WaitForNext(std::chrono::milliseconds timeout)
     Next next;
     // Once every worker has ended, what is left comes out in order even past a gap: a battle
     // that a worker took just as the sweep stopped was never started.
-    auto first = done_.begin();
-    if (first != done_.end() && (first->first == nextOut_ || workersRunning_ == 0)) {
-        next.record = std::move(first->second);
+    // Those ready are taken together (a few at most, so the bar and Ctrl+C are seen to between).
+    for (auto first = done_.begin(); first != done_.end() && (first->first == nextOut_ || workersRunning_ == 0) &&
+                                     next.records.size() < kMostTaken;
+         first = done_.erase(first)) {
+        next.records.push_back(std::move(first->second));
         nextOut_ = first->first + 1;
-        done_.erase(first);
-        changed_.notify_all();  // a worker may wait for its turn
     }
-    next.finished = !next.record && workersRunning_ == 0;
+    if (!next.records.empty())
+        changed_.notify_all();  // a worker may wait for its turn
+    next.finished = next.records.empty() && workersRunning_ == 0;
     const std::int64_t written = nextOut_;
     lock.unlock();
     if (exact_ && battles_ > 1 && written < battles_) {
@@ -284,10 +288,11 @@ void BattleSweep::Work(Progress& progress)
             const std::int64_t place = nextPlace_.fetch_add(1, std::memory_order_relaxed);
             if (place >= battles_ || !WaitForTurn(place))
                 break;
-            SweepRecord record = request_.Chain()          ? FightChain(progress)
-                                 : request_.WholeBattles() ? FightWhole(place, progress)
-                                                           : Fight(place, progress);
-            const bool partial = std::visit([](const auto& r) { return r.partial; }, record);
+            // Made where it stays until written: a record holds tables of some size.
+            auto record = std::make_unique<SweepRecord>(request_.Chain()          ? FightChain(progress)
+                                                        : request_.WholeBattles() ? FightWhole(place, progress)
+                                                                                  : Fight(place, progress));
+            const bool partial = std::visit([](const auto& r) { return r.partial; }, *record);
             battlesEnded_.fetch_add(1, std::memory_order_relaxed);
             if (!partial)
                 battlesDone_.fetch_add(1, std::memory_order_relaxed);

@@ -42,10 +42,10 @@ public:
     BattleSweep& operator=(const BattleSweep&) = delete;
 
     struct Next {
-        std::optional<SweepRecord> record;  // the next battle in order, once it is done
-        bool finished = false;               // nothing more will come
+        std::vector<std::unique_ptr<SweepRecord>> records;  // the next battles in order that are done
+        bool finished = false;                               // nothing more will come
     };
-    // Waits at most the timeout for the next battle in order.
+    // Waits at most the timeout for the next battle in order; takes it with those done after it.
     Next WaitForNext(std::chrono::milliseconds timeout);
 
     // The battles under way stop between two iterations (and come out marked partial); those
@@ -121,7 +121,7 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
-    std::map<std::int64_t, SweepRecord> done_;  // finished, waiting for those before them
+    std::map<std::int64_t, std::unique_ptr<SweepRecord>> done_;  // finished, waiting for those before them
     std::int64_t nextOut_ = 0;
     int workersRunning_ = 0;
     std::optional<std::string> failure_;

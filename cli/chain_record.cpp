@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "battle_budget.h"
 #include "whole_battle_record.h"
 
 namespace velmoran::cli {
@@ -111,16 +112,8 @@ ChainRecord MakeChainRecord(const mMain::ChainSettings& settings, std::uint64_t 
     return record;
 }
 
-double EstimatedChainThrows(const mMain::ChainSettings& settings)
-{
-    const auto defenders = static_cast<std::int32_t>(std::min<std::int64_t>(settings.AllDefenders(), mMain::kMaxArmies));
-    return EstimatedThrows({settings.dice, settings.attackerArmies, defenders, settings.stopAt});
-}
+double EstimatedChainThrows(const mMain::ChainSettings& settings) { return mMain::EstimatedThrows(settings); }
 
-std::int64_t DefaultAttacks(const mMain::ChainSettings& settings)
-{
-    const auto defenders = static_cast<std::int32_t>(std::min<std::int64_t>(settings.AllDefenders(), mMain::kMaxArmies));
-    return DefaultBattles({settings.dice, settings.attackerArmies, defenders, settings.stopAt});
-}
+std::int64_t DefaultAttacks(const mMain::ChainSettings& settings) { return mMain::DefaultBattles(settings); }
 
 }  // namespace velmoran::cli

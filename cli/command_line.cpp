@@ -218,11 +218,8 @@ int RunBatch(const BatchRequest& given, PictureSink* pictures)
 
     // The outcome of a write: go on, or the exit code to end with.
     std::optional<int> ended;
-    const auto write = [&](const QString& text) {
-        if (text.isEmpty() || ended)
-            return;
-        progress.Clear();
-        switch (output.Write(text)) {
+    const auto outcome = [&](StandardOutput::Status status) {
+        switch (status) {
         case StandardOutput::Status::Written: return;
         case StandardOutput::Status::Closed: ended = kExitDone; return;
         case StandardOutput::Status::Failed:
@@ -230,6 +227,22 @@ int RunBatch(const BatchRequest& given, PictureSink* pictures)
             ended = kExitFailure;
             return;
         }
+    };
+    const auto add = [&](const QString& text) {
+        if (!text.isEmpty() && !ended)
+            outcome(output.Add(text));
+    };
+    // Before the program waits, or clears the bar over it, what it has gathered goes out.
+    const auto flush = [&] {
+        if (!ended)
+            outcome(output.Flush());
+    };
+    const auto write = [&](const QString& text) {
+        if (text.isEmpty() || ended)
+            return;
+        progress.Clear();
+        add(text);
+        flush();
     };
 
     std::optional<GoalFigures> goal;
@@ -266,21 +279,24 @@ int RunBatch(const BatchRequest& given, PictureSink* pictures)
     while (!ended) {
         if (interruption.Requested())
             sweep.Stop();
-        const BattleSweep::Next next = sweep.WaitForNext(std::chrono::milliseconds(50));
-        if (next.record) {
-            SweepRecord record = *next.record;
+        BattleSweep::Next next = sweep.WaitForNext(std::chrono::milliseconds(50));
+        if (!next.records.empty())
+            progress.Clear();
+        for (const auto& held : next.records) {
+            SweepRecord& record = *held;
             if (goal)
                 std::visit([&](auto& r) {
                     if constexpr (requires { r.goal = goal; })
                         r.goal = goal;
                 }, record);
-            write(printer.Battle(record));
+            add(printer.Battle(record));
             if (request.plot) {
                 pictures->Add(record);
                 ++drawn;
                 anyPartial = anyPartial || std::visit([](const auto& battle) { return battle.partial; }, record);
             }
         }
+        flush();
         if (next.finished)
             break;
         progress.Show(sweep.ShareDone(), sweep.BattlesDone(), sweep.Battles());

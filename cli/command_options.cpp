@@ -57,11 +57,12 @@ Options::Options()
            CliText::tr("P")),
       iterations({QStringLiteral("n"), QStringLiteral("iterations")},
                  CliText::tr("Throws per battle, from 0 to %1 (default %2); 0 gives the exact figures alone. With "
-                             "whole battles, the battles to simulate: by default %3, or fewer where they would "
-                             "draw more than about 10^9 dice (the mean throws a battle, times the dice of a full "
-                             "throw, times the battles), but at least %4; the output's iterations say how many "
-                             "ran. Up to "
-                             "that limit every tally is exact: a throw's squared losses are at most 32767², and "
+                             "whole battles and chains, the battles to simulate: by default %3, or fewer where they "
+                             "would draw more than about 6×10^8 dice (the mean throws a battle, times the dice of "
+                             "a full throw, times the battles), a die of a bigger throw counting more as it costs "
+                             "more (1 up to 5 dice a throw, 5.5 at 22, 6.4 at 40, 3.6 at 100, 2 at 400, 1.2 from "
+                             "4000), but at least %4; the output's iterations say how many ran. Up to that limit "
+                             "every tally is exact: a throw's squared losses are at most 32767², and "
                              "10^9 × 32767² < 2^63.")
                      .arg(kMaxIterations)
                      .arg(mMain::RunModel::kIterationLimit)

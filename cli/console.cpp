@@ -56,15 +56,49 @@ StandardOutput::StandardOutput()
 #endif
 }
 
+namespace {
+
+// Enough for the system's writes to cost little beside the text itself.
+constexpr qsizetype kWriteSize = 1 << 16;
+
+}  // namespace
+
 StandardOutput::Status StandardOutput::Write(const QString& text)
 {
-    const QByteArray bytes = text.toUtf8();
-    errno = 0;
-    const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
-                             static_cast<std::size_t>(bytes.size()) &&
-                         std::fflush(stdout) == 0;
-    if (written)
+    const Status added = Add(text);
+    return added == Status::Written ? Flush() : added;
+}
+
+StandardOutput::Status StandardOutput::Add(const QString& text)
+{
+    pending_ += text.toUtf8();
+    if (pending_.size() < kWriteSize)
         return Status::Written;
+    const Status status = Put(pending_.constData(), static_cast<std::size_t>(pending_.size()));
+    pending_.clear();
+    return status;
+}
+
+StandardOutput::Status StandardOutput::Flush()
+{
+    Status status = Put(pending_.constData(), static_cast<std::size_t>(pending_.size()));
+    pending_.clear();
+    if (status != Status::Written)
+        return status;
+    errno = 0;
+    return std::fflush(stdout) == 0 ? Status::Written : Failure();
+}
+
+StandardOutput::Status StandardOutput::Put(const char* bytes, std::size_t size)
+{
+    errno = 0;
+    if (size == 0 || std::fwrite(bytes, 1, size, stdout) == size)
+        return Status::Written;
+    return Failure();
+}
+
+StandardOutput::Status StandardOutput::Failure()
+{
     const int error = errno;
     std::clearerr(stdout);
     // The reader closed the pipe (as head does once it has its lines): nothing is wrong, there

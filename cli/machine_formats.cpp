@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include <QStringList>
 
@@ -60,42 +61,81 @@ const CsvColumn kCsvColumns[] = {
     {"defender_losses_per_throw_exact", [](R r) { return Number(r.exact.defenderLosses); }},
 };
 
-struct WholeCsvColumn {
-    const char* name;
-    std::optional<QString> (*value)(const WholeBattleRecord&);
+// A CSV line written straight into bytes: a sweep writes millions of them.
+class CsvLine {
+public:
+    void Add(const std::optional<double>& value)
+    {
+        Separate();
+        if (value && std::isfinite(*value))
+            Put(*value);
+    }
+    void Add(std::int64_t value) { Separate(), Put(value); }
+    void Add(std::uint64_t value) { Separate(), Put(value); }
+    void Add(bool value) { Separate(), text_ += value ? "true" : "false"; }
+    void Low(const std::optional<mMain::Interval>& i) { Add(i ? std::optional{i->low} : std::nullopt); }
+    void High(const std::optional<mMain::Interval>& i) { Add(i ? std::optional{i->high} : std::nullopt); }
+    void Mean(const std::optional<mMain::MeanEstimate>& e) { Add(e ? std::optional{e->mean} : std::nullopt); }
+    void Low(const std::optional<mMain::MeanEstimate>& e) { Low(e ? e->ci95 : std::nullopt); }
+    void High(const std::optional<mMain::MeanEstimate>& e) { High(e ? e->ci95 : std::nullopt); }
+    QString Text() const { return QString::fromLatin1(text_.data(), qsizetype(text_.size())) + kCsvLineEnd; }
+
+private:
+    void Separate()
+    {
+        if (!text_.empty() || started_)
+            text_ += ',';
+        started_ = true;
+    }
+    template <typename T>
+    void Put(T value)
+    {
+        std::array<char, 32> digits;
+        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+        text_.append(digits.data(), written.ptr);
+    }
+
+    std::string text_;
+    bool started_ = false;
 };
 
 using W = const WholeBattleRecord&;
+struct WholeCsvColumn {
+    const char* name;
+    void (*value)(W, CsvLine&);
+};
+
 std::optional<double> Exact(W r, double mMain::BattleOdds::*figure)
 {
     return r.exact ? std::optional{(*r.exact).*figure} : std::nullopt;
 }
+using Odds = mMain::BattleOdds;
 const WholeCsvColumn kWholeCsvColumns[] = {
-    {"attacker_armies", [](W r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.attackerArmies}); }},
-    {"defender_armies", [](W r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.defenderArmies}); }},
-    {"attacker_dice", [](W r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.lngAttackerDice}); }},
-    {"defender_dice", [](W r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.lngDefenderDice}); }},
-    {"defender_advantage", [](W r) -> std::optional<QString> { return Bool(r.settings.dice.blnDefAdvantage); }},
-    {"stop_at", [](W r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.stopAt}); }},
-    {"iterations", [](W r) -> std::optional<QString> { return Whole(r.tallies.battles); }},
-    {"seed", [](W r) -> std::optional<QString> { return Whole(r.seed); }},
-    {"partial", [](W r) -> std::optional<QString> { return Bool(r.partial); }},
-    {"attacker_wins_share", [](W r) { return Number(r.statistics.attackerWins); }},
-    {"attacker_wins_low", [](W r) { return Low(r.statistics.attackerWins95); }},
-    {"attacker_wins_high", [](W r) { return High(r.statistics.attackerWins95); }},
-    {"attacker_wins_exact", [](W r) { return Number(Exact(r, &mMain::BattleOdds::attackerWins)); }},
-    {"attacker_left_mean", [](W r) { return Mean(r.statistics.attackerLeft); }},
-    {"attacker_left_low", [](W r) { return Low(r.statistics.attackerLeft); }},
-    {"attacker_left_high", [](W r) { return High(r.statistics.attackerLeft); }},
-    {"attacker_left_exact", [](W r) { return Number(Exact(r, &mMain::BattleOdds::attackerLeft)); }},
-    {"defender_left_mean", [](W r) { return Mean(r.statistics.defenderLeft); }},
-    {"defender_left_low", [](W r) { return Low(r.statistics.defenderLeft); }},
-    {"defender_left_high", [](W r) { return High(r.statistics.defenderLeft); }},
-    {"defender_left_exact", [](W r) { return Number(Exact(r, &mMain::BattleOdds::defenderLeft)); }},
-    {"throws_mean", [](W r) { return Mean(r.statistics.throws); }},
-    {"throws_low", [](W r) { return Low(r.statistics.throws); }},
-    {"throws_high", [](W r) { return High(r.statistics.throws); }},
-    {"throws_exact", [](W r) { return Number(Exact(r, &mMain::BattleOdds::throws)); }},
+    {"attacker_armies", [](W r, CsvLine& l) { l.Add(std::int64_t{r.settings.attackerArmies}); }},
+    {"defender_armies", [](W r, CsvLine& l) { l.Add(std::int64_t{r.settings.defenderArmies}); }},
+    {"attacker_dice", [](W r, CsvLine& l) { l.Add(std::int64_t{r.settings.dice.lngAttackerDice}); }},
+    {"defender_dice", [](W r, CsvLine& l) { l.Add(std::int64_t{r.settings.dice.lngDefenderDice}); }},
+    {"defender_advantage", [](W r, CsvLine& l) { l.Add(r.settings.dice.blnDefAdvantage); }},
+    {"stop_at", [](W r, CsvLine& l) { l.Add(std::int64_t{r.settings.stopAt}); }},
+    {"iterations", [](W r, CsvLine& l) { l.Add(std::int64_t{r.tallies.battles}); }},
+    {"seed", [](W r, CsvLine& l) { l.Add(std::uint64_t{r.seed}); }},
+    {"partial", [](W r, CsvLine& l) { l.Add(r.partial); }},
+    {"attacker_wins_share", [](W r, CsvLine& l) { l.Add(r.statistics.attackerWins); }},
+    {"attacker_wins_low", [](W r, CsvLine& l) { l.Low(r.statistics.attackerWins95); }},
+    {"attacker_wins_high", [](W r, CsvLine& l) { l.High(r.statistics.attackerWins95); }},
+    {"attacker_wins_exact", [](W r, CsvLine& l) { l.Add(Exact(r, &Odds::attackerWins)); }},
+    {"attacker_left_mean", [](W r, CsvLine& l) { l.Mean(r.statistics.attackerLeft); }},
+    {"attacker_left_low", [](W r, CsvLine& l) { l.Low(r.statistics.attackerLeft); }},
+    {"attacker_left_high", [](W r, CsvLine& l) { l.High(r.statistics.attackerLeft); }},
+    {"attacker_left_exact", [](W r, CsvLine& l) { l.Add(Exact(r, &Odds::attackerLeft)); }},
+    {"defender_left_mean", [](W r, CsvLine& l) { l.Mean(r.statistics.defenderLeft); }},
+    {"defender_left_low", [](W r, CsvLine& l) { l.Low(r.statistics.defenderLeft); }},
+    {"defender_left_high", [](W r, CsvLine& l) { l.High(r.statistics.defenderLeft); }},
+    {"defender_left_exact", [](W r, CsvLine& l) { l.Add(Exact(r, &Odds::defenderLeft)); }},
+    {"throws_mean", [](W r, CsvLine& l) { l.Mean(r.statistics.throws); }},
+    {"throws_low", [](W r, CsvLine& l) { l.Low(r.statistics.throws); }},
+    {"throws_high", [](W r, CsvLine& l) { l.High(r.statistics.throws); }},
+    {"throws_exact", [](W r, CsvLine& l) { l.Add(Exact(r, &Odds::throws)); }},
 };
 
 }  // namespace
@@ -201,10 +241,10 @@ QString WholeBattleCsvHeader()
 
 QString CsvRow(const WholeBattleRecord& record)
 {
-    QStringList fields;
+    CsvLine line;
     for (const WholeCsvColumn& column : kWholeCsvColumns)
-        fields << column.value(record).value_or(QString());
-    return fields.join(QLatin1Char(',')) + kCsvLineEnd;
+        column.value(record, line);
+    return line.Text();
 }
 
 }  // namespace velmoran::cli

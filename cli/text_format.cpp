@@ -277,7 +277,7 @@ QString TextFormat::WholeSweepHead(const BatchRequest& request, std::uint64_t se
     };
     const QString battles = request.iterationsGiven
                                 ? Count(request.iterations)
-                                : CliText::tr("%1, fewer where they draw over 10^9 dice").arg(Count(kDefaultBattles));
+                                : CliText::tr("%1, fewer where they take more work").arg(Count(kDefaultBattles));
     const QString head =
         CliText::tr("A sweep of %1 whole battles.\nAttacker armies: %2\nDefender armies: %3\n%4"
                     "Seed %5; battles for each: %6.\n"

@@ -85,33 +85,4 @@ WholeBattleRecord MakeWholeBattleRecord(const mMain::WholeBattleSettings& settin
     return record;
 }
 
-double EstimatedThrows(const mMain::WholeBattleSettings& s)
-{
-    mMain::RunSettings full = s.dice;  // the same rules, with the dice of a full throw
-    full.lngAttackerDice = std::min(s.dice.lngAttackerDice, s.attackerArmies);
-    full.lngDefenderDice = std::min(s.dice.lngDefenderDice, s.defenderArmies);
-    const mMain::ExactExpectation perThrow = mMain::ExactLossesPerThrow(full);
-    // The battle ends as soon as either side has lost what it can: the attacker down to its
-    // stop, or the defender to nothing.
-    const double attackerRoom = static_cast<double>(s.attackerArmies - s.stopAt);
-    const double defenderRoom = static_cast<double>(s.defenderArmies);
-    const double throws = std::min(attackerRoom / std::max(perThrow.attackerLosses, 1e-300),
-                                   defenderRoom / std::max(perThrow.defenderLosses, 1e-300));
-    return std::clamp(throws, 1.0, attackerRoom + defenderRoom);
-}
-
-double EstimatedDice(const mMain::WholeBattleSettings& s)
-{
-    const double perThrow = static_cast<double>(std::min(s.dice.lngAttackerDice, s.attackerArmies)) +
-                            static_cast<double>(std::min(s.dice.lngDefenderDice, s.defenderArmies));
-    return EstimatedThrows(s) * perThrow;
-}
-
-std::int64_t DefaultBattles(const mMain::WholeBattleSettings& settings)
-{
-    const double fit = std::floor(kDiceBudget / EstimatedDice(settings));
-    return std::clamp<std::int64_t>(static_cast<std::int64_t>(std::min(fit, 1e18)), kFewestDefaultBattles,
-                                    kDefaultBattles);
-}
-
 }  // namespace velmoran::cli

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle_budget.h"
 #include "battle_odds.h"
 #include "chain_record.h"
 #include "whole_battle_run.h"
@@ -47,18 +48,7 @@ WholeBattleRecord MakeWholeBattleRecord(const mMain::WholeBattleSettings& settin
                                         const std::optional<mMain::BattleOdds>& exact,
                                         const std::vector<mMain::BattleEnd>* exactEnds);
 
-// About how many throws a battle takes: the armies each side can lose before the battle ends
-// (the attacker's down to its stop) over what a throw of full dice costs it, exactly, on average;
-// whichever side runs out first ends it. It does not wait for the exact figures of the battle
-// (which may be slow in coming, or missing), so its count of battles is known at once and the
-// same every time.
-double EstimatedThrows(const mMain::WholeBattleSettings& settings);
-
-// About how many dice a battle draws: its throws by the dice of a full throw.
-double EstimatedDice(const mMain::WholeBattleSettings& settings);
-
-// The battles to simulate without -n: kDefaultBattles, or as many as draw about kDiceBudget
-// dice, at least kFewestDefaultBattles.
-std::int64_t DefaultBattles(const mMain::WholeBattleSettings& settings);
+using mMain::DefaultBattles;
+using mMain::EstimatedThrows;
 
 }  // namespace velmoran::cli

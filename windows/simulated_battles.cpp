@@ -4,32 +4,12 @@
 #include <chrono>
 #include <cmath>
 
-#include "exact_expectation.h"
+#include "battle_budget.h"
 #include "random_source.h"
 
 namespace velmoran {
 
-namespace {
-
-constexpr std::int64_t kDefaultBattles = 300000;
-constexpr double kDiceBudget = 1e9;
-
-}  // namespace
-
-std::int64_t DefaultSimulatedBattles(const mMain::ChainSettings& s)
-{
-    // A rough count of the dice a battle throws: the armies that can fall over what a throw of
-    // full dice costs on average, times the dice of such a throw.
-    const std::int32_t front = s.defenderArmies.front();
-    const mMain::RunSettings full{std::min(s.dice.lngAttackerDice, s.attackerArmies),
-                                  std::min(s.dice.lngDefenderDice, front), s.dice.blnDefAdvantage};
-    const mMain::ExactExpectation perThrow = mMain::ExactLossesPerThrow(full);
-    const double lost = std::max(perThrow.attackerLosses + perThrow.defenderLosses, 1e-300);
-    const double armies = double(s.attackerArmies - s.stopAt) + double(s.AllDefenders());
-    const double dice = std::max(1.0, armies / lost) * double(full.lngAttackerDice + full.lngDefenderDice);
-    const double fit = std::floor(kDiceBudget / dice);
-    return std::clamp<std::int64_t>(static_cast<std::int64_t>(std::min(fit, 1e18)), 1, kDefaultBattles);
-}
+std::int64_t DefaultSimulatedBattles(const mMain::ChainSettings& settings) { return mMain::DefaultBattles(settings); }
 
 SimulatedBattles::SimulatedBattles(QObject* parent) : QThread(parent) {}
 

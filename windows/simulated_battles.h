@@ -25,8 +25,8 @@ struct SimulatedTallies {
     std::int64_t Done() const { return battle ? battle->battles : chain ? chain->attacks : 0; }
 };
 
-// The simulated battles to run for a question: 300000, or fewer where they would throw more
-// than about 10^9 dice. Mirrors the command line's work budget for whole battles without -n.
+// The simulated battles to run for a question: those the command line runs without -n
+// (mMain::DefaultBattles).
 std::int64_t DefaultSimulatedBattles(const mMain::ChainSettings& settings);
 
 // Fights simulated battles in a thread of its own, battle after battle from a fresh random

@@ -633,8 +633,8 @@ liefert wieder dieselben Zahlen.
         <translation>Bei ganzen Kämpfen: Der Angreifer hört auf, sobald ihm S oder weniger Armeen bleiben; S ist kleiner als seine Armeenzahl (als das untere Ende eines Bereichs). Standard: 0, er kämpft bis zu seiner letzten Armee.</translation>
     </message>
     <message>
-        <source>Throws per battle, from 0 to %1 (default %2); 0 gives the exact figures alone. With whole battles, the battles to simulate: by default %3, or fewer where they would draw more than about 10^9 dice (the mean throws a battle, times the dice of a full throw, times the battles), but at least %4; the output&apos;s iterations say how many ran. Up to that limit every tally is exact: a throw&apos;s squared losses are at most 32767², and 10^9 × 32767² &lt; 2^63.</source>
-        <translation>Würfe je Kampf, von 0 bis %1 (Standard: %2); 0 liefert allein die exakten Zahlen. Bei ganzen Kämpfen die Zahl der zu simulierenden Kämpfe: standardmäßig %3 oder weniger, wo sie mehr als etwa 10^9 Würfel zögen (die mittleren Würfe je Kampf mal die Würfel eines vollen Wurfs mal die Kämpfe), aber mindestens %4; die Ausgabe nennt, wie viele liefen. Bis zu dieser Grenze ist jede Zählung exakt: Die quadrierten Verluste eines Wurfs sind höchstens 32767², und 10^9 × 32767² &lt; 2^63.</translation>
+        <source>Throws per battle, from 0 to %1 (default %2); 0 gives the exact figures alone. With whole battles and chains, the battles to simulate: by default %3, or fewer where they would draw more than about 6×10^8 dice (the mean throws a battle, times the dice of a full throw, times the battles), a die of a bigger throw counting more as it costs more (1 up to 5 dice a throw, 5.5 at 22, 6.4 at 40, 3.6 at 100, 2 at 400, 1.2 from 4000), but at least %4; the output&apos;s iterations say how many ran. Up to that limit every tally is exact: a throw&apos;s squared losses are at most 32767², and 10^9 × 32767² &lt; 2^63.</source>
+        <translation>Würfe je Kampf, von 0 bis %1 (Standard: %2); 0 liefert allein die exakten Zahlen. Bei ganzen Kämpfen und Ketten die Zahl der zu simulierenden Kämpfe: standardmäßig %3 oder weniger, wo sie mehr als etwa 6×10^8 Würfel zögen (die mittleren Würfe je Kampf mal die Würfel eines vollen Wurfs mal die Kämpfe), wobei ein Würfel eines größeren Wurfs mehr zählt, weil er mehr kostet (1 bis zu 5 Würfeln je Wurf, 5,5 bei 22, 6,4 bei 40, 3,6 bei 100, 2 bei 400, 1,2 ab 4000), aber mindestens %4; die Ausgabe nennt, wie viele liefen. Bis zu dieser Grenze ist jede Zählung exakt: Die quadrierten Verluste eines Wurfs sind höchstens 32767², und 10^9 × 32767² &lt; 2^63.</translation>
     </message>
     <message>
         <source>a number of armies from 1 to %1, or a range LO-HI of such numbers</source>
@@ -839,8 +839,8 @@ Ohne Optionen öffnet %1 seine Fenster.
         <translation>Unterbrochen: Die Zahlen beruhen auf %1 von %2 Kämpfen.</translation>
     </message>
     <message>
-        <source>%1, fewer where they draw over 10^9 dice</source>
-        <translation>%1, weniger bei über 10^9 Würfeln</translation>
+        <source>%1, fewer where they take more work</source>
+        <translation>%1, weniger bei mehr Arbeit</translation>
     </message>
     <message>
         <source>A sweep of %1 whole battles.

@@ -27,7 +27,7 @@ private slots:
             "-h, --help", "-v, --version", "-a, --attacker <count|LO-HI>", "-d, --defender <count|LO-HI>",
             "--advantage", "-n, --iterations <N>", "-s, --seed <S>", "-f, --format <text|csv|json>",
             "-j, --jobs <J>", "-q, --quiet", "-A, --attacker-armies <N>", "-D, --defender-armies <N>",
-            "--stop-at <S>", "0 gives the exact figures", "about 10^9 dice", "velmoran -a 3 -d 2 --advantage -A 10 -D 8",
+            "--stop-at <S>", "0 gives the exact figures", "about 6×10^8", "velmoran -a 3 -d 2 --advantage -A 10 -D 8",
             // what the values may be, and the defaults
             "32767", "1000000000", "(default 300000)", "18446744073709551615", "(default text)",
             "default: every core",

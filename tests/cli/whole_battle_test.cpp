@@ -273,7 +273,7 @@ private slots:
         // The same armies; more dice a throw draw more dice a battle, so fewer battles fit the
         // budget, but never fewer than 100.
         std::int64_t previous = std::numeric_limits<std::int64_t>::max();
-        for (const char* dice : {"1", "3", "20", "32767"}) {
+        for (const char* dice : {"1", "3", "11", "20", "32767"}) {
             const std::int64_t battles = PlannedBattles({"-a", dice, "-d", dice, "-A", "100000", "-D", "100000"});
             QVERIFY2(battles < previous, dice);
             QVERIFY(battles >= 100);
@@ -294,12 +294,14 @@ private slots:
     void withoutNTheBattlesTakeTheStopIntoAccount()
     {
         // One die against twenty, 600 armies a side: the attacker loses nearly every throw, so a
-        // stop at 300 halves the throws of a battle, and the battles within 10^9 dice double.
+        // stop at 300 halves the throws of a battle, and the battles within the budget double.
+        // A die of a throw of 21 weighs about 5.3 dice of a small throw.
         QFETCH(int, stop);
         const mMain::WholeBattleSettings settings{{1, 20, false}, 600, 600, stop};
         const auto exact = mMain::ExactWholeBattle(settings);
         QVERIFY(exact);
-        const double expected = 1e9 / (exact->odds.throws * 21);
+        QVERIFY(mMain::DieWeight(21) > 5.2 && mMain::DieWeight(21) < 5.4);
+        const double expected = 6e8 / (exact->odds.throws * 21 * mMain::DieWeight(21));
         QVERIFY(expected > 100 && expected < 300000);
         const std::int64_t battles =
             PlannedBattles({"-a", "1", "-d", "20", "-A", "600", "-D", "600", "--stop-at", QString::number(stop)});
