@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -72,17 +73,25 @@ void PaintLabels(QPainter& painter, const BarChart& chart, const QRectF& plot, d
         widest = std::max(widest, metrics.horizontalAdvance(bar.label));
     const bool upright = widest + 10 > pitch;
     // Thinned, the labels that stand for counts keep the round ones (in steps of counts, where a
-    // bar may hold several), the others every step-th.
+    // bar may hold several: as many as in its group, which may count down), the others every step-th.
     const bool counted = !chart.bars.empty() && std::all_of(chart.bars.begin(), chart.bars.end(),
                                                             [](const Bar& bar) { return bar.count.has_value(); });
-    const double countsPerBar =
-        counted && chart.bars.size() > 1 ? double(std::max<std::int64_t>(1, *chart.bars[1].count - *chart.bars[0].count)) : 1;
-    const int step = upright ? LabelStep(pitch / countsPerBar, metrics.height() + 4) : 1;
+    const auto stepOver = [&](std::size_t first, std::size_t count) {
+        const std::int64_t apart = count > 1 && counted ? std::abs(*chart.bars[first + 1].count - *chart.bars[first].count) : 1;
+        const double countsPerBar = double(std::max<std::int64_t>(1, apart));
+        return upright ? LabelStep(pitch / countsPerBar, metrics.height() + 4) : 1;
+    };
+    std::vector<int> steps(chart.bars.size(), stepOver(0, chart.bars.size()));
+    for (const BarGroup& group : chart.groups)
+        if (group.first < steps.size())
+            std::fill_n(steps.begin() + std::ptrdiff_t(group.first), std::min(group.count, steps.size() - group.first),
+                        stepOver(group.first, group.count));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(kInk);
     painter.setFont(LabelFont());
     for (std::size_t i = 0; i < chart.bars.size(); ++i) {
+        const int step = steps[i];
         if (step > 1 && (counted ? *chart.bars[i].count % step != 0 : i % std::size_t(step) != 0))
             continue;
         const double x = plot.left() + (double(i) + 0.5) * pitch;

@@ -9,6 +9,7 @@
 #include "bar_chart_painter.h"
 #include "chart_legend.h"
 #include "chart_style.h"
+#include "count_bins.h"
 #include "picture_text.h"
 #include "pictures.h"
 #include "plot_text.h"
@@ -97,62 +98,41 @@ QString Chance(double share)
     return share > 0 && share < 0.0005 ? PlotText::tr("<0.1 %") : Percent(share, 1);
 }
 
-std::optional<double> Sum(std::optional<double> total, std::optional<double> value)
-{
-    return value ? std::optional(total.value_or(0) + *value) : total;
-}
-
 std::optional<double> AtLeast(const std::vector<std::optional<double>>& values, std::int32_t k)
 {
     return k >= 1 && std::size_t(k) <= values.size() ? values[std::size_t(k - 1)] : std::nullopt;
 }
 
-// The armies left, in bins of the smallest width of 1, 2 or 5 times a power of ten that keeps
-// them to kMostArmyBars, each from a multiple of its width (or the fewest left) and labelled
-// with where it starts; the curve at that start (at least so many left).
+// The armies left, in round bins of at most kMostArmyBars, each labelled with where it starts;
+// the curve at that start (at least so many left).
 BarChart ArmiesChart(const Chain& p)
 {
     BarChart chart;
     chart.yTitle = PlotText::tr("Chance");
-    std::int32_t lowest = 1;
-    std::int32_t highest = 1;
-    if (!p.armiesLeft.empty()) {
-        lowest = p.armiesLeft.front().attackerLeft;
-        highest = lowest;
-        for (const ArmiesLeftBar& left : p.armiesLeft) {
-            lowest = std::min(lowest, left.attackerLeft);
-            highest = std::max(highest, left.attackerLeft);
-        }
-    }
-    const int width = LabelStep(1, double(highest - lowest + 1) / double(kMostArmyBars));
-    const std::int32_t base = lowest / width;
-    const std::size_t bins = p.armiesLeft.empty() ? 0 : std::size_t(highest / width - base) + 1;
-    chart.bars.resize(bins);
-    CurveOverlay overlay;
+    std::vector<CountShare> shares;
+    shares.reserve(p.armiesLeft.size());
     bool exact = false;
     bool simulated = false;
-    for (std::size_t bin = 0; bin < bins; ++bin) {
-        const std::int32_t round = (base + std::int32_t(bin)) * width;
-        const std::int32_t first = std::max(lowest, round);
-        chart.bars[bin].colour = kAttackerBar;
-        chart.bars[bin].label = Number(first);
-        chart.bars[bin].count = round;
-        overlay.line.push_back(AtLeast(p.atLeast.exact, first));
-        overlay.points.push_back(AtLeast(p.atLeast.simulated, first));
-    }
-    std::vector<std::optional<double>> exactSums(bins);
-    std::vector<std::optional<double>> simulatedSums(bins);
     for (const ArmiesLeftBar& left : p.armiesLeft) {
-        const std::size_t bin = std::size_t(left.attackerLeft / width - base);
-        exactSums[bin] = Sum(exactSums[bin], left.exact);
-        simulatedSums[bin] = Sum(simulatedSums[bin], left.simulated);
+        shares.push_back({left.attackerLeft, left.exact, left.simulated});
         exact = exact || left.exact;
         simulated = simulated || left.simulated;
     }
+    const CountBins binned = BinCounts(shares, kMostArmyBars);
+    const int width = binned.width;
+    const std::size_t bins = binned.round.size();
+    chart.bars.resize(bins);
+    CurveOverlay overlay;
     for (std::size_t bin = 0; bin < bins; ++bin) {
-        chart.bars[bin].value = exactSums[bin] ? exactSums[bin] : simulatedSums[bin];
-        if (exactSums[bin])
-            chart.bars[bin].marker = simulatedSums[bin];
+        Bar& bar = chart.bars[bin];
+        bar.colour = kAttackerBar;
+        bar.label = Number(binned.first[bin]);
+        bar.count = binned.round[bin];
+        bar.value = binned.exact[bin] ? binned.exact[bin] : binned.simulated[bin];
+        if (binned.exact[bin])
+            bar.marker = binned.simulated[bin];
+        overlay.line.push_back(AtLeast(p.atLeast.exact, binned.first[bin]));
+        overlay.points.push_back(AtLeast(p.atLeast.simulated, binned.first[bin]));
     }
     chart.groups.push_back({width == 1 ? PlotText::tr("The attacker's armies left after taking every territory")
                                        : PlotText::tr("The attacker's armies left after taking every territory, "

@@ -9,6 +9,7 @@
 #include "bar_chart_painter.h"
 #include "chart_legend.h"
 #include "colour_scales.h"
+#include "count_bins.h"
 #include "heatmap_painter.h"
 #include "picture_text.h"
 #include "plot_text.h"
@@ -17,8 +18,50 @@ namespace velmoran::plots {
 
 namespace {
 
-// The at-least curve over the attacker's winning ends, each k at the bar of k armies left.
-std::optional<CurveOverlay> AtLeastOverlay(const AtLeastCurve& curve, const std::vector<BattleEndBar>& ends)
+// Past this many counts a side, a side's ends are gathered into round bins: thousands of bars
+// a pixel or less wide tell a reader no more than a bar per bin, and cost far more to paint.
+constexpr std::size_t kMostEndBars = 120;
+
+// One side's ends as bars in the picture's order (the defender's most left first, the
+// attacker's fewest), each end or each bin of them, and the count each bar starts from.
+struct SideBars {
+    std::vector<Bar> bars;
+    std::vector<std::int32_t> firsts;
+    int width = 1;
+};
+
+SideBars EndBars(const std::vector<CountShare>& ends, const QColor& colour, bool mostFirst)
+{
+    SideBars side;
+    const auto add = [&](std::int32_t first, std::int32_t count, std::optional<double> exact,
+                         std::optional<double> simulated) {
+        Bar bar;
+        bar.label = Number(first);
+        bar.colour = colour;
+        bar.value = exact ? exact : simulated;
+        if (exact)
+            bar.marker = simulated;
+        bar.count = count;
+        side.bars.push_back(bar);
+        side.firsts.push_back(first);
+    };
+    const CountBins binned = BinCounts(ends, kMostEndBars);
+    side.width = binned.width;
+    if (binned.width == 1) {
+        for (const CountShare& end : ends)
+            add(end.count, end.count, end.exact, end.simulated);
+        return side;
+    }
+    const std::size_t bins = binned.round.size();
+    for (std::size_t i = 0; i < bins; ++i) {
+        const std::size_t bin = mostFirst ? bins - 1 - i : i;
+        add(binned.first[bin], binned.round[bin], binned.exact[bin], binned.simulated[bin]);
+    }
+    return side;
+}
+
+// The at-least curve over the attacker's winning ends, read at the count each bar starts from.
+std::optional<CurveOverlay> AtLeastOverlay(const AtLeastCurve& curve, std::size_t holds, const SideBars& wins)
 {
     if (curve.exact.empty() && curve.simulated.empty())
         return std::nullopt;
@@ -26,12 +69,13 @@ std::optional<CurveOverlay> AtLeastOverlay(const AtLeastCurve& curve, const std:
         return k >= 1 && std::size_t(k) <= values.size() ? values[std::size_t(k - 1)] : std::nullopt;
     };
     CurveOverlay overlay;
+    overlay.line.resize(holds);
+    overlay.points.resize(holds);
     bool exact = false;
     bool simulated = false;
-    for (const BattleEndBar& end : ends) {
-        const bool wins = end.defenderLeft == 0;
-        overlay.line.push_back(wins ? at(curve.exact, end.attackerLeft) : std::nullopt);
-        overlay.points.push_back(wins ? at(curve.simulated, end.attackerLeft) : std::nullopt);
+    for (const std::int32_t first : wins.firsts) {
+        overlay.line.push_back(at(curve.exact, first));
+        overlay.points.push_back(at(curve.simulated, first));
         exact = exact || overlay.line.back();
         simulated = simulated || overlay.points.back();
     }
@@ -128,29 +172,40 @@ void PaintWholeBattle(QPainter& painter, const WholeBattle& p)
                          .arg(Number(p.dice.attacker), Number(p.dice.defender), Ties(p.dice.advantage),
                               Number(p.stopAt), Runs(p.run, PlotText::tr("battles: %1")));
     chart.yTitle = PlotText::tr("Chance of the end");
-    std::size_t holds = 0;
+    std::vector<CountShare> holding;
+    std::vector<CountShare> winning;
     bool exact = false;
     bool simulated = false;
     for (const BattleEndBar& end : p.ends) {
-        Bar bar;
-        const bool defenderHolds = end.defenderLeft > 0;
-        holds += defenderHolds ? 1 : 0;
-        bar.label = Number(defenderHolds ? end.defenderLeft : end.attackerLeft);
-        bar.colour = defenderHolds ? kDefenderBar : kAttackerBar;
-        bar.value = end.exact ? end.exact : end.simulated;
-        if (end.exact)
-            bar.marker = end.simulated;
+        if (end.defenderLeft > 0)
+            holding.push_back({end.defenderLeft, end.exact, end.simulated});
+        else
+            winning.push_back({end.attackerLeft, end.exact, end.simulated});
         exact = exact || end.exact;
         simulated = simulated || end.simulated;
-        chart.bars.push_back(bar);
     }
-    if (holds > 0)
-        chart.groups.push_back({PlotText::tr("Defender's armies left: it holds"), 0, holds});
-    if (holds < chart.bars.size())
-        chart.groups.push_back({PlotText::tr("Attacker's armies left: it wins"), holds, chart.bars.size() - holds});
+    const SideBars holds = EndBars(holding, kDefenderBar, true);
+    const SideBars wins = EndBars(winning, kAttackerBar, false);
+    chart.bars = holds.bars;
+    chart.bars.insert(chart.bars.end(), wins.bars.begin(), wins.bars.end());
+    // Unbinned, the labels thin out by place as they always have; binned, to round counts.
+    if (holds.width == 1 && wins.width == 1)
+        for (Bar& bar : chart.bars)
+            bar.count.reset();
+    const std::size_t held = holds.bars.size();
+    if (held > 0)
+        chart.groups.push_back({holds.width == 1 ? PlotText::tr("Defender's armies left: it holds")
+                                                 : PlotText::tr("Defender's armies left in groups of %1: it holds")
+                                                       .arg(Number(holds.width)),
+                                0, held});
+    if (!wins.bars.empty())
+        chart.groups.push_back({wins.width == 1 ? PlotText::tr("Attacker's armies left: it wins")
+                                                : PlotText::tr("Attacker's armies left in groups of %1: it wins")
+                                                      .arg(Number(wins.width)),
+                                held, wins.bars.size()});
     chart.barLegend = exact ? PlotText::tr("Exact") : PlotText::tr("Simulated");
     chart.markerLegend = exact && simulated ? PlotText::tr("Simulated") : QString();
-    chart.overlay = AtLeastOverlay(p.atLeast, p.ends);
+    chart.overlay = AtLeastOverlay(p.atLeast, held, wins);
     PaintBarChart(painter, chart);
 }
 

@@ -1368,6 +1368,14 @@ Chance, mit mindestens so vielen übrigen Armeen zu gewinnen):</translation>
         <translation>Armeen des Angreifers übrig: er siegt</translation>
     </message>
     <message>
+        <source>Defender&apos;s armies left in groups of %1: it holds</source>
+        <translation>Armeen des Verteidigers übrig, in Gruppen zu %1: er hält</translation>
+    </message>
+    <message>
+        <source>Attacker&apos;s armies left in groups of %1: it wins</source>
+        <translation>Armeen des Angreifers übrig, in Gruppen zu %1: er siegt</translation>
+    </message>
+    <message>
         <source>Simulated</source>
         <translation>Simuliert</translation>
     </message>

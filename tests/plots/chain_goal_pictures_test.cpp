@@ -1,6 +1,8 @@
 // The pictures of chains, goal tables and the at-least curve, the percentages written in a
 // sweep's cells, and PaintPicture's scaled drawing: drawn from hand-made figures and read back.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QFile>
 #include <QPainter>
@@ -176,6 +178,54 @@ private slots:
         QVERIFY(!texts.contains(QStringLiteral("999")));
         QVERIFY(texts.contains(QStringLiteral("The attacker's armies left after taking every territory, in bars of 50 "
                                               "from the count under each")));
+    }
+
+    // 5000 against 3000: 8000 ends gathered into bins of 50 a side (61 and 101 bars, the first
+    // of each from 1, the last of a single count); the bars' heights, against the tallest (a
+    // full bin of the attacker's, 50 × 0.7/5000), sum to the whole battle.
+    void manyEndsInRoundBins()
+    {
+        WholeBattle battle;
+        battle.attackerArmies = 5000;
+        battle.defenderArmies = 3000;
+        battle.run = {1000, 7, false};
+        for (int left = 3000; left >= 1; --left)
+            battle.ends.push_back({0, left, 0.3 / 3000, 0.3 / 3000});
+        for (int left = 1; left <= 5000; ++left)
+            battle.ends.push_back({left, 0, 0.7 / 5000, 0.7 / 5000});
+        battle.exactWin = 0.7;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("battle.svg"));
+        QVERIFY(!WritePicture(file, [&](QPainter& p) { PaintWholeBattle(p, battle); }));
+        QCOMPARE(CheckPicture(file, 61 + 101), QString());
+        QFile in(file);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(in.readAll());
+        const QRegularExpression number(QStringLiteral("-?[0-9.]+(?:e-?[0-9]+)?"));
+        double heights = 0;
+        double tallest = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("path"))
+                continue;
+            const QString d = xml.attributes().value(QLatin1String("d")).toString();
+            std::vector<double> ys;
+            auto it = number.globalMatch(d);
+            for (int i = 0; it.hasNext(); ++i) {
+                const double value = it.next().captured().toDouble();
+                if (i % 2 == 1)
+                    ys.push_back(value);
+            }
+            QVERIFY(!ys.empty());
+            const double height = *std::max_element(ys.begin(), ys.end()) - *std::min_element(ys.begin(), ys.end());
+            heights += height;
+            tallest = std::max(tallest, height);
+        }
+        QVERIFY(tallest > 100);
+        QVERIFY2(std::abs(heights / tallest - 1.0 / (50 * 0.7 / 5000)) < 0.1, qPrintable(QString::number(heights / tallest)));
+        const QStringList texts = SvgTexts([&](QPainter& p) { PaintWholeBattle(p, battle); });
+        QVERIFY(texts.contains(QStringLiteral("Defender's armies left in groups of 50: it holds")));
+        QVERIFY(texts.contains(QStringLiteral("Attacker's armies left in groups of 50: it wins")));
+        QVERIFY(!texts.contains(QStringLiteral("2999")));
     }
 
     // The curve runs over the attacker's winning ends (drawn over their bars, 92 % of the axis
