@@ -10,7 +10,7 @@ namespace mMain {
 // compiled for their counts, as in a run; the switch is one jump, mispredicted only when a side's
 // dice fall.
 template <typename Draws>
-inline ThrowLosses BattleThrow(std::int32_t attackers, std::int32_t defenders, bool advantage,
+[[gnu::always_inline]] inline ThrowLosses BattleThrow(std::int32_t attackers, std::int32_t defenders, bool advantage,
                                std::int32_t* attackRolls, std::int32_t* defendRolls, Draws& draws)
 {
     switch (attackers <= 3 && defenders <= 3 ? attackers * 4 + defenders : 0) {

@@ -17,6 +17,28 @@ Count& Grown(std::vector<Count>& counts, std::int32_t index)
     return counts[at];
 }
 
+// A battle under house rules, kept out of line so that the six-sided battle's loop below is
+// compiled as it was, alone in its function.
+[[gnu::noinline]] BattleResult FightUnderRules(const WholeBattleSettings& settings, RandomSource& random,
+                                               std::int32_t* attackRolls, std::int32_t* defendRolls)
+{
+    const RunSettings& rules = settings.dice;
+    std::int32_t attackerLeft = settings.attackerArmies;
+    std::int32_t defenderLeft = settings.defenderArmies;
+    std::int64_t throws = 0;
+    random.Burst([&](auto& draws) {
+        while (defenderLeft > 0 && attackerLeft > settings.stopAt) {
+            const std::int32_t attackers = std::min(rules.lngAttackerDice, attackerLeft);
+            const std::int32_t defenders = std::min(rules.lngDefenderDice, defenderLeft);
+            const ThrowLosses losses = ThrowUnderRules(rules, attackers, defenders, attackRolls, defendRolls, draws);
+            attackerLeft -= losses.attacker;
+            defenderLeft -= losses.defender;
+            ++throws;
+        }
+    });
+    return {attackerLeft, defenderLeft, throws};
+}
+
 }  // namespace
 
 void EndCounts::AddNew(const BattleResult& result)
@@ -65,19 +87,7 @@ BattleResult WholeBattleRun::Fight()
     std::int32_t defenderLeft = settings_.defenderArmies;
     std::int64_t throws = 0;
     if (!settings_.dice.PlainDice()) {
-        const RunSettings& rules = settings_.dice;
-        random_.Burst([&](auto& draws) {
-            while (defenderLeft > 0 && attackerLeft > stopAt) {
-                const std::int32_t attackers = std::min(mostAttackers, attackerLeft);
-                const std::int32_t defenders = std::min(mostDefenders, defenderLeft);
-                const ThrowLosses losses =
-                    ThrowUnderRules(rules, attackers, defenders, attackRolls, defendRolls, draws);
-                attackerLeft -= losses.attacker;
-                defenderLeft -= losses.defender;
-                ++throws;
-            }
-        });
-        const BattleResult result{attackerLeft, defenderLeft, throws};
+        const BattleResult result = FightUnderRules(settings_, random_, attackRolls, defendRolls);
         tallies_.Add(result);
         return result;
     }
