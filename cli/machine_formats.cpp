@@ -37,6 +37,10 @@ const CsvColumn kCsvColumns[] = {
     {"attacker_dice", [](R r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.lngAttackerDice}); }},
     {"defender_dice", [](R r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.lngDefenderDice}); }},
     {"defender_advantage", [](R r) -> std::optional<QString> { return Bool(r.settings.blnDefAdvantage); }},
+    {"attacker_faces", [](R r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.attackerFaces}); }},
+    {"defender_faces", [](R r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.defenderFaces}); }},
+    {"attacker_bonus", [](R r) -> std::optional<QString> { return BonusName(r.settings.attackerBonus); }},
+    {"defender_bonus", [](R r) -> std::optional<QString> { return BonusName(r.settings.defenderBonus); }},
     {"iterations", [](R r) -> std::optional<QString> { return Whole(r.tallies.lngIterations); }},
     {"seed", [](R r) -> std::optional<QString> { return Whole(r.seed); }},
     {"partial", [](R r) -> std::optional<QString> { return Bool(r.partial); }},
@@ -76,6 +80,10 @@ const WholeCsvColumn kWholeCsvColumns[] = {
     {"attacker_dice", [](W r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.lngAttackerDice}); }},
     {"defender_dice", [](W r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.lngDefenderDice}); }},
     {"defender_advantage", [](W r) -> std::optional<QString> { return Bool(r.settings.dice.blnDefAdvantage); }},
+    {"attacker_faces", [](W r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.attackerFaces}); }},
+    {"defender_faces", [](W r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.defenderFaces}); }},
+    {"attacker_bonus", [](W r) -> std::optional<QString> { return BonusName(r.settings.dice.attackerBonus); }},
+    {"defender_bonus", [](W r) -> std::optional<QString> { return BonusName(r.settings.dice.defenderBonus); }},
     {"stop_at", [](W r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.stopAt}); }},
     {"iterations", [](W r) -> std::optional<QString> { return Whole(r.tallies.battles); }},
     {"seed", [](W r) -> std::optional<QString> { return Whole(r.seed); }},
@@ -106,6 +114,7 @@ QString JsonLine(const BattleRecord& r)
     object.Add("attacker_dice", Whole(std::int64_t{r.settings.lngAttackerDice}))
         .Add("defender_dice", Whole(std::int64_t{r.settings.lngDefenderDice}))
         .Add("defender_advantage", Bool(r.settings.blnDefAdvantage))
+        .AddRules(r.settings)
         .Add("iterations", Whole(r.tallies.lngIterations))
         .Add("seed", Whole(r.seed))
         .Add("partial", Bool(r.partial))
@@ -163,6 +172,7 @@ QString JsonLine(const WholeBattleRecord& r)
         .Add("attacker_dice", Whole(std::int64_t{r.settings.dice.lngAttackerDice}))
         .Add("defender_dice", Whole(std::int64_t{r.settings.dice.lngDefenderDice}))
         .Add("defender_advantage", Bool(r.settings.dice.blnDefAdvantage))
+        .AddRules(r.settings.dice)
         .Add("stop_at", Whole(std::int64_t{r.settings.stopAt}))
         .Add("iterations", Whole(r.tallies.battles))
         .Add("seed", Whole(r.seed))

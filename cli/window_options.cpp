@@ -13,7 +13,7 @@ std::optional<QString> CheckWindow(const Options& o, const QCommandLineParser& p
     for (const QCommandLineOption* option : {&o.iterations, &o.seed, &o.format, &o.jobs, &o.plot, &o.quiet}) {
         if (parser.isSet(*option)) {
             return Error(CliText::tr("%1 does not go with %2, which takes only -a, -d, -A, -D, --advantage, "
-                                     "--stop-at, --leave and --goal.")
+                                     "--stop-at, --leave, --goal and the dice's faces and bonuses.")
                              .arg(Named(*option), Named(o.window)));
         }
     }
