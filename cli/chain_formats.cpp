@@ -58,10 +58,6 @@ const ChainCsvColumn kChainCsvColumns[] = {
     {"attacker_dice", [](C r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.lngAttackerDice}); }},
     {"defender_dice", [](C r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.lngDefenderDice}); }},
     {"defender_advantage", [](C r) -> std::optional<QString> { return Bool(r.settings.dice.blnDefAdvantage); }},
-    {"attacker_faces", [](C r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.attackerFaces}); }},
-    {"defender_faces", [](C r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.defenderFaces}); }},
-    {"attacker_bonus", [](C r) -> std::optional<QString> { return BonusName(r.settings.dice.attackerBonus); }},
-    {"defender_bonus", [](C r) -> std::optional<QString> { return BonusName(r.settings.dice.defenderBonus); }},
     {"stop_at", [](C r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.stopAt}); }},
     {"leave", [](C r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.leave}); }},
     {"iterations", [](C r) -> std::optional<QString> { return Whole(r.tallies.attacks); }},
@@ -87,6 +83,10 @@ const ChainCsvColumn kChainCsvColumns[] = {
     {"territories_low", [](C r) { return Low(r.statistics.territories); }},
     {"territories_high", [](C r) { return High(r.statistics.territories); }},
     {"territories_exact", [](C r) { return Number(ExactTerritories(r)); }},
+    {"attacker_faces", [](C r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.attackerFaces}); }},
+    {"defender_faces", [](C r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.defenderFaces}); }},
+    {"attacker_bonus", [](C r) -> std::optional<QString> { return BonusName(r.settings.dice.attackerBonus); }},
+    {"defender_bonus", [](C r) -> std::optional<QString> { return BonusName(r.settings.dice.defenderBonus); }},
 };
 
 using G = const GoalRecord&;
@@ -104,14 +104,14 @@ const GoalCsvColumn kGoalCsvColumns[] = {
     {"attacker_dice", [](G r) -> std::optional<QString> { return Whole(std::int64_t{r.dice.lngAttackerDice}); }},
     {"defender_dice", [](G r) -> std::optional<QString> { return Whole(std::int64_t{r.dice.lngDefenderDice}); }},
     {"defender_advantage", [](G r) -> std::optional<QString> { return Bool(r.dice.blnDefAdvantage); }},
-    {"attacker_faces", [](G r) -> std::optional<QString> { return Whole(std::int64_t{r.dice.attackerFaces}); }},
-    {"defender_faces", [](G r) -> std::optional<QString> { return Whole(std::int64_t{r.dice.defenderFaces}); }},
-    {"attacker_bonus", [](G r) -> std::optional<QString> { return BonusName(r.dice.attackerBonus); }},
-    {"defender_bonus", [](G r) -> std::optional<QString> { return BonusName(r.dice.defenderBonus); }},
     {"stop_at", [](G r) -> std::optional<QString> { return Whole(std::int64_t{r.stopAt}); }},
     {"goal", [](G r) { return r.goal ? Number(r.goal->goal) : std::nullopt; }},
     {"attacker_wins_exact", [](G r) { return r.goal ? Number(r.goal->chance) : std::nullopt; }},
     {"exact_with_one_fewer", [](G r) { return r.goal ? Number(r.goal->withOneFewer) : std::nullopt; }},
+    {"attacker_faces", [](G r) -> std::optional<QString> { return Whole(std::int64_t{r.dice.attackerFaces}); }},
+    {"defender_faces", [](G r) -> std::optional<QString> { return Whole(std::int64_t{r.dice.defenderFaces}); }},
+    {"attacker_bonus", [](G r) -> std::optional<QString> { return BonusName(r.dice.attackerBonus); }},
+    {"defender_bonus", [](G r) -> std::optional<QString> { return BonusName(r.dice.defenderBonus); }},
 };
 
 template <typename Columns>

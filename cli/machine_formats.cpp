@@ -37,10 +37,6 @@ const CsvColumn kCsvColumns[] = {
     {"attacker_dice", [](R r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.lngAttackerDice}); }},
     {"defender_dice", [](R r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.lngDefenderDice}); }},
     {"defender_advantage", [](R r) -> std::optional<QString> { return Bool(r.settings.blnDefAdvantage); }},
-    {"attacker_faces", [](R r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.attackerFaces}); }},
-    {"defender_faces", [](R r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.defenderFaces}); }},
-    {"attacker_bonus", [](R r) -> std::optional<QString> { return BonusName(r.settings.attackerBonus); }},
-    {"defender_bonus", [](R r) -> std::optional<QString> { return BonusName(r.settings.defenderBonus); }},
     {"iterations", [](R r) -> std::optional<QString> { return Whole(r.tallies.lngIterations); }},
     {"seed", [](R r) -> std::optional<QString> { return Whole(r.seed); }},
     {"partial", [](R r) -> std::optional<QString> { return Bool(r.partial); }},
@@ -62,6 +58,10 @@ const CsvColumn kCsvColumns[] = {
     {"defender_losses_per_throw_low", [](R r) { return Low(r.statistics.defenderPerThrow.ci95); }},
     {"defender_losses_per_throw_high", [](R r) { return High(r.statistics.defenderPerThrow.ci95); }},
     {"defender_losses_per_throw_exact", [](R r) { return Number(r.exact.defenderLosses); }},
+    {"attacker_faces", [](R r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.attackerFaces}); }},
+    {"defender_faces", [](R r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.defenderFaces}); }},
+    {"attacker_bonus", [](R r) -> std::optional<QString> { return BonusName(r.settings.attackerBonus); }},
+    {"defender_bonus", [](R r) -> std::optional<QString> { return BonusName(r.settings.defenderBonus); }},
 };
 
 struct WholeCsvColumn {
@@ -80,10 +80,6 @@ const WholeCsvColumn kWholeCsvColumns[] = {
     {"attacker_dice", [](W r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.lngAttackerDice}); }},
     {"defender_dice", [](W r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.lngDefenderDice}); }},
     {"defender_advantage", [](W r) -> std::optional<QString> { return Bool(r.settings.dice.blnDefAdvantage); }},
-    {"attacker_faces", [](W r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.attackerFaces}); }},
-    {"defender_faces", [](W r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.defenderFaces}); }},
-    {"attacker_bonus", [](W r) -> std::optional<QString> { return BonusName(r.settings.dice.attackerBonus); }},
-    {"defender_bonus", [](W r) -> std::optional<QString> { return BonusName(r.settings.dice.defenderBonus); }},
     {"stop_at", [](W r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.stopAt}); }},
     {"iterations", [](W r) -> std::optional<QString> { return Whole(r.tallies.battles); }},
     {"seed", [](W r) -> std::optional<QString> { return Whole(r.seed); }},
@@ -104,6 +100,10 @@ const WholeCsvColumn kWholeCsvColumns[] = {
     {"throws_low", [](W r) { return Low(r.statistics.throws); }},
     {"throws_high", [](W r) { return High(r.statistics.throws); }},
     {"throws_exact", [](W r) { return Number(Exact(r, &mMain::BattleOdds::throws)); }},
+    {"attacker_faces", [](W r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.attackerFaces}); }},
+    {"defender_faces", [](W r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.defenderFaces}); }},
+    {"attacker_bonus", [](W r) -> std::optional<QString> { return BonusName(r.settings.dice.attackerBonus); }},
+    {"defender_bonus", [](W r) -> std::optional<QString> { return BonusName(r.settings.dice.defenderBonus); }},
 };
 
 }  // namespace
