@@ -18,7 +18,7 @@ plots::Chain ChainPicture(const cli::ChainRecord& record, bool partial)
 {
     const mMain::ChainSettings& settings = record.settings;
     plots::Chain picture;
-    picture.dice = {settings.dice.lngAttackerDice, settings.dice.lngDefenderDice, settings.dice.blnDefAdvantage};
+    picture.dice = plots::DiceSetup::Of(settings.dice);
     picture.attackerArmies = settings.attackerArmies;
     picture.leave = settings.leave;
     picture.stopAt = settings.stopAt;
@@ -47,7 +47,7 @@ plots::Chain ChainPicture(const cli::ChainRecord& record, bool partial)
 plots::GoalTable GoalTablePicture(const cli::BatchRequest& request)
 {
     plots::GoalTable picture;
-    picture.dice = {request.attacker.low, request.defender.low, request.advantage};
+    picture.dice = plots::DiceSetup::Of(request.Dice());
     picture.stopAt = request.stopAt;
     picture.goal = request.goal.value_or(0);
     return picture;

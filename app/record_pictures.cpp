@@ -18,6 +18,7 @@ plots::ThrowSweep SweepPicture(const cli::BatchRequest& request, std::uint64_t s
 {
     plots::ThrowSweep picture;
     picture.advantage = request.advantage;
+    picture.rules = plots::DiceSetup::Of(request.Dice());
     picture.run = {request.iterations, seed, false};
     plots::SweepGrid& grid = picture.attackerPerDefender;
     grid = {request.attacker.low, request.attacker.high, request.defender.low, request.defender.high, {}};
@@ -36,7 +37,7 @@ plots::WholeBattle WholeBattlePicture(const cli::WholeBattleRecord& record, bool
 {
     const mMain::WholeBattleSettings& settings = record.settings;
     plots::WholeBattle picture;
-    picture.dice = {settings.dice.lngAttackerDice, settings.dice.lngDefenderDice, settings.dice.blnDefAdvantage};
+    picture.dice = plots::DiceSetup::Of(settings.dice);
     picture.attackerArmies = settings.attackerArmies;
     picture.defenderArmies = settings.defenderArmies;
     picture.stopAt = settings.stopAt;
@@ -53,7 +54,7 @@ plots::WholeBattle WholeBattlePicture(const cli::WholeBattleRecord& record, bool
 plots::WholeBattleSweep WholeBattleSweepPicture(const cli::BatchRequest& request, std::uint64_t seed)
 {
     plots::WholeBattleSweep picture;
-    picture.dice = {request.attacker.low, request.defender.low, request.advantage};
+    picture.dice = plots::DiceSetup::Of(request.Dice());
     picture.stopAt = request.stopAt;
     // Without -n the battles of each army count vary with its size: the most of them stands for
     // all, counted as the battles come.

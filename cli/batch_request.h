@@ -9,6 +9,7 @@
 
 #include "battle_budget.h"
 #include "run_model.h"
+#include "run_settings.h"
 
 namespace velmoran::cli {
 
@@ -36,6 +37,11 @@ struct BatchRequest {
     DiceRange attacker;
     DiceRange defender;
     bool advantage = false;
+    // The house rules: the faces of each side's dice and their bonuses.
+    std::int32_t attackerFaces = 6;
+    std::int32_t defenderFaces = 6;
+    mMain::DieBonus attackerBonus = mMain::DieBonus::None;
+    mMain::DieBonus defenderBonus = mMain::DieBonus::None;
     // Throws per battle; with armies, whole battles. 0: the exact figures only.
     std::int64_t iterations = mMain::RunModel::kIterationLimit;
     bool iterationsGiven = false;
@@ -59,6 +65,13 @@ struct BatchRequest {
     // For --window, which may leave them to the window: whether each side's dice were given.
     bool attackerDiceGiven = true;
     bool defenderDiceGiven = true;
+
+    // The dice of one battle with the request's ties and rules: every run reads them here.
+    mMain::RunSettings Dice(std::int32_t attackerDice, std::int32_t defenderDice) const
+    {
+        return {attackerDice, defenderDice, advantage, attackerFaces, defenderFaces, attackerBonus, defenderBonus};
+    }
+    mMain::RunSettings Dice() const { return Dice(attacker.low, defender.low); }
 
     bool Chain() const { return !chain.empty(); }
     bool GoalTable() const { return goal && defenderArmies && defenderArmies->Size() > 1; }

@@ -40,6 +40,33 @@ std::optional<QString> ReadDice(const Options& o, const QCommandLineParser& pars
     return std::nullopt;
 }
 
+// The house rules: each side's faces and bonus, the defaults where not given.
+std::optional<QString> ReadRules(const Options& o, const QCommandLineParser& parser, BatchRequest& request)
+{
+    for (const auto& [option, faces] :
+         {std::pair{&o.attackerFaces, &request.attackerFaces}, std::pair{&o.defenderFaces, &request.defenderFaces}}) {
+        if (!parser.isSet(*option))
+            continue;
+        const auto value = WholeNumber(parser.value(*option), static_cast<std::uint64_t>(mMain::kMaxFaces));
+        if (!value || *value < static_cast<std::uint64_t>(mMain::kMinFaces))
+            return NotAccepted(o, *option, parser.value(*option));
+        *faces = static_cast<std::int32_t>(*value);
+    }
+    for (const auto& [option, bonus] :
+         {std::pair{&o.attackerBonus, &request.attackerBonus}, std::pair{&o.defenderBonus, &request.defenderBonus}}) {
+        if (!parser.isSet(*option))
+            continue;
+        const QString value = parser.value(*option);
+        if (value == QLatin1String("high"))
+            *bonus = mMain::DieBonus::High;
+        else if (value == QLatin1String("all"))
+            *bonus = mMain::DieBonus::All;
+        else
+            return NotAccepted(o, *option, value);
+    }
+    return std::nullopt;
+}
+
 // A share as 0.8 or 80%: digits with at most one point, above 0 and below 1.
 std::optional<double> ReadShare(QString text)
 {
@@ -194,6 +221,8 @@ std::optional<QString> ReadBattle(const Options& o, const QCommandLineParser& pa
     if (auto error = ReadDice(o, parser, request, window))
         return error;
     request.advantage = parser.isSet(o.advantage);
+    if (auto error = ReadRules(o, parser, request))
+        return error;
 
     // Whole battles: both sides' armies (or the goal in place of the attacker's) or neither.
     const bool attackerSide = parser.isSet(o.attackerArmies) || parser.isSet(o.goal);

@@ -150,16 +150,15 @@ double BattleSweep::ShareDone() const
 mMain::RunSettings BattleSweep::SettingsAt(std::int64_t place) const
 {
     const std::int64_t defenders = request_.defender.Size();
-    return mMain::RunSettings{static_cast<std::int32_t>(request_.attacker.low + place / defenders),
-                              static_cast<std::int32_t>(request_.defender.low + place % defenders),
-                              request_.advantage};
+    return request_.Dice(static_cast<std::int32_t>(request_.attacker.low + place / defenders),
+                         static_cast<std::int32_t>(request_.defender.low + place % defenders));
 }
 
 mMain::WholeBattleSettings BattleSweep::WholeSettingsAt(std::int64_t place) const
 {
     const std::int64_t defenders = request_.defenderArmies->Size();
     return mMain::WholeBattleSettings{
-        mMain::RunSettings{request_.attacker.low, request_.defender.low, request_.advantage},
+        request_.Dice(),
         static_cast<std::int32_t>(request_.attackerArmies->low + place / defenders),
         static_cast<std::int32_t>(request_.defenderArmies->low + place % defenders), request_.stopAt};
 }

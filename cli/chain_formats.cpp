@@ -83,6 +83,10 @@ const ChainCsvColumn kChainCsvColumns[] = {
     {"territories_low", [](C r) { return Low(r.statistics.territories); }},
     {"territories_high", [](C r) { return High(r.statistics.territories); }},
     {"territories_exact", [](C r) { return Number(ExactTerritories(r)); }},
+    {"attacker_faces", [](C r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.attackerFaces}); }},
+    {"defender_faces", [](C r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.defenderFaces}); }},
+    {"attacker_bonus", [](C r) -> std::optional<QString> { return BonusName(r.settings.dice.attackerBonus); }},
+    {"defender_bonus", [](C r) -> std::optional<QString> { return BonusName(r.settings.dice.defenderBonus); }},
 };
 
 using G = const GoalRecord&;
@@ -104,6 +108,10 @@ const GoalCsvColumn kGoalCsvColumns[] = {
     {"goal", [](G r) { return r.goal ? Number(r.goal->goal) : std::nullopt; }},
     {"attacker_wins_exact", [](G r) { return r.goal ? Number(r.goal->chance) : std::nullopt; }},
     {"exact_with_one_fewer", [](G r) { return r.goal ? Number(r.goal->withOneFewer) : std::nullopt; }},
+    {"attacker_faces", [](G r) -> std::optional<QString> { return Whole(std::int64_t{r.dice.attackerFaces}); }},
+    {"defender_faces", [](G r) -> std::optional<QString> { return Whole(std::int64_t{r.dice.defenderFaces}); }},
+    {"attacker_bonus", [](G r) -> std::optional<QString> { return BonusName(r.dice.attackerBonus); }},
+    {"defender_bonus", [](G r) -> std::optional<QString> { return BonusName(r.dice.defenderBonus); }},
 };
 
 template <typename Columns>
@@ -148,6 +156,7 @@ QString JsonLine(const ChainRecord& r)
         .Add("attacker_dice", Whole(std::int64_t{r.settings.dice.lngAttackerDice}))
         .Add("defender_dice", Whole(std::int64_t{r.settings.dice.lngDefenderDice}))
         .Add("defender_advantage", Bool(r.settings.dice.blnDefAdvantage))
+        .AddRules(r.settings.dice)
         .Add("stop_at", Whole(std::int64_t{r.settings.stopAt}))
         .Add("leave", Whole(std::int64_t{r.settings.leave}))
         .Add("iterations", Whole(r.tallies.attacks))
@@ -179,6 +188,7 @@ QString JsonLine(const GoalRecord& r)
         .Add("attacker_dice", Whole(std::int64_t{r.dice.lngAttackerDice}))
         .Add("defender_dice", Whole(std::int64_t{r.dice.lngDefenderDice}))
         .Add("defender_advantage", Bool(r.dice.blnDefAdvantage))
+        .AddRules(r.dice)
         .Add("stop_at", Whole(std::int64_t{r.stopAt}));
     if (r.chain)
         object.Add("leave", Whole(std::int64_t{r.leave}));

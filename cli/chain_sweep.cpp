@@ -14,7 +14,7 @@ namespace velmoran::cli {
 mMain::ChainSettings BattleSweep::ChainSettings() const
 {
     mMain::ChainSettings settings;
-    settings.dice = {request_.attacker.low, request_.defender.low, request_.advantage};
+    settings.dice = request_.Dice();
     settings.attackerArmies = request_.attackerArmies->low;
     settings.defenderArmies = request_.chain;
     settings.leave = request_.leave;

@@ -33,7 +33,7 @@ QString TextFormat::ChainHead(const BatchRequest& request, std::uint64_t seed) c
     for (const std::int32_t armies : request.chain)
         defenders << Count(armies);
     mMain::ChainSettings settings;
-    settings.dice = {request.attacker.low, request.defender.low, request.advantage};
+    settings.dice = request.Dice();
     settings.attackerArmies = request.attackerArmies->low;
     settings.defenderArmies = request.chain;
     settings.stopAt = request.stopAt;

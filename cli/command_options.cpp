@@ -25,6 +25,22 @@ Options::Options()
                CliText::tr("The dice the defender throws, as for --attacker. Required."), CliText::tr("count|LO-HI")),
       advantage(QStringLiteral("advantage"),
                 CliText::tr("The defender's advantage: a tie costs the attacker a die. Without it a tie costs nobody.")),
+      attackerFaces(QStringLiteral("attacker-faces"),
+                    CliText::tr("The faces of the attacker's dice, numbered 1 to F, each as likely, F from %1 to "
+                                "%2 (default 6).")
+                        .arg(mMain::kMinFaces)
+                        .arg(mMain::kMaxFaces),
+                    CliText::tr("F")),
+      defenderFaces(QStringLiteral("defender-faces"),
+                    CliText::tr("The faces of the defender's dice, as for --attacker-faces."), CliText::tr("F")),
+      attackerBonus(QStringLiteral("attacker-bonus"),
+                    CliText::tr("After the dice are ranked, 1 is added to the attacker's highest die (high) or "
+                                "to each of its dice (all); only the comparisons see it. Default: no bonus."),
+                    CliText::tr("high|all")),
+      defenderBonus(QStringLiteral("defender-bonus"),
+                    CliText::tr("The defender's bonus, as for --attacker-bonus: high for a fortress, all for a "
+                                "fortified territory."),
+                    CliText::tr("high|all")),
       attackerArmies({QStringLiteral("A"), QStringLiteral("attacker-armies")},
                      CliText::tr("Whole battles, fought throw after throw to the end: the attacker's armies that "
                                  "fight, from 1 to %1, or a range LO-HI for a sweep. Needs --defender-armies; "
@@ -102,8 +118,10 @@ int Options::DefaultJobs() { return std::max(1, QThread::idealThreadCount()); }
 
 QList<QCommandLineOption> Options::All() const
 {
-    return {help,      version,    attacker, defender, attackerArmies, defenderArmies, stopAt, leave, goal,
-            advantage, iterations, seed,     format,   jobs,           plot,           window, quiet};
+    return {help,          version,       attacker,      defender,      attackerArmies, defenderArmies,
+            stopAt,        leave,         goal,          advantage,     attackerFaces,  defenderFaces,
+            attackerBonus, defenderBonus, iterations,    seed,          format,         jobs,
+            plot,          window,        quiet};
 }
 
 QString ProgramName() { return QStringLiteral("velmoran"); }
@@ -127,6 +145,10 @@ QString Accepts(const Options& o, const QCommandLineOption& option)
                            "5,3,2 of at most %2 territories' armies")
             .arg(mMain::kMaxArmies)
             .arg(mMain::kMaxTerritories);
+    if (&option == &o.attackerFaces || &option == &o.defenderFaces)
+        return CliText::tr("a number of faces from %1 to %2").arg(mMain::kMinFaces).arg(mMain::kMaxFaces);
+    if (&option == &o.attackerBonus || &option == &o.defenderBonus)
+        return CliText::tr("high or all");
     if (&option == &o.leave)
         return CliText::tr("a number of armies from 1 to %1").arg(mMain::kMaxArmies);
     if (&option == &o.goal)
@@ -158,8 +180,9 @@ namespace {
 
 const QCommandLineOption* WithValue(const Options& o, const QString& name)
 {
-    for (const QCommandLineOption* option : {&o.attacker, &o.defender, &o.attackerArmies, &o.defenderArmies, &o.stopAt,
-                                             &o.leave, &o.goal, &o.iterations, &o.seed, &o.format, &o.jobs, &o.plot})
+    for (const QCommandLineOption* option :
+         {&o.attacker, &o.defender, &o.attackerArmies, &o.defenderArmies, &o.stopAt, &o.leave, &o.goal, &o.attackerFaces,
+          &o.defenderFaces, &o.attackerBonus, &o.defenderBonus, &o.iterations, &o.seed, &o.format, &o.jobs, &o.plot})
         if (option->names().contains(name))
             return option;
     return nullptr;

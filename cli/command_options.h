@@ -25,6 +25,10 @@ struct Options {
     QCommandLineOption attacker;
     QCommandLineOption defender;
     QCommandLineOption advantage;
+    QCommandLineOption attackerFaces;
+    QCommandLineOption defenderFaces;
+    QCommandLineOption attackerBonus;
+    QCommandLineOption defenderBonus;
     QCommandLineOption attackerArmies;
     QCommandLineOption defenderArmies;
     QCommandLineOption stopAt;

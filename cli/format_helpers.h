@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include "intervals.h"
+#include "run_settings.h"
 #include "run_statistics.h"
 
 namespace velmoran::cli::format {
@@ -33,6 +34,16 @@ inline std::optional<QString> Number(const std::optional<double>& value)
 inline QString Whole(std::int64_t value) { return QString::number(value); }
 inline QString Whole(std::uint64_t value) { return QString::number(value); }
 inline QString Bool(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+// A bonus as the records name it: none, high or all.
+inline QString BonusName(mMain::DieBonus bonus)
+{
+    switch (bonus) {
+    case mMain::DieBonus::High: return QStringLiteral("high");
+    case mMain::DieBonus::All: return QStringLiteral("all");
+    case mMain::DieBonus::None: break;
+    }
+    return QStringLiteral("none");
+}
 
 inline QString JsonNumber(const std::optional<QString>& number) { return number.value_or(QStringLiteral("null")); }
 // [low, high]; an end that is not a number (a ratio's unbounded high end) is null.
@@ -67,6 +78,15 @@ public:
             text_ += QLatin1Char(',');
         text_ += QLatin1Char('"') + QLatin1String(key) + QLatin1String("\":") + json;
         return *this;
+    }
+    // The dice's rules, which every record states: each side's faces and bonus.
+    JsonObject& AddRules(const mMain::RunSettings& dice)
+    {
+        const auto quoted = [](mMain::DieBonus bonus) { return QLatin1Char('"') + BonusName(bonus) + QLatin1Char('"'); };
+        return Add("attacker_faces", Whole(std::int64_t{dice.attackerFaces}))
+            .Add("defender_faces", Whole(std::int64_t{dice.defenderFaces}))
+            .Add("attacker_bonus", quoted(dice.attackerBonus))
+            .Add("defender_bonus", quoted(dice.defenderBonus));
     }
     QString Text() const { return QLatin1Char('{') + text_ + QLatin1Char('}'); }
 

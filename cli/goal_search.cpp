@@ -13,7 +13,7 @@ namespace {
 GoalSearch Search(const BatchRequest& request, const mMain::ExactWork& work)
 {
     GoalSearch search;
-    const mMain::RunSettings dice{request.attacker.low, request.defender.low, request.advantage};
+    const mMain::RunSettings dice = request.Dice();
     GoalRecord row;
     row.dice = dice;
     row.stopAt = request.stopAt;

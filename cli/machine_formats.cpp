@@ -59,6 +59,10 @@ const CsvColumn kCsvColumns[] = {
     {"defender_losses_per_throw_low", [](R r) { return Low(r.statistics.defenderPerThrow.ci95); }},
     {"defender_losses_per_throw_high", [](R r) { return High(r.statistics.defenderPerThrow.ci95); }},
     {"defender_losses_per_throw_exact", [](R r) { return Number(r.exact.defenderLosses); }},
+    {"attacker_faces", [](R r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.attackerFaces}); }},
+    {"defender_faces", [](R r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.defenderFaces}); }},
+    {"attacker_bonus", [](R r) -> std::optional<QString> { return BonusName(r.settings.attackerBonus); }},
+    {"defender_bonus", [](R r) -> std::optional<QString> { return BonusName(r.settings.defenderBonus); }},
 };
 
 // A CSV line written straight into bytes: a sweep writes millions of them.
@@ -73,6 +77,7 @@ public:
     void Add(std::int64_t value) { Separate(), Put(value); }
     void Add(std::uint64_t value) { Separate(), Put(value); }
     void Add(bool value) { Separate(), text_ += value ? "true" : "false"; }
+    void Add(const QString& word) { Separate(), text_ += word.toStdString(); }  // plain ASCII words
     void Low(const std::optional<mMain::Interval>& i) { Add(i ? std::optional{i->low} : std::nullopt); }
     void High(const std::optional<mMain::Interval>& i) { Add(i ? std::optional{i->high} : std::nullopt); }
     void Mean(const std::optional<mMain::MeanEstimate>& e) { Add(e ? std::optional{e->mean} : std::nullopt); }
@@ -136,6 +141,10 @@ const WholeCsvColumn kWholeCsvColumns[] = {
     {"throws_low", [](W r, CsvLine& l) { l.Low(r.statistics.throws); }},
     {"throws_high", [](W r, CsvLine& l) { l.High(r.statistics.throws); }},
     {"throws_exact", [](W r, CsvLine& l) { l.Add(Exact(r, &Odds::throws)); }},
+    {"attacker_faces", [](W r, CsvLine& l) { l.Add(std::int64_t{r.settings.dice.attackerFaces}); }},
+    {"defender_faces", [](W r, CsvLine& l) { l.Add(std::int64_t{r.settings.dice.defenderFaces}); }},
+    {"attacker_bonus", [](W r, CsvLine& l) { l.Add(BonusName(r.settings.dice.attackerBonus)); }},
+    {"defender_bonus", [](W r, CsvLine& l) { l.Add(BonusName(r.settings.dice.defenderBonus)); }},
 };
 
 }  // namespace
@@ -146,6 +155,7 @@ QString JsonLine(const BattleRecord& r)
     object.Add("attacker_dice", Whole(std::int64_t{r.settings.lngAttackerDice}))
         .Add("defender_dice", Whole(std::int64_t{r.settings.lngDefenderDice}))
         .Add("defender_advantage", Bool(r.settings.blnDefAdvantage))
+        .AddRules(r.settings)
         .Add("iterations", Whole(r.tallies.lngIterations))
         .Add("seed", Whole(r.seed))
         .Add("partial", Bool(r.partial))
@@ -203,6 +213,7 @@ QString JsonLine(const WholeBattleRecord& r)
         .Add("attacker_dice", Whole(std::int64_t{r.settings.dice.lngAttackerDice}))
         .Add("defender_dice", Whole(std::int64_t{r.settings.dice.lngDefenderDice}))
         .Add("defender_advantage", Bool(r.settings.dice.blnDefAdvantage))
+        .AddRules(r.settings.dice)
         .Add("stop_at", Whole(std::int64_t{r.settings.stopAt}))
         .Add("iterations", Whole(r.tallies.battles))
         .Add("seed", Whole(r.seed))

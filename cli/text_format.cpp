@@ -96,17 +96,37 @@ QString TextFormat::MeanRange(const std::optional<mMain::MeanEstimate>& estimate
     return estimate ? Range(estimate->ci95) : CliText::tr("n/a");
 }
 
-QString TextFormat::Ties(bool advantage) const
+QString TextFormat::Ties(const BatchRequest& request) const
 {
-    return advantage ? CliText::tr("a tie costs the attacker (the defender's advantage)")
-                     : CliText::tr("a tie costs nobody");
+    const QString ties = request.advantage ? CliText::tr("a tie costs the attacker (the defender's advantage)")
+                                           : CliText::tr("a tie costs nobody");
+    const mMain::RunSettings dice = request.Dice();
+    if (dice.PlainDice())
+        return ties;
+    const auto side = [](std::int32_t faces, mMain::DieBonus bonus) {
+        //: A side's dice by their faces: d8 is an eight-sided die.
+        const QString die = CliText::tr("d%1").arg(faces);
+        switch (bonus) {
+        //: A side's dice, and 1 added to its highest die.
+        case mMain::DieBonus::High: return CliText::tr("%1, +1 on the highest").arg(die);
+        //: A side's dice, and 1 added to each of them.
+        case mMain::DieBonus::All: return CliText::tr("%1, +1 on every die").arg(die);
+        case mMain::DieBonus::None: break;
+        }
+        return die;
+    };
+    // The head ends the ties with a point; the rules then take the next line.
+    //: The dice's rules, as "Rules: attacker d8, +1 on the highest; defender d6" (no full stop).
+    return ties + QLatin1String(".\n") +
+           CliText::tr("Rules: attacker %1; defender %2")
+               .arg(side(dice.attackerFaces, dice.attackerBonus), side(dice.defenderFaces, dice.defenderBonus));
 }
 
 QString TextFormat::BattleHead(const BatchRequest& request, std::uint64_t seed) const
 {
     // The ties on a line of their own: with the advantage one line would outgrow 80 columns.
     return CliText::tr("Attacker dice %1 against defender dice %2;\n%3.\nSeed %4; throws: %5.\n\n")
-        .arg(Count(request.attacker.low), Count(request.defender.low), Ties(request.advantage), Seed(seed),
+        .arg(Count(request.attacker.low), Count(request.defender.low), Ties(request), Seed(seed),
              Count(request.iterations));
 }
 
@@ -169,7 +189,7 @@ QString TextFormat::SweepHead(const BatchRequest& request, std::uint64_t seed) c
         CliText::tr("Attacker dice %1 against defender dice %2.\nBattles: %3; %4.\nSeed %5; throws per battle: %6.\n"
                     "Each battle has a seed of its own, the first battle this one: -f csv and\n"
                     "-f json print them, and a battle run alone with its seed repeats its figures.\n\n")
-            .arg(span(request.attacker), span(request.defender), Count(request.Battles()), Ties(request.advantage),
+            .arg(span(request.attacker), span(request.defender), Count(request.Battles()), Ties(request),
                  Seed(seed), Count(request.iterations));
     return head + Row(SweepHeads(), sweepWidths_, kSweepAligns);
 }
@@ -194,13 +214,13 @@ QString TextFormat::WholeBattleWhat(const BatchRequest& request) const
                              ? CliText::tr("The attacker fights to its last army.")
                              : CliText::tr("The attacker stops with %1 armies or fewer.").arg(Count(request.stopAt));
     return CliText::tr("Dice: at most %1 against %2;\n%3.\n%4\n")
-        .arg(Count(request.attacker.low), Count(request.defender.low), Ties(request.advantage), stop);
+        .arg(Count(request.attacker.low), Count(request.defender.low), Ties(request), stop);
 }
 
 QString TextFormat::WholeBattleHead(const BatchRequest& request, std::uint64_t seed) const
 {
     const mMain::WholeBattleSettings settings{
-        {request.attacker.low, request.defender.low, request.advantage},
+        request.Dice(),
         request.attackerArmies->low, request.defenderArmies->low, request.stopAt};
     const std::int64_t battles = request.iterationsGiven ? request.iterations : DefaultBattles(settings);
     return CliText::tr("Whole battles: attacker armies %1 against defender armies %2.\n%3Seed %4; battles: %5.\n\n")

@@ -51,7 +51,8 @@ private:
     QString High(const mMain::Interval& interval) const;
     QString Range(const std::optional<mMain::Interval>& interval) const;
     QString ShortRange(const std::optional<mMain::Interval>& interval) const;
-    QString Ties(bool advantage) const;
+    // Who a tie costs, and on a line of its own the dice's rules where they are not the usual.
+    QString Ties(const BatchRequest& request) const;
     QString Percent(const std::optional<double>& share, int decimals) const;
     QString Mean(const std::optional<mMain::MeanEstimate>& estimate) const;
     QString MeanRange(const std::optional<mMain::MeanEstimate>& estimate) const;

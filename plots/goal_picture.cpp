@@ -141,7 +141,7 @@ void PaintGoalTable(QPainter& painter, const GoalTable& p)
     const QString goal = PlotText::tr("%1 %").arg(QLocale::system().toString(p.goal * 100, 'g', 6));
     const QString subtitle = PlotText::tr("Goal: the attacker wins with at least %1; at most %2 against %3 dice; %4; "
                                           "stops at %5; exact")
-                                 .arg(goal, Number(p.dice.attacker), Number(p.dice.defender), Ties(p.dice.advantage),
+                                 .arg(goal, Number(p.dice.attacker), Number(p.dice.defender), Ties(p.dice),
                                       Number(p.stopAt));
     PaintTitle(painter, title, subtitle);
     std::int32_t most = 1;

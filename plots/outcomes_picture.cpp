@@ -11,7 +11,7 @@ ThrowOutcomes OutcomesPicture(const mMain::RunSettings& settings, const mMain::R
                               std::optional<std::uint64_t> seed, bool partial)
 {
     ThrowOutcomes picture;
-    picture.dice = {settings.lngAttackerDice, settings.lngDefenderDice, settings.blnDefAdvantage};
+    picture.dice = DiceSetup::Of(settings);
     const std::int64_t throws = tallies.lngIterations;
     picture.run = {throws, seed, partial};
     const auto exact = mMain::ExactThrowSplit(settings);

@@ -9,14 +9,31 @@
 #include <vector>
 
 #include "intervals.h"
+#include "run_settings.h"
 
 namespace velmoran::plots {
 
-// The dice of a throw: each side's count (the most each throws, for a whole battle) and the ties.
+// The dice of a throw: each side's count (the most each throws, for a whole battle), the ties
+// and the house rules (each side's faces and bonus).
 struct DiceSetup {
     std::int32_t attacker = 1;
     std::int32_t defender = 1;
     bool advantage = false;  // a tie costs the attacker
+    std::int32_t attackerFaces = 6;
+    std::int32_t defenderFaces = 6;
+    mMain::DieBonus attackerBonus = mMain::DieBonus::None;
+    mMain::DieBonus defenderBonus = mMain::DieBonus::None;
+
+    static DiceSetup Of(const mMain::RunSettings& s)
+    {
+        return {s.lngAttackerDice, s.lngDefenderDice, s.blnDefAdvantage, s.attackerFaces,
+                s.defenderFaces,   s.attackerBonus,   s.defenderBonus};
+    }
+    bool PlainDice() const
+    {
+        return attackerFaces == 6 && defenderFaces == 6 && attackerBonus == mMain::DieBonus::None &&
+               defenderBonus == mMain::DieBonus::None;
+    }
 };
 
 // How the figures were simulated: throws (or whole battles) each; 0 when nothing was.
@@ -65,6 +82,7 @@ struct ThrowOutcomes {
 // dice counts, exact where it exists.
 struct ThrowSweep {
     bool advantage = false;
+    DiceSetup rules;  // the faces and bonuses (its counts and ties unused)
     RunSetup run;  // runs: throws per battle
     SweepGrid attackerPerDefender;
 };

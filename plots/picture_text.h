@@ -12,6 +12,8 @@ namespace velmoran::plots {
 
 QString Number(std::int64_t value);
 QString Ties(bool advantage);
+// The ties, then the faces and bonuses where they are not six-sided dice without a bonus.
+QString Ties(const DiceSetup& dice);
 // How the figures came about, for the line under a title: perBattle holds %1 for the runs.
 QString Runs(const RunSetup& run, const QString& perBattle);
 QString Titled(const QString& title, bool partial);

@@ -60,6 +60,14 @@ SideBars EndBars(const std::vector<CountShare>& ends, const QColor& colour, bool
     return side;
 }
 
+// A sweep's ties and house rules, as one battle's dice name them.
+DiceSetup SweepRules(const ThrowSweep& p)
+{
+    DiceSetup rules = p.rules;
+    rules.advantage = p.advantage;
+    return rules;
+}
+
 // The at-least curve over the attacker's winning ends, read at the count each bar starts from.
 std::optional<CurveOverlay> AtLeastOverlay(const AtLeastCurve& curve, std::size_t holds, const SideBars& wins)
 {
@@ -93,7 +101,7 @@ void PaintThrowOutcomes(QPainter& painter, const ThrowOutcomes& p)
     chart.title = Titled(PlotText::tr("One throw: %1 attacker dice against %2 defender dice")
                              .arg(Number(p.dice.attacker), Number(p.dice.defender)),
                          p.run.partial);
-    chart.subtitle = PlotText::tr("%1; %2").arg(Ties(p.dice.advantage), Runs(p.run, PlotText::tr("throws: %1")));
+    chart.subtitle = PlotText::tr("%1; %2").arg(Ties(p.dice), Runs(p.run, PlotText::tr("throws: %1")));
     chart.yTitle = PlotText::tr("Share of the throws");
     bool simulated = false;
     bool exact = false;
@@ -138,7 +146,7 @@ void PaintThrowSweep(QPainter& painter, const ThrowSweep& p)
     heatmap.title = Titled(PlotText::tr("Attacker losses per defender loss (A per D)"), p.run.partial);
     heatmap.subtitle =
         PlotText::tr("%1; %2; exact where it exists")
-            .arg(Ties(p.advantage), Runs(p.run, PlotText::tr("throws per battle: %1")));
+            .arg(Ties(SweepRules(p)), Runs(p.run, PlotText::tr("throws per battle: %1")));
     heatmap.xTitle = PlotText::tr("Attacker dice");
     heatmap.yTitle = PlotText::tr("Defender dice");
     heatmap.scaleTitle = PlotText::tr("A per D (logarithmic)");
@@ -169,7 +177,7 @@ void PaintWholeBattle(QPainter& painter, const WholeBattle& p)
                                   win ? Percent(*win, 1) : PlotText::tr("n/a")),
                          p.run.partial);
     chart.subtitle = PlotText::tr("At most %1 against %2 dice; %3; the attacker stops at %4; %5")
-                         .arg(Number(p.dice.attacker), Number(p.dice.defender), Ties(p.dice.advantage),
+                         .arg(Number(p.dice.attacker), Number(p.dice.defender), Ties(p.dice),
                               Number(p.stopAt), Runs(p.run, PlotText::tr("battles: %1")));
     chart.yTitle = PlotText::tr("Chance of the end");
     std::vector<CountShare> holding;
@@ -214,7 +222,7 @@ void PaintWholeBattleSweep(QPainter& painter, const WholeBattleSweep& p)
     Heatmap heatmap;
     heatmap.title = Titled(PlotText::tr("The attacker's chance to win a whole battle"), p.run.partial);
     heatmap.subtitle = PlotText::tr("At most %1 against %2 dice; %3; the attacker stops at %4; %5")
-                           .arg(Number(p.dice.attacker), Number(p.dice.defender), Ties(p.dice.advantage),
+                           .arg(Number(p.dice.attacker), Number(p.dice.defender), Ties(p.dice),
                                 Number(p.stopAt), Runs(p.run, PlotText::tr("battles each: %1")));
     heatmap.xTitle = PlotText::tr("Attacker armies");
     heatmap.yTitle = PlotText::tr("Defender armies");

@@ -176,7 +176,7 @@ QStringList BattleReport::Lines(const BattleQuestion& question, const QLocale& l
 plots::Picture BattleReports::Picture(const ExactAnswer& answer, const SimulatedTallies* simulated)
 {
     const mMain::ChainSettings& s = answer.question.chain;
-    const plots::DiceSetup dice{s.dice.lngAttackerDice, s.dice.lngDefenderDice, s.dice.blnDefAdvantage};
+    const plots::DiceSetup dice = plots::DiceSetup::Of(s.dice);
     const plots::RunSetup run{simulated ? simulated->Done() : 0, std::nullopt,
                               simulated && simulated->Done() < simulated->limit};
     if (!answer.question.IsChain()) {

@@ -80,6 +80,10 @@ velmoran -f j|json
 velmoran --format=c|csv
 velmoran -a 3 -d 2 --q|--quiet
 velmoran -n |
+velmoran -a 3 -d 2 --defender-bonus |all high
+velmoran --attacker-bonus=h|high
+velmoran --attacker-faces |
+velmoran --defender-f|--defender-faces
 velmoran --advantage --v|--version
 velmoran --plot |losses.png losses.svg pictures
 velmoran --plot=p|pictures

@@ -222,6 +222,31 @@ private slots:
             << "from 0 to 3, below the attacker's armies";
         QTest::newRow("stop without armies")
             << QStringList{"-a", "3", "-d", "2", "--stop-at", "1"} << "--stop-at" << "-A/--attacker-armies";
+        // The dice's rules, for every kind of run.
+        const QString faces = QStringLiteral("a number of faces from 2 to 100");
+        const QString bonus = QStringLiteral("high or all");
+        QTest::newRow("a die of one face")
+            << QStringList{"-a", "3", "-d", "2", "--attacker-faces", "1"} << "--attacker-faces" << faces;
+        QTest::newRow("a die of 101 faces")
+            << QStringList{"-a", "3", "-d", "2", "-A", "5", "-D", "4", "--defender-faces", "101"} << "--defender-faces"
+            << faces;
+        QTest::newRow("faces as a word") << QStringList{"-a", "3", "-d", "2", "--attacker-faces", "eight"}
+                                         << "\"eight\"" << faces;
+        QTest::newRow("faces without a number")
+            << QStringList{"-a", "3", "-d", "2", "--defender-faces"} << "--defender-faces" << faces;
+        QTest::newRow("faces with an empty number")
+            << QStringList{"-a", "3", "-d", "2", "--attacker-faces="} << "--attacker-faces" << faces;
+        QTest::newRow("an unknown bonus")
+            << QStringList{"-a", "3", "-d", "2", "--defender-bonus", "fort"} << "--defender-bonus" << bonus;
+        QTest::newRow("a bonus in capitals") << QStringList{"-a", "1-3", "-d", "2", "--attacker-bonus", "HIGH"}
+                                             << "--attacker-bonus" << bonus;
+        QTest::newRow("a bonus of none") << QStringList{"-a", "3", "-d", "2", "-A", "9", "-D", "5,3", "--attacker-bonus",
+                                                        "none"}
+                                         << "--attacker-bonus" << bonus;
+        QTest::newRow("the window with a rule") << QStringList{"--window", "-a", "3", "-d", "2", "--defender-faces", "8"}
+                                                << "--defender-faces" << "--window";
+        QTest::newRow("a bonus without a value")
+            << QStringList{"-a", "3", "-d", "2", "--attacker-bonus"} << "--attacker-bonus" << bonus;
     }
 
     void badArgumentsGetOneClearLine()

@@ -51,7 +51,8 @@ private slots:
         const QSet<QString> keys{"attacker_armies", "defender_armies", "attacker_dice", "defender_dice",
                                  "defender_advantage", "stop_at", "leave", "iterations", "seed", "partial",
                                  "attacker_wins", "attacker_left", "defender_left", "throws", "territories",
-                                 "conquered", "ends", "at_least"};
+                                 "conquered", "ends", "at_least", "attacker_faces", "defender_faces",
+                                 "attacker_bonus", "defender_bonus"};
         QCOMPARE(Keys(o), keys);
         QCOMPARE(o["defender_armies"].toArray(), QJsonArray({1, 1, 1}));
         QCOMPARE(o["leave"].toInt(), 1);
