@@ -86,6 +86,12 @@ WholeBattlePrefill PrefillFrom(const cli::BatchRequest& request)
     prefill.stopAt = request.stopAt;
     prefill.leave = request.leave;
     prefill.goal = request.goal;
+    if (request.rulesGiven) {
+        prefill.attackerFaces = request.attackerFaces;
+        prefill.defenderFaces = request.defenderFaces;
+        prefill.attackerBonus = request.attackerBonus;
+        prefill.defenderBonus = request.defenderBonus;
+    }
     return prefill;
 }
 

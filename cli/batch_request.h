@@ -65,6 +65,8 @@ struct BatchRequest {
     // For --window, which may leave them to the window: whether each side's dice were given.
     bool attackerDiceGiven = true;
     bool defenderDiceGiven = true;
+    // For --window, which opens its rules' group when any rule was given.
+    bool rulesGiven = false;
 
     // The dice of one battle with the request's ties and rules: every run reads them here.
     mMain::RunSettings Dice(std::int32_t attackerDice, std::int32_t defenderDice) const

@@ -47,6 +47,7 @@ std::optional<QString> ReadRules(const Options& o, const QCommandLineParser& par
          {std::pair{&o.attackerFaces, &request.attackerFaces}, std::pair{&o.defenderFaces, &request.defenderFaces}}) {
         if (!parser.isSet(*option))
             continue;
+        request.rulesGiven = true;
         const auto value = WholeNumber(parser.value(*option), static_cast<std::uint64_t>(mMain::kMaxFaces));
         if (!value || *value < static_cast<std::uint64_t>(mMain::kMinFaces))
             return NotAccepted(o, *option, parser.value(*option));
@@ -56,6 +57,7 @@ std::optional<QString> ReadRules(const Options& o, const QCommandLineParser& par
          {std::pair{&o.attackerBonus, &request.attackerBonus}, std::pair{&o.defenderBonus, &request.defenderBonus}}) {
         if (!parser.isSet(*option))
             continue;
+        request.rulesGiven = true;
         const QString value = parser.value(*option);
         if (value == QLatin1String("high"))
             *bonus = mMain::DieBonus::High;

@@ -9,13 +9,11 @@ namespace velmoran::cli {
 
 std::optional<QString> CheckWindow(const Options& o, const QCommandLineParser& parser, const BatchRequest& request)
 {
-    // The window shows one battle or one chain; the run and the output are its own, and so far
-    // it throws six-sided dice without a bonus.
-    for (const QCommandLineOption* option : {&o.attackerFaces, &o.defenderFaces, &o.attackerBonus, &o.defenderBonus,
-                                             &o.iterations, &o.seed, &o.format, &o.jobs, &o.plot, &o.quiet}) {
+    // The window shows one battle or one chain; the run and the output are its own.
+    for (const QCommandLineOption* option : {&o.iterations, &o.seed, &o.format, &o.jobs, &o.plot, &o.quiet}) {
         if (parser.isSet(*option)) {
             return Error(CliText::tr("%1 does not go with %2, which takes only -a, -d, -A, -D, --advantage, "
-                                     "--stop-at, --leave and --goal.")
+                                     "--stop-at, --leave, --goal and the dice's rules.")
                              .arg(Named(*option), Named(o.window)));
         }
     }

@@ -53,6 +53,17 @@ QString BattleInputs::GoalAccepts()
     return tr("The goal: the chance to take everything, in percent, above 0 and below 100");
 }
 
+QString BattleInputs::FacesAccepts()
+{
+    return tr("The faces of a side's dice, each showing 1 to this: a whole number from %1 to %2")
+        .arg(mMain::kMinFaces)
+        .arg(mMain::kMaxFaces);
+}
+QString BattleInputs::BonusAccepts()
+{
+    return tr("What a side's dice gain in the comparisons: nothing, +1 on its highest die or +1 on every die");
+}
+
 std::variant<BattleQuestion, InputProblem> BattleInputs::Read(const BattleInputText& text, const QLocale& locale)
 {
     using Field = InputProblem::Field;
@@ -66,6 +77,16 @@ std::variant<BattleQuestion, InputProblem> BattleInputs::Read(const BattleInputT
     if (!defenderDice)
         return InputProblem{Field::DefenderDice, DiceAccepts()};
     chain.dice = {*attackerDice, *defenderDice, text.advantage};
+    const auto attackerFaces = Count(text.attackerFaces, locale, mMain::kMinFaces, mMain::kMaxFaces);
+    if (!attackerFaces)
+        return InputProblem{Field::AttackerFaces, FacesAccepts()};
+    const auto defenderFaces = Count(text.defenderFaces, locale, mMain::kMinFaces, mMain::kMaxFaces);
+    if (!defenderFaces)
+        return InputProblem{Field::DefenderFaces, FacesAccepts()};
+    chain.dice.attackerFaces = *attackerFaces;
+    chain.dice.defenderFaces = *defenderFaces;
+    chain.dice.attackerBonus = text.attackerBonus;
+    chain.dice.defenderBonus = text.defenderBonus;
 
     const mMain::ChainText read = mMain::ReadChain(text.defenderArmies.toStdString());
     if (read.problem != mMain::ChainText::Problem::None)

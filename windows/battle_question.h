@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "chain_settings.h"
+#include "run_settings.h"
 
 namespace velmoran {
 
@@ -25,7 +26,9 @@ struct BattleQuestion {
     static bool SameChain(const mMain::ChainSettings& a, const mMain::ChainSettings& b)
     {
         return a.dice.lngAttackerDice == b.dice.lngAttackerDice && a.dice.lngDefenderDice == b.dice.lngDefenderDice &&
-               a.dice.blnDefAdvantage == b.dice.blnDefAdvantage && a.attackerArmies == b.attackerArmies &&
+               a.dice.blnDefAdvantage == b.dice.blnDefAdvantage && a.dice.attackerFaces == b.dice.attackerFaces &&
+               a.dice.defenderFaces == b.dice.defenderFaces && a.dice.attackerBonus == b.dice.attackerBonus &&
+               a.dice.defenderBonus == b.dice.defenderBonus && a.attackerArmies == b.attackerArmies &&
                a.defenderArmies == b.defenderArmies && a.leave == b.leave && a.stopAt == b.stopAt;
     }
 };
@@ -35,11 +38,14 @@ struct BattleInputText {
     QString attackerArmies, defenderArmies, attackerDice, defenderDice, stopAt, leave, goalPercent;
     bool advantage = true;
     bool goal = false;
+    // The house rules, whose defaults are six-sided dice without a bonus.
+    QString attackerFaces = QStringLiteral("6"), defenderFaces = QStringLiteral("6");
+    mMain::DieBonus attackerBonus = mMain::DieBonus::None, defenderBonus = mMain::DieBonus::None;
 };
 
 // The input that stops a question from being asked, and what it accepts, in one line.
 struct InputProblem {
-    enum class Field { AttackerArmies, DefenderArmies, AttackerDice, DefenderDice, StopAt, Leave, Goal };
+    enum class Field { AttackerArmies, DefenderArmies, AttackerDice, DefenderDice, StopAt, Leave, Goal, AttackerFaces, DefenderFaces };
     Field field;
     QString message;
 };
@@ -59,6 +65,8 @@ public:
     static QString StopAtAccepts();
     static QString LeaveAccepts();
     static QString GoalAccepts();
+    static QString FacesAccepts();
+    static QString BonusAccepts();
 };
 
 }  // namespace velmoran

@@ -2,7 +2,9 @@
 // comes back, and the simulated battles beside it.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -41,9 +43,13 @@ void SetFigures(QFormLayout* form, QLabel* label, const QList<ShownFigure>& figu
 
 void WholeBattleWindow::InputsChanged()
 {
-    const BattleInputText text{txtAttackerArmies_->text(), txtDefenderArmies_->text(), txtAttackerDice_->text(),
-                               txtDefenderDice_->text(), txtStopAt_->text(), txtLeave_->text(), txtGoal_->text(),
-                               chkAdvantage_->isChecked(), chkGoal_->isChecked()};
+    BattleInputText text{txtAttackerArmies_->text(), txtDefenderArmies_->text(), txtAttackerDice_->text(),
+                         txtDefenderDice_->text(), txtStopAt_->text(), txtLeave_->text(), txtGoal_->text(),
+                         chkAdvantage_->isChecked(), chkGoal_->isChecked()};
+    text.attackerFaces = txtAttackerFaces_->text();
+    text.defenderFaces = txtDefenderFaces_->text();
+    text.attackerBonus = static_cast<mMain::DieBonus>(cboAttackerBonus_->currentData().toInt());
+    text.defenderBonus = static_cast<mMain::DieBonus>(cboDefenderBonus_->currentData().toInt());
     // With a goal the attacker's armies are its answer, shown and not typed.
     txtAttackerArmies_->setReadOnly(text.goal);
     txtGoal_->setEnabled(text.goal);
@@ -76,7 +82,8 @@ void WholeBattleWindow::MarkProblem(const std::optional<InputProblem>& problem)
         {Field::AttackerArmies, txtAttackerArmies_}, {Field::DefenderArmies, txtDefenderArmies_},
         {Field::AttackerDice, txtAttackerDice_},     {Field::DefenderDice, txtDefenderDice_},
         {Field::StopAt, txtStopAt_},                 {Field::Leave, txtLeave_},
-        {Field::Goal, txtGoal_}};
+        {Field::Goal, txtGoal_},                     {Field::AttackerFaces, txtAttackerFaces_},
+        {Field::DefenderFaces, txtDefenderFaces_}};
     for (const auto& [field, edit] : fields) {
         const bool marked = problem && problem->field == field;
         if (edit->property("marked").toBool() == marked)
@@ -88,6 +95,9 @@ void WholeBattleWindow::MarkProblem(const std::optional<InputProblem>& problem)
             palette.setColor(QPalette::Base, QColor(255, 214, 214));
         edit->setPalette(palette);
     }
+    // A rule not accepted must not hide in the folded group.
+    if (problem && (problem->field == Field::AttackerFaces || problem->field == Field::DefenderFaces))
+        grpRules_->setChecked(true);
     lblProblem_->setText(problem ? problem->message : QString());
     lblProblem_->setAccessibleName(problem ? tr("Input not accepted") : QString());
     lblProblem_->setAccessibleDescription(problem ? problem->message : QString());

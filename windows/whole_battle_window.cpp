@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +61,7 @@ WholeBattleWindow::WholeBattleWindow(const WholeBattlePrefill& prefill, QWidget*
 
     new QVBoxLayout(this);  // filled by the parts below, top to bottom
     BuildInputs();
+    BuildRules();
     BuildFigures();
     BuildButtons();
     Prefill(prefill);
@@ -70,10 +73,12 @@ WholeBattleWindow::WholeBattleWindow(const WholeBattlePrefill& prefill, QWidget*
     connect(&simulation_, &SimulatedBattles::Progress, this, &WholeBattleWindow::ShowSimulation,
             Qt::QueuedConnection);
     for (QLineEdit* edit : {txtAttackerArmies_, txtDefenderArmies_, txtAttackerDice_, txtDefenderDice_, txtStopAt_,
-                            txtLeave_, txtGoal_})
+                            txtLeave_, txtGoal_, txtAttackerFaces_, txtDefenderFaces_})
         connect(edit, &QLineEdit::textChanged, this, &WholeBattleWindow::InputsChanged);
     for (QCheckBox* box : {chkAdvantage_, chkGoal_})
         connect(box, &QCheckBox::toggled, this, &WholeBattleWindow::InputsChanged);
+    for (QComboBox* box : {cboAttackerBonus_, cboDefenderBonus_})
+        connect(box, &QComboBox::currentIndexChanged, this, &WholeBattleWindow::InputsChanged);
     InputsChanged();
     txtAttackerArmies_->setFocus();
 }
@@ -121,6 +126,49 @@ void WholeBattleWindow::BuildInputs()
     warning.setColor(QPalette::WindowText, QColor(176, 0, 32));
     lblProblem_->setPalette(warning);
     layout()->addWidget(lblProblem_);
+}
+
+void WholeBattleWindow::BuildRules()
+{
+    // Most battles keep the plain dice, so the rules stay out of the way until asked for.
+    grpRules_ = new QGroupBox(tr("House r&ules"));
+    grpRules_->setObjectName(QStringLiteral("grpRules"));
+    grpRules_->setCheckable(true);
+    grpRules_->setChecked(false);
+    grpRules_->setToolTip(tr("Ticked, shows the faces of each side's dice and their bonuses; they apply "
+                             "even while hidden"));
+    grpRules_->setAccessibleName(tr("House rules"));
+    auto* contents = new QWidget;
+    contents->setObjectName(QStringLiteral("rulesContents"));
+    auto* grid = new QGridLayout(contents);
+    grid->setContentsMargins(0, 0, 0, 0);
+    txtAttackerFaces_ = AddInput(grid, 0, 0, tr("&Faces of the attacker's dice:"), BattleInputs::FacesAccepts(),
+                                 "txtAttackerFaces", QStringLiteral("6"));
+    txtDefenderFaces_ = AddInput(grid, 1, 0, tr("Faces of t&he defender's dice:"), BattleInputs::FacesAccepts(),
+                                 "txtDefenderFaces", QStringLiteral("6"));
+    const auto bonus = [&](int row, const QString& caption, const char* name) {
+        auto* box = new QComboBox;
+        box->setObjectName(QString::fromLatin1(name));
+        box->addItem(tr("None"), QVariant::fromValue(int(mMain::DieBonus::None)));
+        box->addItem(tr("Highest die +1"), QVariant::fromValue(int(mMain::DieBonus::High)));
+        box->addItem(tr("Every die +1"), QVariant::fromValue(int(mMain::DieBonus::All)));
+        box->setToolTip(BattleInputs::BonusAccepts());
+        box->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+        box->setAccessibleDescription(BattleInputs::BonusAccepts());
+        auto* label = new QLabel(caption);
+        label->setBuddy(box);
+        grid->addWidget(label, row, 2);
+        grid->addWidget(box, row, 3);
+        return box;
+    };
+    cboAttackerBonus_ = bonus(0, tr("&Bonus when attacking:"), "cboAttackerBonus");
+    cboDefenderBonus_ = bonus(1, tr("Bonus &when defending:"), "cboDefenderBonus");
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    (new QVBoxLayout(grpRules_))->addWidget(contents);
+    contents->setVisible(false);
+    connect(grpRules_, &QGroupBox::toggled, contents, &QWidget::setVisible);
+    layout()->addWidget(grpRules_);
 }
 
 void WholeBattleWindow::BuildFigures()
@@ -225,6 +273,16 @@ void WholeBattleWindow::Prefill(const WholeBattlePrefill& prefill)
         chkGoal_->setChecked(true);
         txtGoal_->setText(locale.toString(100 * *prefill.goal, 'g', 6));
     }
+    set(txtAttackerFaces_, prefill.attackerFaces);
+    set(txtDefenderFaces_, prefill.defenderFaces);
+    const auto choose = [](QComboBox* box, const std::optional<mMain::DieBonus>& bonus) {
+        if (bonus)
+            box->setCurrentIndex(box->findData(int(*bonus)));
+    };
+    choose(cboAttackerBonus_, prefill.attackerBonus);
+    choose(cboDefenderBonus_, prefill.defenderBonus);
+    if (prefill.attackerFaces || prefill.defenderFaces || prefill.attackerBonus || prefill.defenderBonus)
+        grpRules_->setChecked(true);
 }
 
 void WholeBattleWindow::closeEvent(QCloseEvent* event)

@@ -13,6 +13,8 @@
 #include "window_extras.h"
 
 class QCheckBox;
+class QComboBox;
+class QGroupBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
@@ -49,6 +51,7 @@ protected:
 
 private:
     void BuildInputs();
+    void BuildRules();
     void BuildFigures();
     void BuildButtons();
     void Prefill(const WholeBattlePrefill& prefill);
@@ -78,6 +81,11 @@ private:
     QLineEdit* txtLeave_;
     QCheckBox* chkGoal_;
     QLineEdit* txtGoal_;
+    QGroupBox* grpRules_;
+    QLineEdit* txtAttackerFaces_;
+    QLineEdit* txtDefenderFaces_;
+    QComboBox* cboAttackerBonus_;
+    QComboBox* cboDefenderBonus_;
     QLabel* lblProblem_;
     QLabel* lblWin_;
     QLabel* lblAttackerLeft_;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "run_model.h"
+#include "run_settings.h"
 
 class QWidget;
 
@@ -22,6 +23,10 @@ struct WholeBattlePrefill {
     std::optional<std::int32_t> stopAt;
     std::optional<std::int32_t> leave;
     std::optional<double> goal;                // a share, 0 to 1
+    std::optional<std::int32_t> attackerFaces;  // the house rules; any given opens their group
+    std::optional<std::int32_t> defenderFaces;
+    std::optional<mMain::DieBonus> attackerBonus;
+    std::optional<mMain::DieBonus> defenderBonus;
 };
 
 // What the two original windows offer beyond themselves. It lives in a module of its own that

@@ -243,8 +243,8 @@ private slots:
         QTest::newRow("a bonus of none") << QStringList{"-a", "3", "-d", "2", "-A", "9", "-D", "5,3", "--attacker-bonus",
                                                         "none"}
                                          << "--attacker-bonus" << bonus;
-        QTest::newRow("the window with a rule") << QStringList{"--window", "-a", "3", "-d", "2", "--defender-faces", "8"}
-                                                << "--defender-faces" << "--window";
+        QTest::newRow("the window with a die of 101 faces")
+            << QStringList{"--window", "-a", "3", "-d", "2", "--defender-faces", "101"} << "--defender-faces" << faces;
         QTest::newRow("a bonus without a value")
             << QStringList{"-a", "3", "-d", "2", "--attacker-bonus"} << "--attacker-bonus" << bonus;
     }

@@ -1,0 +1,137 @@
+// The whole-battle window's house rules: folded away at first, opened by a prefill that gives
+// any, and fed into the exact figures, the copied text and the picture.
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+
+#include "battle_odds.h"
+#include "picture_view.h"
+#include "whole_battle_window.h"
+#include "window_test_support.h"
+
+using namespace velmoran;
+using namespace velmoran::test;
+
+namespace {
+
+constexpr int kAnswerWait = 60000;  // ms; a sanitiser build works slowly
+
+bool Settled(WholeBattleWindow* window) { return !window->Working() && window->ShownAnswer(); }
+
+}  // namespace
+
+class WholeBattleRulesWindowTest : public QObject {
+    Q_OBJECT
+
+    WholeBattleWindow* Open(const WholeBattlePrefill& prefill = {})
+    {
+        auto* window = new WholeBattleWindow(prefill);
+        window->show();
+        return QTest::qWaitForWindowActive(window) ? window : nullptr;
+    }
+
+private slots:
+    void cleanup()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<WholeBattleWindow*>(widget))
+                widget->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void theRulesAreFoldedAwayAtFirst()
+    {
+        WholeBattleWindow* window = Open();
+        QVERIFY(window);
+        auto* group = Find<QGroupBox>(window, "grpRules");
+        QVERIFY(!group->isChecked());
+        QVERIFY(!Find<QLineEdit>(window, "txtAttackerFaces")->isVisible());
+        QVERIFY(!Find<QComboBox>(window, "cboDefenderBonus")->isVisible());
+        // Its access key unfolds it.
+        QTest::keyClick(window->focusWidget(), Qt::Key_U, Qt::AltModifier);
+        QTRY_VERIFY(group->isChecked());
+        QVERIFY(Find<QLineEdit>(window, "txtAttackerFaces")->isVisible());
+        QVERIFY(!Find<QComboBox>(window, "cboDefenderBonus")->toolTip().isEmpty());
+    }
+
+    void theRulesGiveTheCoresFigures()
+    {
+        WholeBattleWindow* window = Open();
+        QVERIFY(window);
+        TypeInto(Find<QLineEdit>(window, "txtAttackerArmies"), "5");
+        TypeInto(Find<QLineEdit>(window, "txtDefenderArmies"), "5");
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        const double plain = window->ShownAnswer()->battle->odds.attackerWins;
+
+        QTest::mouseClick(Find<QGroupBox>(window, "grpRules"), Qt::LeftButton, {}, QPoint(12, 8));
+        QTRY_VERIFY(Find<QComboBox>(window, "cboDefenderBonus")->isVisible());
+        auto* bonus = Find<QComboBox>(window, "cboDefenderBonus");
+        bonus->setFocus();
+        QTest::keyClick(bonus, Qt::Key_Down);  // highest die +1
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window) && window->ShownAnswer()->question.chain.dice.defenderBonus ==
+                                                         mMain::DieBonus::High,
+                                 kAnswerWait);
+
+        mMain::RunSettings dice{3, 2, true};
+        dice.defenderBonus = mMain::DieBonus::High;
+        const auto exact = mMain::ExactWholeBattle({dice, 5, 5, 0});
+        QVERIFY(exact);
+        const mMain::ExactBattle& shown = *window->ShownAnswer()->battle;
+        QCOMPARE(shown.odds.attackerWins, exact->odds.attackerWins);
+        QCOMPARE(shown.odds.throws, exact->odds.throws);
+        QVERIFY(exact->odds.attackerWins < plain);
+
+        TypeInto(Find<QLineEdit>(window, "txtAttackerFaces"), "8");
+        dice.attackerFaces = 8;
+        const auto eight = mMain::ExactWholeBattle({dice, 5, 5, 0});
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window) && window->ShownAnswer()->battle->odds.attackerWins ==
+                                                         eight->odds.attackerWins,
+                                 kAnswerWait);
+
+        // The copied text and the picture's subtitle say which dice were thrown.
+        QGuiApplication::clipboard()->clear();
+        Find<QWidget>(window, "cmdSimulate")->setFocus();  // an input's Ctrl+C copies its own text
+        QTest::keyClick(window->focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.contains("Rules: attacker d8; defender d6, +1 on the highest."), qPrintable(copied));
+        const auto& picture = window->findChild<PictureView*>()->Picture();
+        QVERIFY(picture.has_value());
+        const auto* battle = std::get_if<plots::WholeBattle>(&*picture);
+        QVERIFY(battle);
+        QCOMPARE(battle->dice.attackerFaces, 8);
+        QCOMPARE(battle->dice.defenderBonus, mMain::DieBonus::High);
+    }
+
+    void aRuleNotAcceptedIsMarked()
+    {
+        WholeBattleWindow* window = Open();
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        Find<QGroupBox>(window, "grpRules")->setChecked(true);
+        TypeInto(Find<QLineEdit>(window, "txtDefenderFaces"), "101");
+        QTRY_VERIFY(Find<QLabel>(window, "lblProblem")->isVisible());
+        QCOMPARE(Text(window, "lblProblem"), BattleInputs::FacesAccepts());
+    }
+
+    void aPrefillWithRulesOpensTheGroup()
+    {
+        WholeBattlePrefill prefill;
+        prefill.attackerFaces = 10;
+        prefill.defenderBonus = mMain::DieBonus::All;
+        WholeBattleWindow* window = Open(prefill);
+        QVERIFY(window);
+        QVERIFY(Find<QGroupBox>(window, "grpRules")->isChecked());
+        QCOMPARE(Text(window, "txtAttackerFaces"), QString("10"));
+        QCOMPARE(Text(window, "txtDefenderFaces"), QString("6"));
+        QCOMPARE(Find<QComboBox>(window, "cboDefenderBonus")->currentData().toInt(), int(mMain::DieBonus::All));
+        QCOMPARE(Find<QComboBox>(window, "cboAttackerBonus")->currentData().toInt(), int(mMain::DieBonus::None));
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        const mMain::RunSettings& dice = window->ShownAnswer()->question.chain.dice;
+        QCOMPARE(dice.attackerFaces, 10);
+        QCOMPARE(dice.defenderBonus, mMain::DieBonus::All);
+    }
+};
+
+QTEST_MAIN(WholeBattleRulesWindowTest)
+#include "whole_battle_rules_window_test.moc"
