@@ -38,6 +38,14 @@
         <source>The goal: the chance to take everything, in percent, above 0 and below 100</source>
         <translation>Das Ziel: die Chance, alles zu erobern, in Prozent, über 0 und unter 100</translation>
     </message>
+    <message>
+        <source>The faces of a side&apos;s dice, each showing 1 to this: a whole number from %1 to %2</source>
+        <translation>Die Seiten der Würfel einer Seite, jeder zeigt 1 bis zu dieser Zahl: eine ganze Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>What a side&apos;s dice gain in the comparisons: nothing, +1 on its highest die or +1 on every die</source>
+        <translation>Was die Würfel einer Seite in den Vergleichen gewinnen: nichts, +1 auf ihren höchsten Würfel oder +1 auf jeden Würfel</translation>
+    </message>
 </context>
 <context>
     <name>velmoran::BattleReports</name>
@@ -128,6 +136,24 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>d%1</source>
+        <extracomment>A side&apos;s dice by their faces: d8 is an eight-sided die.</extracomment>
+        <translation>W%1</translation>
+    </message>
+    <message>
+        <source>%1, +1 on the highest</source>
+        <translation>%1, +1 auf den höchsten</translation>
+    </message>
+    <message>
+        <source>%1, +1 on every die</source>
+        <translation>%1, +1 auf jeden Würfel</translation>
+    </message>
+    <message>
+        <source>Rules: attacker %1; defender %2</source>
+        <extracomment>The dice&apos;s rules, as &quot;Rules: attacker d8, +1 on the highest; defender d6&quot; (no full stop).</extracomment>
+        <translation>Regeln: Angreifer %1; Verteidiger %2</translation>
     </message>
 </context>
 <context>
@@ -315,6 +341,46 @@
     <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>House r&amp;ules</source>
+        <translation>Hausre&amp;geln</translation>
+    </message>
+    <message>
+        <source>Ticked, shows the faces of each side&apos;s dice and their bonuses; they apply even while hidden</source>
+        <translation>Angekreuzt, zeigt die Seitenzahl der Würfel jeder Seite und ihre Boni; sie gelten auch verborgen</translation>
+    </message>
+    <message>
+        <source>House rules</source>
+        <translation>Hausregeln</translation>
+    </message>
+    <message>
+        <source>&amp;Faces of the attacker&apos;s dice:</source>
+        <translation>Seite&amp;n der Angreiferwürfel:</translation>
+    </message>
+    <message>
+        <source>Faces of t&amp;he defender&apos;s dice:</source>
+        <translation>Seiten &amp;der Verteidigerwürfel:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Highest die +1</source>
+        <translation>Höchster Würfel +1</translation>
+    </message>
+    <message>
+        <source>Every die +1</source>
+        <translation>Jeder Würfel +1</translation>
+    </message>
+    <message>
+        <source>&amp;Bonus when attacking:</source>
+        <translation>B&amp;onus beim Angriff:</translation>
+    </message>
+    <message>
+        <source>Bonus &amp;when defending:</source>
+        <translation>Bon&amp;us bei der Verteidigung:</translation>
     </message>
 </context>
 <context>
@@ -1062,12 +1128,64 @@ chance to win with at least that many left):</source>
 Chance, mit mindestens so vielen übrigen Armeen zu gewinnen):</translation>
     </message>
     <message>
-        <source>%1 does not go with %2, which takes only -a, -d, -A, -D, --advantage, --stop-at, --leave and --goal.</source>
-        <translation>%1 passt nicht zu %2, das nur -a, -d, -A, -D, --advantage, --stop-at, --leave und --goal nimmt.</translation>
-    </message>
-    <message>
         <source>%1 takes one count with %2, not the range &quot;%3&quot;.</source>
         <translation>%1 nimmt mit %2 eine einzelne Anzahl, nicht den Bereich „%3“.</translation>
+    </message>
+    <message>
+        <source>The faces of the attacker&apos;s dice, numbered 1 to F, each as likely, F from %1 to %2 (default 6).</source>
+        <translation>Die Seiten der Würfel des Angreifers, nummeriert von 1 bis F, jede gleich wahrscheinlich, F von %1 bis %2 (Standard: 6).</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>The faces of the defender&apos;s dice, as for --attacker-faces.</source>
+        <translation>Die Seiten der Würfel des Verteidigers, wie bei --attacker-faces.</translation>
+    </message>
+    <message>
+        <source>After the dice are ranked, 1 is added to the attacker&apos;s highest die (high) or to each of its dice (all); only the comparisons see it. Default: no bonus.</source>
+        <translation>Nachdem die Würfel geordnet sind, wird 1 zum höchsten Würfel des Angreifers (high) oder zu jedem seiner Würfel (all) addiert; nur die Vergleiche sehen es. Standard: kein Bonus.</translation>
+    </message>
+    <message>
+        <source>high|all</source>
+        <translation>high|all</translation>
+    </message>
+    <message>
+        <source>The defender&apos;s bonus, as for --attacker-bonus: high for a fortress, all for a fortified territory.</source>
+        <translation>Der Bonus des Verteidigers, wie bei --attacker-bonus: high für eine Festung, all für ein befestigtes Gebiet.</translation>
+    </message>
+    <message>
+        <source>a number of faces from %1 to %2</source>
+        <translation>eine Anzahl Seiten von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>high or all</source>
+        <translation>high oder all</translation>
+    </message>
+    <message>
+        <source>d%1</source>
+        <extracomment>A side&apos;s dice by their faces: d8 is an eight-sided die.</extracomment>
+        <translation>W%1</translation>
+    </message>
+    <message>
+        <source>%1, +1 on the highest</source>
+        <extracomment>A side&apos;s dice, and 1 added to its highest die.</extracomment>
+        <translation>%1, +1 auf den höchsten</translation>
+    </message>
+    <message>
+        <source>%1, +1 on every die</source>
+        <extracomment>A side&apos;s dice, and 1 added to each of them.</extracomment>
+        <translation>%1, +1 auf jeden Würfel</translation>
+    </message>
+    <message>
+        <source>Rules: attacker %1; defender %2</source>
+        <extracomment>The dice&apos;s rules, as &quot;Rules: attacker d8, +1 on the highest; defender d6&quot; (no full stop).</extracomment>
+        <translation>Regeln: Angreifer %1; Verteidiger %2</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2, which takes only -a, -d, -A, -D, --advantage, --stop-at, --leave, --goal and the dice&apos;s rules.</source>
+        <translation>%1 passt nicht zu %2, das nur -a, -d, -A, -D, --advantage, --stop-at, --leave, --goal und die Regeln der Würfel nimmt.</translation>
     </message>
 </context>
 <context>
@@ -1510,6 +1628,24 @@ Chance, mit mindestens so vielen übrigen Armeen zu gewinnen):</translation>
     <message>
         <source>The attacker wins, in % (line: 50 %)</source>
         <translation>Der Angreifer gewinnt, in % (Linie: 50 %)</translation>
+    </message>
+    <message>
+        <source>d%1</source>
+        <extracomment>A side&apos;s dice by their faces: d8 is an eight-sided die.</extracomment>
+        <translation>W%1</translation>
+    </message>
+    <message>
+        <source>%1, +1 on the highest</source>
+        <translation>%1, +1 auf den höchsten</translation>
+    </message>
+    <message>
+        <source>%1, +1 on every die</source>
+        <translation>%1, +1 auf jeden Würfel</translation>
+    </message>
+    <message>
+        <source>%1; attacker %2; defender %3</source>
+        <extracomment>%1 who a tie costs, %2 and %3 the attacker&apos;s and the defender&apos;s dice (as &quot;d8, +1 on the highest&quot;).</extracomment>
+        <translation>%1; Angreifer %2; Verteidiger %3</translation>
     </message>
 </context>
 </TS>
