@@ -323,6 +323,11 @@ private slots:
 #ifndef Q_OS_LINUX
         QSKIP("the peak resident size is read from /proc");
 #endif
+#ifdef __SANITIZE_ADDRESS__
+        // AddressSanitizer holds freed memory back in quarantine, so the peak says nothing of
+        // what the program itself keeps; the optimised build measures it.
+        QSKIP("the peak resident size of a sanitized build includes the sanitizer's quarantine");
+#endif
         // Twenty times the battles may not take much more memory: each record is written and
         // dropped, and the picture keeps a value a battle (8 bytes or so, not the record).
         QFETCH(QStringList, output);
