@@ -65,6 +65,8 @@ ChoiceSteps::ChoiceSteps(std::shared_ptr<const DefenderPlay> play)
 
 const Step& ChoiceSteps::Of(std::uint32_t choice)
 {
+    if (choice >= steps_.size())
+        steps_.resize(play_->ChoiceCount());  // a play still growing
     if (steps_[choice])
         return *steps_[choice];
     const DefenceChoice& chosen = play_->Choice(choice);
@@ -75,13 +77,14 @@ const Step& ChoiceSteps::Of(std::uint32_t choice)
     for (std::size_t p = 0; p < patternOdds.size(); ++p) {
         const LossTable& table = outcomes_.Losses(size, chosen.dice[p]);
         const std::size_t splits = table.splits.size();
+        const auto row = static_cast<std::size_t>(table.rowOf[p]);
         const double odds = patternOdds[p];
         for (std::size_t s = 0; s < splits; ++s) {
             const auto [i, j] = table.splits[s];
-            split[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] += odds * table.odds[p * splits + s];
+            split[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] += odds * table.odds[row * splits + s];
         }
-        split[0][0] += odds * table.stays[p];
-        changes += odds * table.changes[p];
+        split[0][0] += odds * table.stays[row];
+        changes += odds * table.changes[row];
     }
     steps_[choice] = std::make_unique<Step>(StepOf(split, changes));
     return *steps_[choice];

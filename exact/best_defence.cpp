@@ -27,7 +27,9 @@ BestDefence::BestDefence(const RunSettings& dice, std::vector<std::int32_t> defe
                         std::vector<Chance>(static_cast<std::size_t>(defenders_[t]) + 1));
     series_.resize(defenders_.size());
     tables_.resize(static_cast<std::size_t>(dice.lngDefenderDice));
-    options_.resize(static_cast<std::size_t>(dice.lngDefenderDice));
+    tableOf_.assign(static_cast<std::size_t>(dice.lngDefenderDice * dice.lngDefenderDice), nullptr);
+    optionWin_.resize(static_cast<std::size_t>(dice.lngDefenderDice));
+    optionLose_.resize(static_cast<std::size_t>(dice.lngDefenderDice));
 }
 
 // Territory t taken with `attacker` armies left: won if it was the last; otherwise the others
@@ -53,83 +55,124 @@ Chance BestDefence::Value(std::size_t territory, std::int32_t attacker, std::int
 
 Chance BestDefence::At(std::size_t territory, std::int32_t defender) const { return Value(territory, armies_, defender); }
 
+const LossTable& BestDefence::Table(std::int32_t size, std::int32_t k)
+{
+    const auto at = static_cast<std::size_t>((size - 1) * dice_.lngDefenderDice + (k - 1));
+    if (tableOf_[at] == nullptr)
+        tableOf_[at] = &outcomes_.Losses(size, k);
+    return *tableOf_[at];
+}
+
 void BestDefence::Gather(std::size_t territory, std::int32_t defender, std::int32_t most, std::int32_t size)
 {
     const std::int32_t a = armies_;
     for (std::int32_t k = 1; k <= most; ++k) {
-        const LossTable& table = outcomes_.Losses(size, k);
-        tables_[static_cast<std::size_t>(k - 1)] = &table;
+        const LossTable& table = Table(size, k);
+        const auto i = static_cast<std::size_t>(k - 1);
+        tables_[i] = &table;
         const std::size_t splits = table.splits.size();
-        next_.resize(splits);
-        for (std::size_t s = 0; s < splits; ++s)
-            next_[s] = Value(territory, a - table.splits[s].first, defender - table.splits[s].second);
-        std::vector<Chance>& options = options_[static_cast<std::size_t>(k - 1)];
-        const std::size_t patterns = table.stays.size();
-        options.resize(patterns);
+        nextWin_.resize(splits);
+        nextLose_.resize(splits);
+        for (std::size_t s = 0; s < splits; ++s) {
+            const Chance next = Value(territory, a - table.splits[s].first, defender - table.splits[s].second);
+            nextWin_[s] = next.win;
+            nextLose_[s] = next.lose;
+        }
+        const std::size_t rows = table.Rows();
+        optionWin_[i].resize(rows);
+        optionLose_[i].resize(rows);
         const double* odds = table.odds.data();
-        for (std::size_t p = 0; p < patterns; ++p, odds += splits) {
+        for (std::size_t r = 0; r < rows; ++r, odds += splits) {
             double win = 0;
             double lose = 0;
             for (std::size_t s = 0; s < splits; ++s) {
-                win += odds[s] * next_[s].win;
-                lose += odds[s] * next_[s].lose;
+                win += odds[s] * nextWin_[s];
+                lose += odds[s] * nextLose_[s];
             }
-            options[p] = {win, lose};
+            optionWin_[i][r] = win;
+            optionLose_[i][r] = lose;
         }
     }
 }
 
+// The chance of the choices made, with the throw thrown again until it costs someone: each
+// outcome's share of those that do.
 Chance BestDefence::Solve(const std::vector<double>& patternOdds) const
 {
     double win = 0;
     double lose = 0;
     double changes = 0;
     for (std::size_t p = 0; p < patternOdds.size(); ++p) {
-        const auto k = static_cast<std::size_t>(chosen_[p] - 1);
-        const Chance& c = options_[k][p];
-        const double odds = patternOdds[p];
-        win += odds * c.win;
-        lose += odds * c.lose;
-        changes += odds * tables_[k]->changes[p];
+        win += patternOdds[p] * bestWin_[p];
+        lose += patternOdds[p] * bestLose_[p];
+        changes += patternOdds[p] * bestChanges_[p];
     }
-    // The throw is thrown again until it costs someone: each outcome's share of those that do.
     if (changes <= 0)
         return {0, 1};
     return {win / changes, lose / changes};
 }
 
-// Against each pattern the choice of least chance, given the state's own chance `self` where the
-// throw repeats; the most dice first, so that it stands unless fewer do better by the margin.
+// Against each pattern, k dice in place of the choice so far where they do better for the
+// defender by the margin (or in any case, `first`), given the state's own chance `self` where
+// the throw repeats. The chance is compared on one side for the whole state (`onWin`, see
+// kChoiceMargin).
+void BestDefence::Take(std::size_t patterns, std::int32_t k, bool first, Chance self, bool onWin)
+{
+    const auto i = static_cast<std::size_t>(k - 1);
+    const LossTable& table = *tables_[i];
+    const std::int32_t* rowOf = table.rowOf.data();
+    const double* win = optionWin_[i].data();
+    const double* lose = optionLose_[i].data();
+    const double* stays = table.stays.data();
+    const double* changes = table.changes.data();
+    for (std::size_t p = 0; p < patterns; ++p) {
+        const auto r = static_cast<std::size_t>(rowOf[p]);
+        bool better = first;
+        if (!first) {
+            if (onWin)
+                better = win[r] + stays[r] * self.win < (bestWin_[p] + bestStays_[p] * self.win) * (1 - kChoiceMargin);
+            else
+                better = lose[r] + stays[r] * self.lose > (bestLose_[p] + bestStays_[p] * self.lose) * (1 + kChoiceMargin);
+        }
+        if (better) {
+            bestWin_[p] = win[r];
+            bestLose_[p] = lose[r];
+            bestStays_[p] = stays[r];
+            bestChanges_[p] = changes[r];
+            chosen_[p] = static_cast<std::uint8_t>(k);
+        }
+    }
+}
+
+// The most dice first: their chance says on which side chances are compared. Then fewer dice,
+// from the most down, against each pattern. Where no throw repeats, the choices are made once.
+// Where one can, the chance of the choices is solved for and the choices made again at that
+// chance until they stay.
 Chance BestDefence::Choose(const std::vector<double>& patternOdds, std::int32_t most)
 {
     const std::size_t patterns = patternOdds.size();
-    chosen_.assign(patterns, static_cast<std::uint8_t>(most));
+    for (auto* v : {&bestWin_, &bestLose_, &bestStays_, &bestChanges_})
+        v->resize(patterns);
+    chosen_.resize(patterns);
+    Take(patterns, most, true, {0, 0}, true);
     Chance self = Solve(patternOdds);
-    const bool repeats = outcomes_.CanRepeat();
+    if (most == 1)
+        return self;
+    const bool onWin = self.win <= self.lose;
+    if (!outcomes_.CanRepeat()) {
+        for (std::int32_t k = most - 1; k >= 1; --k)
+            Take(patterns, k, false, {0, 0}, onWin);
+        return Solve(patternOdds);
+    }
     for (int round = 0; round < kMostRounds; ++round) {
-        bool changed = false;
-        for (std::size_t p = 0; p < patterns; ++p) {
-            const auto value = [&](std::int32_t k) {
-                const auto i = static_cast<std::size_t>(k - 1);
-                const Chance& c = options_[i][p];
-                const double stays = tables_[i]->stays[p];
-                return Chance{c.win + stays * self.win, c.lose + stays * self.lose};
-            };
-            std::int32_t best = most;
-            Chance bestValue = value(most);
-            for (std::int32_t k = most - 1; k >= 1; --k)
-                if (const Chance v = value(k); BetterForDefender(v, bestValue)) {
-                    best = k;
-                    bestValue = v;
-                }
-            changed = changed || chosen_[p] != best;
-            chosen_[p] = static_cast<std::uint8_t>(best);
-        }
-        if (!changed)
+        before_ = chosen_;
+        if (round > 0)
+            Take(patterns, most, true, self, onWin);
+        for (std::int32_t k = most - 1; k >= 1; --k)
+            Take(patterns, k, false, self, onWin);
+        if (chosen_ == before_)
             break;
         self = Solve(patternOdds);
-        if (!repeats)
-            break;  // the choices do not depend on the state's own chance: chosen once
     }
     return self;
 }
@@ -173,12 +216,14 @@ std::vector<std::vector<Chance>> BestDefence::Options(std::size_t territory, std
     const std::int32_t most = std::min(dice_.lngDefenderDice, defender);
     const Chance self = At(territory, defender);
     Gather(territory, defender, most, size);
-    std::vector<std::vector<Chance>> options(options_.front().size());
+    std::vector<std::vector<Chance>> options(tables_.front()->rowOf.size());
     for (std::size_t p = 0; p < options.size(); ++p)
         for (std::int32_t k = 1; k <= most; ++k) {
             const auto i = static_cast<std::size_t>(k - 1);
-            const double stays = tables_[i]->stays[p];
-            options[p].push_back({options_[i][p].win + stays * self.win, options_[i][p].lose + stays * self.lose});
+            const LossTable& table = *tables_[i];
+            const auto row = static_cast<std::size_t>(table.rowOf[p]);
+            const double stays = table.stays[row];
+            options[p].push_back({optionWin_[i][row] + stays * self.win, optionLose_[i][row] + stays * self.lose});
         }
     return options;
 }

@@ -20,18 +20,12 @@ namespace mMain {
 
 // A choice of fewer dice is taken only where it lowers the attacker's chance by more than this
 // share of it; otherwise, and where the choices tie, the defender throws its most dice. The
-// chance is compared where it is known best: the chance to win where it is at most a half, the
-// chance to lose where that is smaller. So rounding never decides a choice, and a choice that
-// changes the chance by less than a millionth of a millionth of it counts as none.
+// chance is compared where it is known best: in a state whose chance against the defender's
+// most dice is at most a half, the chance to win; in the others, the chance to lose (which
+// keeps its precision where the chance to win is close to 1). So rounding never decides a
+// choice, and a choice that changes the chance by less than a millionth of a millionth of it
+// counts as none.
 inline constexpr double kChoiceMargin = 1e-12;
-
-// Whether `fewer` (the chance with fewer dice) is better for the defender than `than`.
-inline bool BetterForDefender(Chance fewer, Chance than)
-{
-    if (than.win <= than.lose)
-        return fewer.win < than.win * (1 - kChoiceMargin);
-    return fewer.lose > than.lose * (1 + kChoiceMargin);
-}
 
 // Territory t's chance V_t(a, d) under best play, for a = stopAt + 1, stopAt + 2, ... one row
 // of every defender count at a time, each state's choices recorded in Play(). Against each
@@ -64,11 +58,12 @@ public:
 private:
     Chance Value(std::size_t territory, std::int32_t attacker, std::int32_t defender) const;
     Chance Boundary(std::size_t territory, std::int32_t attacker) const;
-    // Fills options_[k - 1][pattern] for k = 1..most: the chance of each choice without its
-    // throw repeating, and tables_[k - 1].
+    const LossTable& Table(std::int32_t size, std::int32_t k);
+    // Fills tables_[k - 1] and the chance of each choice against each row of its table, without
+    // the throw repeating, for k = 1..most.
     void Gather(std::size_t territory, std::int32_t defender, std::int32_t most, std::int32_t size);
-    // The chance of the choices in chosen_, the throw repeating until it costs someone.
     Chance Solve(const std::vector<double>& patternOdds) const;
+    void Take(std::size_t patterns, std::int32_t k, bool first, Chance self, bool onWin);
     Chance Choose(const std::vector<double>& patternOdds, std::int32_t most);
     void AdvanceTerritory(std::size_t territory);
 
@@ -82,11 +77,20 @@ private:
     std::vector<std::vector<Chance>> series_;            // [territory][armies - stopAt - 1]: V_t(a, D_t)
     ChoiceOutcomes outcomes_;
     std::shared_ptr<DefenderPlay> play_;
-    // Scratch of one state.
+    std::vector<const LossTable*> tableOf_;  // [(size - 1) * most dice + k - 1]
+    // Scratch of one state: by k - 1 and row, each choice's chance; by split, the successors';
+    // by pattern, the choice made and its chance, stays and changes.
     std::vector<const LossTable*> tables_;
-    std::vector<std::vector<Chance>> options_;
-    std::vector<Chance> next_;
+    std::vector<std::vector<double>> optionWin_;
+    std::vector<std::vector<double>> optionLose_;
+    std::vector<double> nextWin_;
+    std::vector<double> nextLose_;
     std::vector<std::uint8_t> chosen_;
+    std::vector<std::uint8_t> before_;
+    std::vector<double> bestWin_;
+    std::vector<double> bestLose_;
+    std::vector<double> bestStays_;
+    std::vector<double> bestChanges_;
     std::vector<std::uint32_t> ids_;
 };
 

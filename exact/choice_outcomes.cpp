@@ -107,6 +107,7 @@ const LossTable& ChoiceOutcomes::Losses(std::int32_t size, std::int32_t k)
         return found->second;
     const AttackPatterns& patterns = PatternsOf(size);
     const std::int32_t pairs = std::min(size, k);
+    const AttackPatterns& rows = PatternsOf(pairs);
     const auto places = static_cast<std::size_t>(pairs) + 1;
     const TieLoss tie = TieLossOf(dice_);
     const std::int32_t attackAll = dice_.attackerBonus == DieBonus::All ? 1 : 0;
@@ -121,9 +122,11 @@ const LossTable& ChoiceOutcomes::Losses(std::int32_t size, std::int32_t k)
             if (i + j > 0 && (tie == TieLoss::Nobody || i + j == pairs))
                 table.splits.emplace_back(i, j);
     const std::size_t splitCount = table.splits.size();
-    table.odds.assign(static_cast<std::size_t>(patterns.Count()) * splitCount, 0.0);
-    table.stays.assign(static_cast<std::size_t>(patterns.Count()), 0.0);
-    table.changes.assign(static_cast<std::size_t>(patterns.Count()), 0.0);
+    table.odds.assign(static_cast<std::size_t>(rows.Count()) * splitCount, 0.0);
+    table.stays.assign(static_cast<std::size_t>(rows.Count()), 0.0);
+    table.changes.assign(static_cast<std::size_t>(rows.Count()), 0.0);
+    for (std::int32_t p = 0; p < patterns.Count(); ++p)
+        table.rowOf.push_back(rows.IndexOf(patterns.Dice(p).data()));
 
     // The chance of each (places filled, attacker lost, defender lost) so far.
     const auto cell = [places](std::int32_t x, std::int32_t i, std::int32_t j) {
@@ -138,8 +141,8 @@ const LossTable& ChoiceOutcomes::Losses(std::int32_t size, std::int32_t k)
         for (std::int32_t x = 0; x < pairs; ++x)
             laws[static_cast<std::size_t>(face) * places + static_cast<std::size_t>(x)] =
                 CountsAtFace(k - x, face, pairs - x);
-    for (std::int32_t p = 0; p < patterns.Count(); ++p) {
-        const std::vector<std::int32_t> attack = patterns.Dice(p);
+    for (std::int32_t p = 0; p < rows.Count(); ++p) {
+        const std::vector<std::int32_t> attack = rows.Dice(p);
         std::vector<long double> ends(places * places, 0.0L);
         std::fill(from.begin(), from.end(), 0.0L);
         from[cell(0, 0, 0)] = 1;

@@ -13,17 +13,21 @@
 
 namespace mMain {
 
-// What k defender dice cost against each pattern of `size` attacker dice: splits[s] = (attacker
-// lost, defender lost), every split of the pairs but (0, 0); odds[p * splits.size() + s] the
-// chance of split s against pattern p; stays[p] the chance that the throw costs nobody (ties to
-// nobody only), and changes[p] the chance that it costs someone, summed on its own so that it
-// keeps its precision where stays[p] is close to 1.
+// What k defender dice cost against each pattern of `size` attacker dice. Only the attacker's
+// `pairs` highest dice meet a defender's, so patterns that share them share a row: rowOf[p], the
+// pattern of those dice (of `pairs` dice). splits[s] = (attacker lost, defender lost), every split
+// of the pairs but (0, 0); odds[r * splits.size() + s] the chance of split s in row r; stays[r] the
+// chance that the throw costs nobody (ties to nobody only), and changes[r] the chance that it
+// costs someone, summed on its own so that it keeps its precision where stays[r] is close to 1.
 struct LossTable {
     std::int32_t pairs = 0;
+    std::vector<std::int32_t> rowOf;
     std::vector<std::pair<std::int32_t, std::int32_t>> splits;
     std::vector<double> odds;
     std::vector<double> stays;
     std::vector<double> changes;
+
+    std::size_t Rows() const { return stays.size(); }
 };
 
 class ChoiceOutcomes {
