@@ -18,7 +18,7 @@ constexpr int kMostRounds = 64;
 BestDefence::BestDefence(const RunSettings& dice, std::vector<std::int32_t> defenders, std::int32_t leave,
                          std::int32_t stopAt)
     : dice_(dice), defenders_(std::move(defenders)), leave_(leave), stopAt_(stopAt), armies_(stopAt),
-      outcomes_(dice), play_(std::make_shared<DefenderPlay>(dice, defenders_, stopAt))
+      outcomes_(dice), play_(std::make_shared<DefenderPlay>(dice, defenders_, leave, stopAt))
 {
     depth_ = std::min(dice.lngAttackerDice, dice.lngDefenderDice) + 1;
     rows_.resize(defenders_.size());

@@ -31,8 +31,9 @@ void CheckBestPlay(const ChainSettings& settings)
                                     " patterns: fewer faces or dice");
 }
 
-DefenderPlay::DefenderPlay(const RunSettings& dice, std::vector<std::int32_t> defenders, std::int32_t stopAt)
-    : dice_(dice), defenders_(std::move(defenders)), stopAt_(stopAt), territories_(defenders_.size())
+DefenderPlay::DefenderPlay(const RunSettings& dice, std::vector<std::int32_t> defenders, std::int32_t leave,
+                           std::int32_t stopAt)
+    : dice_(dice), defenders_(std::move(defenders)), leave_(leave), stopAt_(stopAt), territories_(defenders_.size())
 {
     const std::int32_t sizes = std::min(dice.lngAttackerDice, dice.lngDefenderDice);
     patterns_.resize(static_cast<std::size_t>(sizes));
@@ -46,6 +47,19 @@ std::int32_t DefenderPlay::Armies() const
     for (const Territory& t : territories_)
         rows = std::min(rows, t.rowStart.size() - 1);
     return stopAt_ + static_cast<std::int32_t>(rows);
+}
+
+bool DefenderPlay::Covers(const ChainSettings& settings) const
+{
+    const RunSettings& d = settings.dice;
+    const bool sameDice = d.lngAttackerDice == dice_.lngAttackerDice && d.lngDefenderDice == dice_.lngDefenderDice &&
+                          d.blnDefAdvantage == dice_.blnDefAdvantage && d.attackerFaces == dice_.attackerFaces &&
+                          d.defenderFaces == dice_.defenderFaces && d.attackerBonus == dice_.attackerBonus &&
+                          d.defenderBonus == dice_.defenderBonus;
+    const bool sameChain = defenders_.size() == 1 ? settings.defenderArmies.size() == 1 &&
+                                                        settings.defenderArmies.front() <= defenders_.front()
+                                                  : settings.defenderArmies == defenders_ && settings.leave == leave_;
+    return sameDice && sameChain && settings.stopAt == stopAt_ && settings.attackerArmies <= Armies();
 }
 
 const AttackPatterns& DefenderPlay::PatternsOf(std::int32_t attackerDice) const

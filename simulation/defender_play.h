@@ -40,14 +40,22 @@ void CheckBestPlay(const ChainSettings& settings);
 
 class DefenderPlay {
 public:
-    // For a battle (one territory) or chain of these dice and stop; no state tabled yet.
-    DefenderPlay(const RunSettings& dice, std::vector<std::int32_t> defenders, std::int32_t stopAt);
+    // For a battle (one territory) or chain of these dice, leave and stop; no state tabled yet.
+    DefenderPlay(const RunSettings& dice, std::vector<std::int32_t> defenders, std::int32_t leave,
+                 std::int32_t stopAt);
 
     const RunSettings& Dice() const { return dice_; }
     const std::vector<std::int32_t>& Defenders() const { return defenders_; }
+    std::int32_t Leave() const { return leave_; }
     std::int32_t StopAt() const { return stopAt_; }
     // The attacker counts tabled in every territory: stopAt + 1 .. Armies().
     std::int32_t Armies() const;
+
+    // Whether the play holds every state of an attack through this chain, for its dice, leave and
+    // stop. A play for one territory holds every battle of as many defender armies or fewer (the
+    // choice in a state does not depend on where the battle started); for more territories, only
+    // attacks on the same chain.
+    bool Covers(const ChainSettings& settings) const;
 
     // The numbering of the patterns the defender sees when the attacker throws so many dice: of
     // min(attackerDice, the defender's most dice) dice.
@@ -99,6 +107,7 @@ private:
 
     RunSettings dice_;
     std::vector<std::int32_t> defenders_;
+    std::int32_t leave_;
     std::int32_t stopAt_;
     std::vector<Territory> territories_;
     std::vector<DefenceChoice> choices_;
