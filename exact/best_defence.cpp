@@ -1,6 +1,7 @@
 #include "best_defence.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "run_model.h"
@@ -241,6 +242,46 @@ std::shared_ptr<const DefenderPlay> PlanDefence(const ChainSettings& settings, c
     }
     work.Report(share.done + share.share);
     return defence.SharedPlay();
+}
+
+std::vector<DefenceOptions> OptionsOf(const ChainSettings& settings, const std::vector<DefenceState>& states,
+                                      const ExactWork& work)
+{
+    std::int32_t most = settings.stopAt + 1;
+    for (const DefenceState& s : states) {
+        if (s.territory >= settings.defenderArmies.size() || s.attacker <= settings.stopAt || s.defender < 1 ||
+            s.defender > settings.defenderArmies[s.territory])
+            throw std::invalid_argument("A state of the defender's card lies outside the battle");
+        most = std::max(most, s.attacker);
+    }
+    ChainSettings checked = settings;
+    checked.attackerArmies = most;
+    CheckBestPlay(checked);
+    // The states by attacker armies, each answered when its row is worked out.
+    std::vector<std::size_t> order(states.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t x, std::size_t y) { return states[x].attacker < states[y].attacker; });
+    std::vector<DefenceOptions> answers(states.size());
+    BestDefence defence(settings.dice, settings.defenderArmies, settings.leave, settings.stopAt);
+    auto next = order.begin();
+    while (next != order.end()) {
+        work.Check();
+        defence.Advance();
+        for (; next != order.end() && states[*next].attacker == defence.Armies(); ++next) {
+            const DefenceState& s = states[*next];
+            DefenceOptions& answer = answers[*next];
+            answer.state = s;
+            answer.attackerDice = std::min(settings.dice.lngAttackerDice, s.attacker);
+            answer.chances = defence.Options(s.territory, s.defender);
+            const DefenderPlay& play = defence.Play();
+            const DefenceChoice& choice = play.Choice(play.ChoiceAt(s.territory, s.attacker, s.defender));
+            answer.chosen = choice.dice;
+        }
+    }
+    work.Report(1);
+    return answers;
 }
 
 }  // namespace mMain

@@ -94,6 +94,33 @@ private:
     std::vector<std::uint32_t> ids_;
 };
 
+// One state of a battle or chain: territory t (from 0) with so many armies a side.
+struct DefenceState {
+    std::size_t territory = 0;
+    std::int32_t attacker = 0;
+    std::int32_t defender = 0;
+
+    bool operator==(const DefenceState&) const = default;
+};
+
+// What each number of the defender's dice does in one state under best play, against each
+// pattern of the attacker's highest dice (DefenderPlay::PatternsOf the attacker's dice there):
+// the attacker's chance to take every territory if the defender throws 1, 2, ... its most dice
+// this throw and plays best after ([pattern][dice - 1]), and the dice best play throws.
+struct DefenceOptions {
+    DefenceState state;
+    std::int32_t attackerDice = 0;
+    std::vector<std::vector<Chance>> chances;
+    std::vector<std::uint8_t> chosen;
+};
+
+// The options of each state asked for (in the order asked), all in one pass backward up to the
+// most attacker armies among them: a defender's card. Every state must lie within the chain
+// (attacker above the stop, defender 1..its territory's armies); throws std::invalid_argument
+// otherwise and beyond best play's limits, WorkStopped when asked to stop.
+std::vector<DefenceOptions> OptionsOf(const ChainSettings& settings, const std::vector<DefenceState>& states,
+                                      const ExactWork& work = {});
+
 // The defender's best play in every state of a battle or chain from every attacker count up to
 // settings.attackerArmies (the dice, the stop and, in a chain, the leave as set). Throws
 // std::invalid_argument beyond best play's limits (CheckBestPlay), WorkStopped when asked to stop.

@@ -119,6 +119,17 @@ public:
         return s.choice[static_cast<std::size_t>(at)];
     }
 
+    // The chance if the defender throws k dice against the attacker's throw in this state, and
+    // plays best after.
+    Number ChanceWith(int t, int attacker, int defender, const std::vector<int>& attackerThrow, int k)
+    {
+        const State& s = Solve(t, attacker, defender);
+        const auto& throws = Throws(std::min(a_.rules.attackerDice, attacker), a_.rules.attackerFaces);
+        const auto u = static_cast<std::size_t>(std::find(throws.begin(), throws.end(), attackerThrow) - throws.begin());
+        const auto i = static_cast<std::size_t>(k - 1);
+        return s.b[i][u] + s.c[i][u] * s.win;
+    }
+
     struct Outlook {
         std::map<EndKey, Number> ends;
         Number throws{};
@@ -131,6 +142,7 @@ private:
         Number win{};
         std::vector<int> choice;                    // by the attacker's throw
         std::map<std::pair<int, int>, Number> law;  // of one throw under the choices, (0, 0) included
+        std::vector<std::vector<Number>> b, c;      // [k - 1][attacker throw]: see Solve
     };
 
     const std::vector<std::vector<int>>& Throws(int n, int faces)
@@ -184,7 +196,9 @@ private:
         const auto attackerThrows = static_cast<fractions::Whole>(Throws(attackerDice, r.attackerFaces).size());
         // For each throw of the attacker and each k: the chance without the state itself (b) and
         // the chance that the throw costs nobody (c); the state's chance x is then b + c x.
-        std::vector<std::vector<Number>> b, c;
+        State s;
+        std::vector<std::vector<Number>>& b = s.b;
+        std::vector<std::vector<Number>>& c = s.c;
         for (int k = 1; k <= most; ++k) {
             const auto& counts = Counts(attackerDice, k);
             fractions::Whole defenderThrows = 1;
@@ -206,7 +220,6 @@ private:
             }
         }
         const std::size_t n = b.front().size();
-        State s;
         s.choice.assign(n, most);
         const Number one = Make(1, 1, Number{});
         const Number each = Make(1, attackerThrows, Number{});

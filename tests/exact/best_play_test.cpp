@@ -184,6 +184,35 @@ TEST(BestPlay, TheDefenderThrowsOneDieAgainstTheHighestDice)
     EXPECT_EQ(oneDieAgainst(10, 1).size(), 21U);
 }
 
+// The defender's card: in each state asked for, the chance with each number of dice against
+// each pattern, as the reference has it, and the dice best play throws.
+TEST(BestPlay, OptionsOfStatesMatchTheRecursion)
+{
+    const bestplay::Attack attack{Dice(3, 2, Ties::Defender), 20, {5, 3, 2}, 1, 0};
+    bestplay::Reference<long double> reference(attack);
+    const ChainSettings settings = ChainOf(attack);
+    const std::vector<mMain::DefenceState> states = {{0, 20, 5}, {1, 12, 3}, {0, 3, 2}, {2, 7, 1}, {0, 9, 4}};
+    const std::vector<mMain::DefenceOptions> options = mMain::OptionsOf(settings, states);
+    const auto play = mMain::PlanDefence(settings);
+    ASSERT_EQ(options.size(), states.size());
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        const mMain::DefenceState& s = states[i];
+        EXPECT_EQ(options[i].state, s);
+        const mMain::AttackPatterns& patterns = play->PatternsOf(options[i].attackerDice);
+        for (const std::vector<int>& thrown : bestplay::AllThrows(options[i].attackerDice, 6)) {
+            const auto p = static_cast<std::size_t>(patterns.IndexOf(thrown.data()));
+            const int t = static_cast<int>(s.territory);
+            ASSERT_EQ(options[i].chances[p].size(), static_cast<std::size_t>(std::min(2, s.defender)));
+            for (int k = 1; k <= std::min(2, s.defender); ++k)
+                EXPECT_NEAR(options[i].chances[p][static_cast<std::size_t>(k - 1)].win,
+                            bestplay::ToDouble(reference.ChanceWith(t, s.attacker, s.defender, thrown, k)), 1e-13);
+            EXPECT_EQ(options[i].chosen[p], reference.Choice(t, s.attacker, s.defender, thrown));
+            EXPECT_EQ(options[i].chosen[p], play->DiceAt(s.territory, s.attacker, s.defender, static_cast<int>(p)));
+        }
+    }
+    EXPECT_THROW(mMain::OptionsOf(settings, {{1, 20, 4}}), std::invalid_argument);  // 4 above the 3 there
+}
+
 TEST(BestPlay, RefusesBeyondItsLimits)
 {
     RunSettings dice{3, 2, true};
