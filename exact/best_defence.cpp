@@ -1,6 +1,7 @@
 #include "best_defence.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -28,6 +29,8 @@ BestDefence::BestDefence(const RunSettings& dice, std::vector<std::int32_t> defe
                         std::vector<Chance>(static_cast<std::size_t>(defenders_[t]) + 1));
     series_.resize(defenders_.size());
     tables_.resize(static_cast<std::size_t>(dice.lngDefenderDice));
+    below_.resize(static_cast<std::size_t>(depth_));
+    edge_.resize(static_cast<std::size_t>(depth_));
     tableOf_.assign(static_cast<std::size_t>(dice.lngDefenderDice * dice.lngDefenderDice), nullptr);
     optionWin_.resize(static_cast<std::size_t>(dice.lngDefenderDice));
     optionLose_.resize(static_cast<std::size_t>(dice.lngDefenderDice));
@@ -64,9 +67,20 @@ const LossTable& BestDefence::Table(std::int32_t size, std::int32_t k)
     return *tableOf_[at];
 }
 
-void BestDefence::Gather(std::size_t territory, std::int32_t defender, std::int32_t most, std::int32_t size)
+// The rows a throw from territory t's current row reaches, i armies lower: below_[i] (none at
+// the stop or under it) and edge_[i], the chance on taking the territory with them.
+void BestDefence::PrepareRows(std::size_t t)
 {
-    const std::int32_t a = armies_;
+    for (std::int32_t i = 0; i < depth_; ++i) {
+        const std::int32_t attacker = armies_ - i;
+        below_[static_cast<std::size_t>(i)] =
+            attacker > stopAt_ ? rows_[t][static_cast<std::size_t>(attacker % depth_)].data() : nullptr;
+        edge_[static_cast<std::size_t>(i)] = attacker >= 0 ? Boundary(t, attacker) : Chance{0, 1};
+    }
+}
+
+void BestDefence::Gather(std::int32_t defender, std::int32_t most, std::int32_t size)
+{
     for (std::int32_t k = 1; k <= most; ++k) {
         const LossTable& table = Table(size, k);
         const auto i = static_cast<std::size_t>(k - 1);
@@ -75,7 +89,11 @@ void BestDefence::Gather(std::size_t territory, std::int32_t defender, std::int3
         nextWin_.resize(splits);
         nextLose_.resize(splits);
         for (std::size_t s = 0; s < splits; ++s) {
-            const Chance next = Value(territory, a - table.splits[s].first, defender - table.splits[s].second);
+            const auto [i, j] = table.splits[s];
+            const std::int32_t left = defender - j;
+            const Chance* below = below_[static_cast<std::size_t>(i)];
+            const Chance next = left == 0 ? edge_[static_cast<std::size_t>(i)]
+                                          : below ? below[left] : Chance{0, 1};
             nextWin_[s] = next.win;
             nextLose_[s] = next.lose;
         }
@@ -96,84 +114,84 @@ void BestDefence::Gather(std::size_t territory, std::int32_t defender, std::int3
     }
 }
 
-// The chance of the choices made, with the throw thrown again until it costs someone: each
-// outcome's share of those that do.
-Chance BestDefence::Solve(const std::vector<double>& patternOdds) const
+// One pass over the patterns: against each, the most dice, or where `choose`, fewer where they do
+// better for the defender by the margin, tried from the most down, given the state's own chance
+// `self` where the throw repeats. The chance is compared on the side where it is known best for
+// the pattern (see kChoiceMargin). Returns the chance of the choices made, the throw thrown
+// again until it costs someone (each outcome's share of those that do); `changed` tells whether
+// any choice differs from the pass before.
+Chance BestDefence::Pass(const std::vector<double>& patternOdds, std::int32_t most, Chance self, bool choose,
+                         bool& changed)
 {
+    struct Option {
+        const std::int32_t* rowOf;
+        const double* win;
+        const double* lose;
+        const double* stays;
+        const double* changes;
+    };
+    std::array<Option, kMaxOutcomePairs> options{};
+    for (std::int32_t k = 1; k <= most; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        const LossTable& table = *tables_[i];
+        options[i] = {table.rowOf.data(), optionWin_[i].data(), optionLose_[i].data(), table.stays.data(),
+                      table.changes.data()};
+    }
+    const std::int32_t fewest = choose ? 1 : most;
     double win = 0;
     double lose = 0;
     double changes = 0;
+    changed = false;
     for (std::size_t p = 0; p < patternOdds.size(); ++p) {
-        win += patternOdds[p] * bestWin_[p];
-        lose += patternOdds[p] * bestLose_[p];
-        changes += patternOdds[p] * bestChanges_[p];
+        const Option& m = options[static_cast<std::size_t>(most - 1)];
+        std::size_t r = static_cast<std::size_t>(m.rowOf[p]);
+        double bestWin = m.win[r];
+        double bestLose = m.lose[r];
+        double bestChanges = m.changes[r];
+        double bestStays = m.stays[r];
+        std::int32_t best = most;
+        const bool onWin = bestWin + bestStays * self.win <= bestLose + bestStays * self.lose;
+        for (std::int32_t k = most - 1; k >= fewest; --k) {
+            const Option& o = options[static_cast<std::size_t>(k - 1)];
+            r = static_cast<std::size_t>(o.rowOf[p]);
+            const bool better =
+                onWin ? o.win[r] + o.stays[r] * self.win < (bestWin + bestStays * self.win) * (1 - kChoiceMargin)
+                      : o.lose[r] + o.stays[r] * self.lose > (bestLose + bestStays * self.lose) * (1 + kChoiceMargin);
+            if (better) {
+                bestWin = o.win[r];
+                bestLose = o.lose[r];
+                bestChanges = o.changes[r];
+                bestStays = o.stays[r];
+                best = k;
+            }
+        }
+        changed = changed || chosen_[p] != best;
+        chosen_[p] = static_cast<std::uint8_t>(best);
+        const double odds = patternOdds[p];
+        win += odds * bestWin;
+        lose += odds * bestLose;
+        changes += odds * bestChanges;
     }
     if (changes <= 0)
         return {0, 1};
     return {win / changes, lose / changes};
 }
 
-// Against each pattern, k dice in place of the choice so far where they do better for the
-// defender by the margin (or in any case, `first`), given the state's own chance `self` where
-// the throw repeats. The chance is compared on one side for the whole state (`onWin`, see
-// kChoiceMargin).
-void BestDefence::Take(std::size_t patterns, std::int32_t k, bool first, Chance self, bool onWin)
-{
-    const auto i = static_cast<std::size_t>(k - 1);
-    const LossTable& table = *tables_[i];
-    const std::int32_t* rowOf = table.rowOf.data();
-    const double* win = optionWin_[i].data();
-    const double* lose = optionLose_[i].data();
-    const double* stays = table.stays.data();
-    const double* changes = table.changes.data();
-    for (std::size_t p = 0; p < patterns; ++p) {
-        const auto r = static_cast<std::size_t>(rowOf[p]);
-        bool better = first;
-        if (!first) {
-            if (onWin)
-                better = win[r] + stays[r] * self.win < (bestWin_[p] + bestStays_[p] * self.win) * (1 - kChoiceMargin);
-            else
-                better = lose[r] + stays[r] * self.lose > (bestLose_[p] + bestStays_[p] * self.lose) * (1 + kChoiceMargin);
-        }
-        if (better) {
-            bestWin_[p] = win[r];
-            bestLose_[p] = lose[r];
-            bestStays_[p] = stays[r];
-            bestChanges_[p] = changes[r];
-            chosen_[p] = static_cast<std::uint8_t>(k);
-        }
-    }
-}
-
-// The most dice first: their chance says on which side chances are compared. Then fewer dice,
-// from the most down, against each pattern. Where no throw repeats, the choices are made once.
-// Where one can, the chance of the choices is solved for and the choices made again at that
-// chance until they stay.
+// Where no throw repeats, the choices are made in one pass. Where one can, the chance of the
+// most dice comes first; then the choices are made at the chance so far, and the chance of
+// those choices solved for, until the choices stay (each round lowers the chance).
 Chance BestDefence::Choose(const std::vector<double>& patternOdds, std::int32_t most)
 {
-    const std::size_t patterns = patternOdds.size();
-    for (auto* v : {&bestWin_, &bestLose_, &bestStays_, &bestChanges_})
-        v->resize(patterns);
-    chosen_.resize(patterns);
-    Take(patterns, most, true, {0, 0}, true);
-    Chance self = Solve(patternOdds);
-    if (most == 1)
-        return self;
-    const bool onWin = self.win <= self.lose;
-    if (!outcomes_.CanRepeat()) {
-        for (std::int32_t k = most - 1; k >= 1; --k)
-            Take(patterns, k, false, {0, 0}, onWin);
-        return Solve(patternOdds);
-    }
+    chosen_.resize(patternOdds.size());
+    bool changed = false;
+    if (most == 1 || !outcomes_.CanRepeat())
+        return Pass(patternOdds, most, {0, 0}, most > 1, changed);
+    Chance self = Pass(patternOdds, most, {0, 0}, false, changed);
     for (int round = 0; round < kMostRounds; ++round) {
-        before_ = chosen_;
-        if (round > 0)
-            Take(patterns, most, true, self, onWin);
-        for (std::int32_t k = most - 1; k >= 1; --k)
-            Take(patterns, k, false, self, onWin);
-        if (chosen_ == before_)
-            break;
-        self = Solve(patternOdds);
+        const Chance next = Pass(patternOdds, most, self, true, changed);
+        if (!changed)
+            return next;  // the choices at the chance of these very choices
+        self = next;
     }
     return self;
 }
@@ -185,12 +203,13 @@ void BestDefence::AdvanceTerritory(std::size_t t)
     const std::int32_t size = std::min(attackerDice, dice_.lngDefenderDice);
     const std::vector<double>& patternOdds = outcomes_.PatternOdds(attackerDice);
     std::vector<Chance>& row = rows_[t][static_cast<std::size_t>(a % depth_)];
+    PrepareRows(t);
     ids_.clear();
     DefenceChoice last;
     std::uint32_t lastId = 0;
     for (std::int32_t d = 1; d <= defenders_[t]; ++d) {
         const std::int32_t most = std::min(dice_.lngDefenderDice, d);
-        Gather(t, d, most, size);
+        Gather(d, most, size);
         row[static_cast<std::size_t>(d)] = Choose(patternOdds, most);
         // Neighbouring states mostly choose alike: compared with the last before looked up.
         if (ids_.empty() || last.mostDice != most || last.dice != chosen_) {
@@ -216,7 +235,8 @@ std::vector<std::vector<Chance>> BestDefence::Options(std::size_t territory, std
     const std::int32_t size = std::min(attackerDice, dice_.lngDefenderDice);
     const std::int32_t most = std::min(dice_.lngDefenderDice, defender);
     const Chance self = At(territory, defender);
-    Gather(territory, defender, most, size);
+    PrepareRows(territory);
+    Gather(defender, most, size);
     std::vector<std::vector<Chance>> options(tables_.front()->rowOf.size());
     for (std::size_t p = 0; p < options.size(); ++p)
         for (std::int32_t k = 1; k <= most; ++k) {

@@ -20,11 +20,11 @@ namespace mMain {
 
 // A choice of fewer dice is taken only where it lowers the attacker's chance by more than this
 // share of it; otherwise, and where the choices tie, the defender throws its most dice. The
-// chance is compared where it is known best: in a state whose chance against the defender's
-// most dice is at most a half, the chance to win; in the others, the chance to lose (which
-// keeps its precision where the chance to win is close to 1). So rounding never decides a
-// choice, and a choice that changes the chance by less than a millionth of a millionth of it
-// counts as none.
+// chance is compared where it is known best: against a pattern where the chance with the
+// defender's most dice is at most a half, the chance to win; against the others, the chance to
+// lose (which keeps its precision where the chance to win is close to 1). So rounding never
+// decides a choice, and a choice that changes the chance by less than a millionth of a
+// millionth of it counts as none.
 inline constexpr double kChoiceMargin = 1e-12;
 
 // Territory t's chance V_t(a, d) under best play, for a = stopAt + 1, stopAt + 2, ... one row
@@ -59,11 +59,11 @@ private:
     Chance Value(std::size_t territory, std::int32_t attacker, std::int32_t defender) const;
     Chance Boundary(std::size_t territory, std::int32_t attacker) const;
     const LossTable& Table(std::int32_t size, std::int32_t k);
+    void PrepareRows(std::size_t territory);
     // Fills tables_[k - 1] and the chance of each choice against each row of its table, without
-    // the throw repeating, for k = 1..most.
-    void Gather(std::size_t territory, std::int32_t defender, std::int32_t most, std::int32_t size);
-    Chance Solve(const std::vector<double>& patternOdds) const;
-    void Take(std::size_t patterns, std::int32_t k, bool first, Chance self, bool onWin);
+    // the throw repeating, for k = 1..most (PrepareRows first).
+    void Gather(std::int32_t defender, std::int32_t most, std::int32_t size);
+    Chance Pass(const std::vector<double>& patternOdds, std::int32_t most, Chance self, bool choose, bool& changed);
     Chance Choose(const std::vector<double>& patternOdds, std::int32_t most);
     void AdvanceTerritory(std::size_t territory);
 
@@ -79,18 +79,15 @@ private:
     std::shared_ptr<DefenderPlay> play_;
     std::vector<const LossTable*> tableOf_;  // [(size - 1) * most dice + k - 1]
     // Scratch of one state: by k - 1 and row, each choice's chance; by split, the successors';
-    // by pattern, the choice made and its chance, stays and changes.
+    // by pattern, the choice made.
     std::vector<const LossTable*> tables_;
+    std::vector<const Chance*> below_;
+    std::vector<Chance> edge_;
     std::vector<std::vector<double>> optionWin_;
     std::vector<std::vector<double>> optionLose_;
     std::vector<double> nextWin_;
     std::vector<double> nextLose_;
     std::vector<std::uint8_t> chosen_;
-    std::vector<std::uint8_t> before_;
-    std::vector<double> bestWin_;
-    std::vector<double> bestLose_;
-    std::vector<double> bestStays_;
-    std::vector<double> bestChanges_;
     std::vector<std::uint32_t> ids_;
 };
 
