@@ -32,7 +32,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     }
     if (!parser.positionalArguments().isEmpty()) {
         result.text = Error(CliText::tr("unexpected argument \"%1\"; %2 takes options only (%2 --help lists them).")
-                                .arg(parser.positionalArguments().first(), ProgramName()));
+                                .arg(Shortened(parser.positionalArguments().first()), ProgramName()));
         return result;
     }
     for (const QCommandLineOption& option : o.All()) {

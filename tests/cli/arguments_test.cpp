@@ -247,6 +247,25 @@ private slots:
             << QStringList{"--window", "-a", "3", "-d", "2", "--defender-faces", "101"} << "--defender-faces" << faces;
         QTest::newRow("a bonus without a value")
             << QStringList{"-a", "3", "-d", "2", "--attacker-bonus"} << "--attacker-bonus" << bonus;
+        // A value too long to read back in one line is quoted by its start, as a long list is.
+        const QString nines(100000, QLatin1Char('9'));
+        const QString start = QLatin1Char('"') + QString(37, QLatin1Char('9')) + QLatin1String("...\"");
+        QTest::newRow("100000 digits of defender armies")
+            << QStringList{"-a", "3", "-d", "2", "-A", "5", "-D", nines} << start << armies;
+        QTest::newRow("100000 digits of attacker armies")
+            << QStringList{"-a", "3", "-d", "2", "-A", nines, "-D", "5"} << start << armies;
+        QTest::newRow("100000 digits of dice") << QStringList{"-a", nines, "-d", "2"} << start << dice;
+        QTest::newRow("100000 digits of throws") << QStringList{"-a", "3", "-d", "2", "-n", nines} << start << iterations;
+        QTest::newRow("100000 digits of a stop")
+            << QStringList{"-a", "3", "-d", "2", "-A", "5", "-D", "4", "--stop-at", nines} << start << "--stop-at";
+        QTest::newRow("100000 digits of dice with armies")
+            << QStringList{"-a", "1-" + nines, "-d", "2", "-A", "5", "-D", "4"} << "\"1-999" << dice;
+        QTest::newRow("an unknown option of 100000 letters")
+            << QStringList{"--" + QString(100000, QLatin1Char('x')), "-a", "3", "-d", "2"}
+            << QString(37, QLatin1Char('x')) + QLatin1String("...") << "";
+        QTest::newRow("an extra argument of 100000 digits") << QStringList{"-a", "3", "-d", "2", nines} << start << "";
+        QTest::newRow("100000 digits of a goal")
+            << QStringList{"-a", "3", "-d", "2", "-D", "4", "--goal", "0." + nines} << "\"0.999" << "--goal";
     }
 
     void badArgumentsGetOneClearLine()
@@ -263,6 +282,8 @@ private slots:
         QVERIFY2(error.startsWith(QLatin1String("velmoran: ")), qPrintable(error));
         QVERIFY2(error.contains(names), qPrintable(error));
         QVERIFY2(error.contains(accepts), qPrintable(error));
+        // Readable at a glance, whatever was typed.
+        QVERIFY2(error.size() <= 320, qPrintable(error.left(400)));
     }
 
     void unwritableOutputFailsWithAMessage_data()
