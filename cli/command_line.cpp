@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <variant>
 
@@ -173,9 +174,16 @@ QString CannotDraw(const QString& file, const QString& reason)
 }
 
 // The answers of --goal alone: a table's rows, or that even the most armies fall short.
+// A picture waits for a FIFO's reader only while no signal asks the program to end.
+std::function<bool()> Stopped(const Interruption& interruption)
+{
+    return [&interruption] { return interruption.Requested(); };
+}
+
 template <typename Write>
 int PrintGoals(const BatchRequest& request, std::uint64_t seed, const std::vector<GoalRecord>& rows,
-               PictureSink* pictures, const Write& write, const std::optional<int>& ended)
+               PictureSink* pictures, const Write& write, const std::optional<int>& ended,
+               const Interruption& interruption)
 {
     const Printer printer(request, seed);
     write(printer.GoalHead());
@@ -187,12 +195,12 @@ int PrintGoals(const BatchRequest& request, std::uint64_t seed, const std::vecto
         pictures->Begin(request, seed);
         for (const GoalRecord& row : rows)
             pictures->Add(SweepRecord{row});
-        if (const auto problem = pictures->Draw(*request.plot, false)) {
+        if (const auto problem = pictures->Draw(*request.plot, false, Stopped(interruption))) {
             ToStandardError(CannotDraw(*request.plot, *problem));
             return kExitFailure;
         }
     }
-    return kExitDone;
+    return interruption.Requested() ? interruption.ExitCode() : kExitDone;
 }
 
 int RunBatch(const BatchRequest& given, PictureSink* pictures)
@@ -265,7 +273,7 @@ int RunBatch(const BatchRequest& given, PictureSink* pictures)
             return kExitBadArguments;
         }
         if (given.GoalTable() || !search.rows.front().goal->armies)
-            return PrintGoals(given, seed, search.rows, pictures, write, ended);
+            return PrintGoals(given, seed, search.rows, pictures, write, ended, interruption);
         goal = search.rows.front().goal;
         request.attackerArmies = DiceRange{*goal->armies, *goal->armies};
     }
@@ -311,7 +319,7 @@ int RunBatch(const BatchRequest& given, PictureSink* pictures)
     }
     if (request.plot) {
         const bool partial = interruption.Requested() || drawn < request.Battles() || anyPartial;
-        if (const auto problem = pictures->Draw(*request.plot, partial)) {
+        if (const auto problem = pictures->Draw(*request.plot, partial, Stopped(interruption))) {
             ToStandardError(CannotDraw(*request.plot, *problem));
             return kExitFailure;
         }
