@@ -32,7 +32,8 @@ public:
     {
         // A battle alone stopped before it was done is drawn as a sweep of one, with nothing in it.
         alone_ = request.Battles() == 1;
-        if (request.goal && request.GoalTable())
+        // The goal's rows come before its armies are known; the battles with them come after.
+        if (request.goal && !request.attackerArmies)
             picture_ = GoalTablePicture(request);
         else if (request.WholeBattles())
             picture_ = WholeBattleSweepPicture(request, seed);
@@ -44,9 +45,6 @@ public:
     void Add(const cli::SweepRecord& record) override
     {
         if (const auto* row = std::get_if<cli::GoalRecord>(&record)) {
-            // A goal that even the most armies miss is drawn as a table of its one row.
-            if (!std::holds_alternative<plots::GoalTable>(picture_))
-                picture_ = GoalTablePicture(request_);
             AddToPicture(std::get<plots::GoalTable>(picture_), *row);
         } else if (alone_)
             picture_ = record;
@@ -70,6 +68,7 @@ public:
                     return plots::WritePicture(
                         file, [&](QPainter& p) { plots::PaintWholeBattleSweep(p, picture); }, stopped);
                 } else if constexpr (std::is_same_v<Picture, plots::GoalTable>) {
+                    picture.partial = partial;
                     return plots::WritePicture(
                         file, [&](QPainter& p) { plots::PaintGoalTable(p, picture); }, stopped);
                 } else {

@@ -8,9 +8,9 @@
 #include <QDir>
 #include <QLibrary>
 
-#include "batch_request.h"
-#include "front_end_choice.h"
 #include "frm_intro.h"
+#include "front_end_choice.h"
+#include "parsed_command_line.h"
 #include "program_info.h"
 #include "translations.h"
 #include "whole_battle_front_end.h"

@@ -4,8 +4,6 @@
 
 #include <QStringList>
 
-#include "machine_formats.h"
-
 namespace velmoran::cli {
 
 using namespace format;
@@ -94,6 +92,11 @@ std::optional<QString> Armies(G r)
 {
     return r.goal && r.goal->armies ? std::optional{Whole(std::int64_t{*r.goal->armies})} : std::nullopt;
 }
+// How far a search stopped early came; nothing for an answer.
+std::optional<QString> ArmiesTried(G r)
+{
+    return r.partial ? std::optional{Whole(std::int64_t{r.armiesTried})} : std::nullopt;
+}
 struct GoalCsvColumn {
     const char* name;
     std::optional<QString> (*value)(G);
@@ -112,6 +115,8 @@ const GoalCsvColumn kGoalCsvColumns[] = {
     {"defender_faces", [](G r) -> std::optional<QString> { return Whole(std::int64_t{r.dice.defenderFaces}); }},
     {"attacker_bonus", [](G r) -> std::optional<QString> { return BonusName(r.dice.attackerBonus); }},
     {"defender_bonus", [](G r) -> std::optional<QString> { return BonusName(r.dice.defenderBonus); }},
+    {"partial", [](G r) -> std::optional<QString> { return Bool(r.partial); }},
+    {"armies_tried", ArmiesTried},
 };
 
 template <typename Columns>
@@ -195,6 +200,7 @@ QString JsonLine(const GoalRecord& r)
     object.Add("attacker_wins", JsonShare(std::nullopt, std::nullopt, r.goal ? std::optional{r.goal->chance} : std::nullopt));
     if (r.goal)
         AddGoal(object, *r.goal);
+    object.Add("partial", Bool(r.partial)).Add("armies_tried", JsonNumber(ArmiesTried(r)));
     return object.Text() + QLatin1Char('\n');
 }
 

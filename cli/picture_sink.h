@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "batch_request.h"
-#include "battle_sweep.h"
+#include "sweep_record.h"
 
 namespace velmoran::cli {
 
