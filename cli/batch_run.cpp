@@ -37,20 +37,18 @@ std::unique_ptr<RecordWriter> WriterFor(const BatchRequest& request, std::uint64
     return std::make_unique<JsonRecords>();
 }
 
-// The battles (with --goal, with the armies it found), printed and drawn as each is done.
-int RunBattles(const BatchRequest& request, std::uint64_t seed, const std::optional<GoalFigures>& goal,
-               RunOutput& output, PictureSink* pictures, const Interruption& interruption)
-{
-    if (request.plot)
-        pictures->Begin(request, seed);
-    const std::unique_ptr<RecordWriter> writer = WriterFor(request, seed);
-    if (goal)
-        output.Write(writer->GoalLine(*goal));
-    BattleSweep sweep(request, seed);
-    output.Write(writer->Head());
-    // The picture keeps what it shows of each battle as it comes; here only whether all came whole.
-    std::int64_t drawn = 0;
+// The picture keeps what it shows of each battle as it comes; the run only whether all came whole.
+struct Drawn {
+    std::int64_t battles = 0;
     bool anyPartial = false;
+};
+
+// Each battle printed and drawn as soon as it is out, in order, until the last or a signal.
+Drawn TakeBattles(BattleSweep& sweep, const BatchRequest& request, const std::optional<GoalFigures>& goal,
+                  const RecordWriter& writer, RunOutput& output, PictureSink* pictures,
+                  const Interruption& interruption)
+{
+    Drawn drawn;
     while (!output.Ended()) {
         if (interruption.Requested())
             sweep.Stop();
@@ -64,11 +62,12 @@ int RunBattles(const BatchRequest& request, std::uint64_t seed, const std::optio
                     if constexpr (requires { r.goal = goal; })
                         r.goal = goal;
                 }, record);
-            output.Add(writer->Battle(record));
+            output.Add(writer.Battle(record));
             if (request.plot) {
                 pictures->Add(record);
-                ++drawn;
-                anyPartial = anyPartial || std::visit([](const auto& battle) { return battle.partial; }, record);
+                ++drawn.battles;
+                drawn.anyPartial =
+                    drawn.anyPartial || std::visit([](const auto& battle) { return battle.partial; }, record);
             }
         }
         output.Flush();
@@ -78,13 +77,28 @@ int RunBattles(const BatchRequest& request, std::uint64_t seed, const std::optio
     }
     sweep.Stop();
     output.ClearProgress();
+    return drawn;
+}
+
+// The battles (with --goal, with the armies it found), printed and drawn as each is done.
+int RunBattles(const BatchRequest& request, std::uint64_t seed, const std::optional<GoalFigures>& goal,
+               RunOutput& output, PictureSink* pictures, const Interruption& interruption)
+{
+    if (request.plot)
+        pictures->Begin(request, seed);
+    const std::unique_ptr<RecordWriter> writer = WriterFor(request, seed);
+    if (goal)
+        output.Write(writer->GoalLine(*goal));
+    BattleSweep sweep(request, seed);
+    output.Write(writer->Head());
+    const Drawn drawn = TakeBattles(sweep, request, goal, *writer, output, pictures, interruption);
     if (output.Ended())
         return *output.Ended();
     if (const auto failure = sweep.Failure()) {
         ToStandardError(CliText::tr("velmoran: the run failed: %1").arg(QString::fromStdString(*failure)));
         return kExitFailure;
     }
-    const bool partial = interruption.Requested() || drawn < request.Battles() || anyPartial;
+    const bool partial = interruption.Requested() || drawn.battles < request.Battles() || drawn.anyPartial;
     if (const auto failed = DrawPicture(request, pictures, partial, interruption))
         return *failed;
     return interruption.Requested() ? interruption.ExitCode() : kExitDone;

@@ -54,6 +54,40 @@ private:
     PictureSink* pictures_;
 };
 
+// What the search answered: a table's rows went out as they came; one goal's row is kept.
+struct Answered {
+    std::vector<GoalRecord> kept;
+    bool beyondPairs = false;  // a row without exact figures: none is printed after it
+};
+
+Answered TakeRows(GoalSearch& search, bool table, GoalRows& rows, RunOutput& output, const Interruption& interruption)
+{
+    Answered answered;
+    while (!output.Ended() && !answered.beyondPairs) {
+        if (interruption.Requested())
+            search.Stop();
+        GoalSearch::Next next = search.WaitForNext(std::chrono::milliseconds(50));
+        if (!next.rows.empty())
+            output.ClearProgress();
+        for (const GoalRecord& row : next.rows) {
+            answered.beyondPairs = !row.goal;
+            if (answered.beyondPairs)
+                break;
+            if (table)
+                rows.Add(row);
+            else
+                answered.kept.push_back(row);
+        }
+        output.Flush();
+        if (next.finished)
+            break;
+        output.ShowProgress(search.ShareDone(), 0, 1);
+    }
+    search.Stop();
+    output.ClearProgress();
+    return answered;
+}
+
 }  // namespace
 
 GoalOutcome RunGoal(const BatchRequest& request, std::uint64_t seed, const RecordWriter& writer, RunOutput& output,
@@ -64,37 +98,14 @@ GoalOutcome RunGoal(const BatchRequest& request, std::uint64_t seed, const Recor
     if (table)
         rows.Begin();
     GoalSearch search(request);
-    std::vector<GoalRecord> answers;  // of one goal: its one row
-    bool beyondPairs = false;
-    while (!output.Ended() && !beyondPairs) {
-        if (interruption.Requested())
-            search.Stop();
-        GoalSearch::Next next = search.WaitForNext(std::chrono::milliseconds(50));
-        if (!next.rows.empty())
-            output.ClearProgress();
-        for (const GoalRecord& row : next.rows) {
-            beyondPairs = beyondPairs || !row.goal;
-            if (beyondPairs)
-                break;
-            if (table)
-                rows.Add(row);
-            else
-                answers.push_back(row);
-        }
-        output.Flush();
-        if (next.finished)
-            break;
-        output.ShowProgress(search.ShareDone(), 0, 1);
-    }
-    search.Stop();
-    output.ClearProgress();
+    const Answered answered = TakeRows(search, table, rows, output, interruption);
     if (output.Ended())
         return {output.Ended(), std::nullopt};
     if (const auto failure = search.Failure()) {
         ToStandardError(CliText::tr("velmoran: the run failed: %1").arg(QString::fromStdString(*failure)));
         return {kExitFailure, std::nullopt};
     }
-    if (beyondPairs) {
+    if (answered.beyondPairs) {
         ToStandardError(CliText::tr("velmoran: --goal needs exact figures, which need at most %1 pairs of dice "
                                     "in a throw.")
                             .arg(mMain::kMaxOutcomePairs));
@@ -109,7 +120,7 @@ GoalOutcome RunGoal(const BatchRequest& request, std::uint64_t seed, const Recor
     }
     if (table)
         return {rows.End(false, interruption), std::nullopt};
-    const GoalRecord& answer = answers.front();
+    const GoalRecord& answer = answered.kept.front();
     if (answer.goal->armies)
         return {std::nullopt, answer.goal};
     // Even the most armies fall short: the answer is a row of its own.
