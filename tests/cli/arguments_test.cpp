@@ -1,6 +1,15 @@
 // What the program answers to its arguments: help, version, the choice between the windows
 // and the command line, and a clear one-line error for every kind of bad argument list.
 
+#include <csignal>
+
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
 #include "cli_test_support.h"
 #include "front_end_choice.h"
 #include "program_identity.h"
@@ -299,13 +308,20 @@ private slots:
 
     void unwritableOutputFailsWithAMessage()
     {
-        // Output to a full disk, as /dev/full stands in for one.
-        const QString full = QStringLiteral("/dev/full");
-        if (!QFile::exists(full))
-            QSKIP("this system has no /dev/full");
+        // Output into a file the system lets the program make no byte of (as a full disk would),
+        // a file of the test's own: no node of the machine is written to.
+#ifndef Q_OS_UNIX
+        QSKIP("the file size limit is a Unix one");
+#else
         QFETCH(QStringList, arguments);
+        QTemporaryDir dir;
         QProcess process;
-        process.setStandardOutputFile(full);
+        process.setStandardOutputFile(dir.filePath(QStringLiteral("out")));
+        process.setChildProcessModifier([] {
+            const rlimit none{0, 0};
+            ::setrlimit(RLIMIT_FSIZE, &none);
+            ::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead
+        });
         Start(process, arguments);
         QVERIFY(process.waitForFinished(kFinishWithin));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
@@ -314,6 +330,7 @@ private slots:
         QVERIFY2(error.startsWith(QLatin1String("velmoran: cannot write the output: ")) &&
                      error.count(QLatin1Char('\n')) == 1,
                  qPrintable(error));
+#endif
     }
 };
 
