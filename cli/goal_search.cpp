@@ -4,8 +4,9 @@ namespace velmoran::cli {
 
 namespace {
 
-// The most rows handed out at once, so that the bar and Ctrl+C are seen to between.
-constexpr std::size_t kMostTaken = 512;
+// The most rows handed out at once, so that the bar and Ctrl+C are seen to between (a row is
+// written in a microsecond or two).
+constexpr std::size_t kMostTaken = 16384;
 
 }  // namespace
 
@@ -26,9 +27,9 @@ void GoalSearch::Work()
 {
     const mMain::ExactWork work{&stop_, &done_};
     const auto answer = [this](std::int32_t defenders, const std::optional<mMain::GoalAnswer>& found) {
+        // Taken a few times a second, many at once: a table may answer a thousand rows in a blink.
         std::lock_guard lock(mutex_);
         answered_.emplace(defenders, found);
-        changed_.notify_all();
     };
     std::optional<std::string> failure;
     bool stopped = false;
@@ -69,7 +70,7 @@ GoalRecord GoalSearch::Row(std::int32_t defenders, const std::optional<mMain::Go
 GoalSearch::Next GoalSearch::WaitForNext(std::chrono::milliseconds timeout)
 {
     std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, timeout, [this] { return answered_.contains(nextOut_) || finished_; });
+    changed_.wait_for(lock, timeout, [this] { return finished_; });
     Next next;
     for (auto first = answered_.begin();
          first != answered_.end() && first->first == nextOut_ && next.rows.size() < kMostTaken;

@@ -34,7 +34,7 @@ public:
         std::vector<GoalRecord> rows;  // the next rows in order that are answered
         bool finished = false;         // nothing more will come
     };
-    // Waits at most the timeout for the next row in order; takes it with those answered after it.
+    // Waits the timeout, or until the work ends; takes the rows answered since, in order.
     Next WaitForNext(std::chrono::milliseconds timeout);
 
     // The work ends at its next look (a few hundredths of a second).
