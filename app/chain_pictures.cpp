@@ -61,6 +61,8 @@ void AddToPicture(plots::GoalTable& picture, const cli::GoalRecord& row)
         mark.armies = row.goal->armies;
         mark.chance = row.goal->chance;
     }
+    if (row.partial)
+        mark.triedUpTo = row.armiesTried;
     picture.marks.push_back(mark);
 }
 

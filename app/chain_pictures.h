@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "batch_request.h"
-#include "battle_sweep.h"
 #include "chain_record.h"
+#include "goal_record.h"
 #include "picture_data.h"
 
 namespace velmoran {

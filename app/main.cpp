@@ -6,10 +6,10 @@
 #include <QCoreApplication>
 
 #include "cli_text.h"
-#include "batch_request.h"
 #include "command_line.h"
 #include "front_end_choice.h"
 #include "module_loader.h"
+#include "parsed_command_line.h"
 #include "program_identity.h"
 #include "translations.h"
 

@@ -32,7 +32,8 @@ public:
     {
         // A battle alone stopped before it was done is drawn as a sweep of one, with nothing in it.
         alone_ = request.Battles() == 1;
-        if (request.goal && request.GoalTable())
+        // The goal's rows come before its armies are known; the battles with them come after.
+        if (request.goal && !request.attackerArmies)
             picture_ = GoalTablePicture(request);
         else if (request.WholeBattles())
             picture_ = WholeBattleSweepPicture(request, seed);
@@ -44,9 +45,6 @@ public:
     void Add(const cli::SweepRecord& record) override
     {
         if (const auto* row = std::get_if<cli::GoalRecord>(&record)) {
-            // A goal that even the most armies miss is drawn as a table of its one row.
-            if (!std::holds_alternative<plots::GoalTable>(picture_))
-                picture_ = GoalTablePicture(request_);
             AddToPicture(std::get<plots::GoalTable>(picture_), *row);
         } else if (alone_)
             picture_ = record;
@@ -56,39 +54,44 @@ public:
             AddToPicture(*wholeSweep, std::get<cli::WholeBattleRecord>(record));
     }
 
-    std::optional<QString> Draw(const QString& file, bool partial) override
+    std::optional<QString> Draw(const QString& file, bool partial, const std::function<bool()>& stopped) override
     {
         return std::visit(
             [&](auto& picture) -> std::optional<QString> {
                 using Picture = std::decay_t<decltype(picture)>;
                 if constexpr (std::is_same_v<Picture, plots::ThrowSweep>) {
                     picture.run.partial = partial;
-                    return plots::WritePicture(file, [&](QPainter& p) { plots::PaintThrowSweep(p, picture); });
+                    return plots::WritePicture(
+                        file, [&](QPainter& p) { plots::PaintThrowSweep(p, picture); }, stopped);
                 } else if constexpr (std::is_same_v<Picture, plots::WholeBattleSweep>) {
                     picture.run.partial = partial;
-                    return plots::WritePicture(file, [&](QPainter& p) { plots::PaintWholeBattleSweep(p, picture); });
+                    return plots::WritePicture(
+                        file, [&](QPainter& p) { plots::PaintWholeBattleSweep(p, picture); }, stopped);
                 } else if constexpr (std::is_same_v<Picture, plots::GoalTable>) {
-                    return plots::WritePicture(file, [&](QPainter& p) { plots::PaintGoalTable(p, picture); });
+                    picture.partial = partial;
+                    return plots::WritePicture(
+                        file, [&](QPainter& p) { plots::PaintGoalTable(p, picture); }, stopped);
                 } else {
-                    return DrawAlone(file, picture, partial);
+                    return DrawAlone(file, picture, partial, stopped);
                 }
             },
             picture_);
     }
 
 private:
-    static std::optional<QString> DrawAlone(const QString& file, const cli::SweepRecord& record, bool partial)
+    static std::optional<QString> DrawAlone(const QString& file, const cli::SweepRecord& record, bool partial,
+                                            const plots::Stopped& stopped)
     {
         if (const auto* chain = std::get_if<cli::ChainRecord>(&record)) {
             const plots::Chain picture = ChainPicture(*chain, partial);
-            return plots::WritePicture(file, [&](QPainter& p) { plots::PaintChain(p, picture); });
+            return plots::WritePicture(file, [&](QPainter& p) { plots::PaintChain(p, picture); }, stopped);
         }
         if (const auto* whole = std::get_if<cli::WholeBattleRecord>(&record)) {
             const plots::WholeBattle picture = WholeBattlePicture(*whole, partial);
-            return plots::WritePicture(file, [&](QPainter& p) { plots::PaintWholeBattle(p, picture); });
+            return plots::WritePicture(file, [&](QPainter& p) { plots::PaintWholeBattle(p, picture); }, stopped);
         }
         const plots::ThrowOutcomes picture = OutcomesPicture(std::get<cli::BattleRecord>(record), partial);
-        return plots::WritePicture(file, [&](QPainter& p) { plots::PaintThrowOutcomes(p, picture); });
+        return plots::WritePicture(file, [&](QPainter& p) { plots::PaintThrowOutcomes(p, picture); }, stopped);
     }
 
     bool alone_ = false;

@@ -5,9 +5,8 @@
 
 #include "batch_request.h"
 #include "battle_record.h"
-#include "battle_sweep.h"
-#include "whole_battle_record.h"
 #include "picture_data.h"
+#include "whole_battle_record.h"
 
 namespace velmoran {
 

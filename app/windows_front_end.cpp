@@ -8,9 +8,9 @@
 #include <QDir>
 #include <QLibrary>
 
-#include "batch_request.h"
-#include "front_end_choice.h"
 #include "frm_intro.h"
+#include "front_end_choice.h"
+#include "parsed_command_line.h"
 #include "program_info.h"
 #include "translations.h"
 #include "whole_battle_front_end.h"
@@ -75,14 +75,9 @@ WholeBattlePrefill PrefillFrom(const cli::BatchRequest& request)
         prefill.advantage = true;
     if (request.attackerArmies)
         prefill.attackerArmies = request.attackerArmies->low;
-    if (request.Chain()) {
-        QStringList chain;
-        for (std::int32_t armies : request.chain)
-            chain << QString::number(armies);
-        prefill.defenderArmies = chain.join(QStringLiteral(", "));
-    } else if (request.defenderArmies) {
-        prefill.defenderArmies = QString::number(request.defenderArmies->low);
-    }
+    // The territories as read: one count, or a chain.
+    if (request.defenderArmies)
+        prefill.defenderArmies = request.ChainSettings().defenderArmies;
     prefill.stopAt = request.stopAt;
     prefill.leave = request.leave;
     prefill.goal = request.goal;

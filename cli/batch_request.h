@@ -5,9 +5,9 @@
 #include <vector>
 
 #include <QString>
-#include <QStringList>
 
 #include "battle_budget.h"
+#include "chain_settings.h"
 #include "run_model.h"
 #include "run_settings.h"
 
@@ -79,6 +79,10 @@ struct BatchRequest {
     mMain::RunSettings Dice() const { return Dice(attacker.low, defender.low); }
 
     bool Chain() const { return !chain.empty(); }
+    // The chain of territories attacked (or the one territory of a goal), as every run of it
+    // reads it: the attacker's armies once known, each territory's defenders, what is left in
+    // each one taken and the stop.
+    mMain::ChainSettings ChainSettings() const;
     bool GoalTable() const { return goal && defenderArmies && defenderArmies->Size() > 1; }
     bool WholeBattles() const { return attackerArmies.has_value() || goal.has_value(); }
     // The battles of the batch: each count of dice, or with armies each count of armies.
@@ -89,16 +93,5 @@ struct BatchRequest {
         return (attackerArmies ? attackerArmies->Size() : 1) * defenderArmies->Size();
     }
 };
-
-struct ParsedCommandLine {
-    // Window: the whole-battle window, prefilled from the request (--window).
-    enum class Action { Help, Version, Batch, Window, Error };
-    Action action = Action::Error;
-    BatchRequest request;  // for Batch and Window
-    QString text;          // for Help the usage, for Error the one-line message
-};
-
-// Reads the arguments (the program's name first, Qt's window options already taken out).
-ParsedCommandLine ParseCommandLine(const QStringList& arguments);
 
 }  // namespace velmoran::cli

@@ -176,11 +176,10 @@ std::optional<QString> ReadDefenders(const Options& o, const QCommandLineParser&
     if (text.contains(QLatin1Char(','))) {
         const mMain::ChainText chain = mMain::ReadChain(text.toStdString());
         if (chain.problem != mMain::ChainText::Problem::None) {
-            // A list too long to read back in one line is quoted by its start.
-            const QString quoted = text.size() > 40 ? text.left(37) + QStringLiteral("...") : text;
             //: %1 the option, %2 what it accepts, %3 the value, %4 what is wrong with it.
             return Error(CliText::tr("%1 accepts %2, not \"%3\": %4.")
-                             .arg(Named(o.defenderArmies), Accepts(o, o.defenderArmies), quoted, ChainProblem(chain)));
+                             .arg(Named(o.defenderArmies), Accepts(o, o.defenderArmies), Shortened(text),
+                                  ChainProblem(chain)));
         }
         request.chain = chain.territories;
         request.defenderArmies = DiceRange{request.chain.front(), request.chain.front()};
@@ -239,7 +238,7 @@ std::optional<QString> ReadArmies(const Options& o, const QCommandLineParser& pa
             return Error(CliText::tr("%1 accepts a single dice count from 1 to %2 with %3, not \"%4\".")
                              .arg(Named(*option))
                              .arg(mMain::kMaxDice)
-                             .arg(Named(armiesOrGoal), parser.value(*option)));
+                             .arg(Named(armiesOrGoal), Shortened(parser.value(*option))));
         }
     }
     QString error;
@@ -254,7 +253,8 @@ std::optional<QString> ReadArmies(const Options& o, const QCommandLineParser& pa
     }
     if (request.Chain() && request.attackerArmies && request.attackerArmies->Size() > 1) {
         return Error(CliText::tr("%1 is a chain of territories, which takes one count for %2, not the range \"%3\".")
-                         .arg(Named(o.defenderArmies), Named(o.attackerArmies), parser.value(o.attackerArmies)));
+                         .arg(Named(o.defenderArmies), Named(o.attackerArmies),
+                              Shortened(parser.value(o.attackerArmies))));
     }
     if (parser.isSet(o.goal)) {
         if (auto problem = ReadGoal(o, parser, request))
@@ -269,7 +269,7 @@ std::optional<QString> ReadArmies(const Options& o, const QCommandLineParser& pa
                              .arg(Named(o.stopAt))
                              .arg(below - 1)
                              .arg(below)
-                             .arg(parser.value(o.stopAt)));
+                             .arg(Shortened(parser.value(o.stopAt))));
         }
         request.stopAt = static_cast<std::int32_t>(*stop);
     }

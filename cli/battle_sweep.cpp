@@ -28,7 +28,7 @@ BattleSweep::BattleSweep(const BatchRequest& request, std::uint64_t seed)
 {
     if (request_.WholeBattles()) {
         // A chain works out its exact figures beside its attacks (FightChain), reporting here.
-        exact_ = std::make_shared<Exact>();
+        exact_ = std::make_unique<Exact>();
         exact_->firstRow = request_.attackerArmies->low;
         exact_->neededFrom = request_.attackerArmies->low;
         exact_->play = exact_->playMade.get_future().share();

@@ -12,21 +12,14 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <variant>
 #include <vector>
 
 #include "batch_request.h"
 #include "battle_odds.h"
-#include "battle_record.h"
-#include "chain_record.h"
+#include "sweep_record.h"
 #include "defender_play.h"
-#include "whole_battle_record.h"
 
 namespace velmoran::cli {
-
-// A battle of single throws, a whole battle or a chain simulated many times, or a row of the
-// armies a goal needs.
-using SweepRecord = std::variant<BattleRecord, WholeBattleRecord, ChainRecord, GoalRecord>;
 
 // Runs the battles of a batch, side by side on worker threads, and hands them out in their
 // order: attacker count first, then defender count. Battle k (counted from 0) draws from
@@ -71,10 +64,10 @@ private:
         std::atomic<double> planned{0};
     };
 
-    // The exact figures of whole battles, shared with the thread that works them out: it may
-    // still be at work when a stopped sweep ends, and then owns them alone. A sweep's come row by
-    // row (each attacker count against every defender count) and are dropped once their battles
-    // are out, so a sweep of any size holds a few rows at a time.
+    // The exact figures of whole battles, worked out on a thread of their own (a chain's beside
+    // its attacks). A sweep's come row by row (each attacker count against every defender count)
+    // and are dropped once their battles are out, so a sweep of any size holds a few rows at a
+    // time.
     struct Exact {
         std::mutex mutex;
         std::condition_variable changed;
@@ -98,14 +91,12 @@ private:
     // A chain: its attacks simulated while its exact figures are worked out beside them
     // (chain_sweep.cpp).
     SweepRecord FightChain(Progress& progress);
-    mMain::ChainSettings ChainSettings() const;
     mMain::RunSettings SettingsAt(std::int64_t place) const;
     mMain::WholeBattleSettings WholeSettingsAt(std::int64_t place) const;
     std::int64_t BattlesAt(std::int64_t place) const;
     // Waits for the exact figures of a battle alone, or of the battle at this place of a sweep;
     // false when they will not come (the sweep stopped first).
     bool WaitForExact();
-    bool WaitForExactRow(std::int32_t attackerArmies);
     void WorkOutExact();
     // Holds a worker back while its battle is far ahead of those written: the records waiting
     // for their turn stay few. False when the sweep stopped meanwhile.
@@ -122,7 +113,7 @@ private:
     std::atomic<std::int64_t> battlesEnded_{0};  // finished or stopped, for the share done
 
     // A battle alone's exact figures, or a sweep's row by row.
-    std::shared_ptr<Exact> exact_;
+    std::unique_ptr<Exact> exact_;
     std::thread exactWorker_;
 
     mutable std::mutex mutex_;

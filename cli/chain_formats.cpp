@@ -4,8 +4,6 @@
 
 #include <QStringList>
 
-#include "machine_formats.h"
-
 namespace velmoran::cli {
 
 using namespace format;
@@ -95,6 +93,11 @@ std::optional<QString> Armies(G r)
 {
     return r.goal && r.goal->armies ? std::optional{Whole(std::int64_t{*r.goal->armies})} : std::nullopt;
 }
+// How far a search stopped early came; nothing for an answer.
+std::optional<QString> ArmiesTried(G r)
+{
+    return r.partial ? std::optional{Whole(std::int64_t{r.armiesTried})} : std::nullopt;
+}
 struct GoalCsvColumn {
     const char* name;
     std::optional<QString> (*value)(G);
@@ -114,6 +117,8 @@ const GoalCsvColumn kGoalCsvColumns[] = {
     {"attacker_bonus", [](G r) -> std::optional<QString> { return BonusName(r.dice.attackerBonus); }},
     {"defender_bonus", [](G r) -> std::optional<QString> { return BonusName(r.dice.defenderBonus); }},
     {"defender_choice", [](G r) -> std::optional<QString> { return ChoiceName(r.dice.defenderChoice); }},
+    {"partial", [](G r) -> std::optional<QString> { return Bool(r.partial); }},
+    {"armies_tried", ArmiesTried},
 };
 
 template <typename Columns>
@@ -197,6 +202,7 @@ QString JsonLine(const GoalRecord& r)
     object.Add("attacker_wins", JsonShare(std::nullopt, std::nullopt, r.goal ? std::optional{r.goal->chance} : std::nullopt));
     if (r.goal)
         AddGoal(object, *r.goal);
+    object.Add("partial", Bool(r.partial)).Add("armies_tried", JsonNumber(ArmiesTried(r)));
     return object.Text() + QLatin1Char('\n');
 }
 

@@ -6,6 +6,27 @@
 
 #include "chain_record.h"
 #include "format_helpers.h"
+#include "goal_record.h"
+
+// Chains and goals in the formats for programs, as machine_formats.h writes battles.
+namespace velmoran::cli {
+
+// Chains: the territories' defenders a list in JSON, separated by blanks in CSV.
+QString JsonLine(const ChainRecord& record);
+QString ChainCsvHeader();
+QString CsvRow(const ChainRecord& record);
+
+// The armies a goal needs, a row of a table (or the answer that there is none, or how far a
+// search stopped early came).
+QString JsonLine(const GoalRecord& record);
+QString GoalCsvHeader();
+QString CsvRow(const GoalRecord& record);
+
+// With --goal a whole battle's or chain's CSV gains the goal and the chance with one army fewer.
+QString GoalCsvHeads();
+QString GoalCsvFields(const std::optional<GoalFigures>& goal);
+
+}  // namespace velmoran::cli
 
 namespace velmoran::cli::format {
 

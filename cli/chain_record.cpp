@@ -5,7 +5,6 @@
 #include <tuple>
 
 #include "battle_budget.h"
-#include "whole_battle_record.h"
 
 namespace velmoran::cli {
 
@@ -51,12 +50,6 @@ std::vector<ChainEndShare> Ends(const mMain::ChainTallies& tallies, const std::v
 }
 
 }  // namespace
-
-GoalFigures MakeGoalFigures(double goal, const mMain::GoalAnswer& answer)
-{
-    // Without an answer there is no army fewer to speak of.
-    return {goal, answer.armies, answer.chance, answer.armies ? answer.withOneFewer : std::nullopt};
-}
 
 std::vector<AtLeastShare> AtLeast(const std::vector<std::int64_t>& winsWithLeft, std::int64_t runs,
                                   const std::vector<double>& exact)

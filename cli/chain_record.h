@@ -9,7 +9,7 @@
 #include "chain_run.h"
 #include "chain_settings.h"
 #include "chain_statistics.h"
-#include "goal_armies.h"
+#include "goal_record.h"
 
 namespace velmoran::cli {
 
@@ -29,15 +29,8 @@ struct AtLeastShare {
     std::optional<double> exact;
 };
 
-// What --goal found: the armies whose exact chance reaches the goal, as the record's attacker
-// armies. armies is nothing when even the most armies fall short.
-struct GoalFigures {
-    double goal = 0;
-    std::optional<std::int32_t> armies;
-    double chance = 0;  // with those armies (with the most armies when none reach it)
-    std::optional<double> withOneFewer;
-};
-GoalFigures MakeGoalFigures(double goal, const mMain::GoalAnswer& answer);
+// Ends listed one by one, whatever their share: those of at least this exact probability.
+inline constexpr double kListedEnd = 1e-9;
 
 // One chain of a batch run (attacked many times), as every output format prints it.
 struct ChainRecord {
@@ -68,18 +61,5 @@ std::vector<AtLeastShare> AtLeast(const std::vector<std::int64_t>& winsWithLeft,
 // battle of the attacker's armies against the chain's defenders together.
 std::int64_t DefaultAttacks(const mMain::ChainSettings& settings);
 double EstimatedChainThrows(const mMain::ChainSettings& settings);
-
-// The armies a goal needs against every defender count of a range, one row each
-// (-D LO-HI --goal P).
-// A goal that even the most armies fall short of gets such a record alone.
-struct GoalRecord {
-    mMain::RunSettings dice;
-    std::vector<std::int32_t> defenderArmies;  // one count, or a chain's territories
-    bool chain = false;
-    std::int32_t leave = 1;
-    std::int32_t stopAt = 0;
-    std::optional<GoalFigures> goal;  // nothing beyond kMaxOutcomePairs pairs of dice
-    bool partial = false;             // never: the table is exact, whole or not printed
-};
 
 }  // namespace velmoran::cli

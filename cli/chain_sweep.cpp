@@ -12,20 +12,9 @@
 
 namespace velmoran::cli {
 
-mMain::ChainSettings BattleSweep::ChainSettings() const
-{
-    mMain::ChainSettings settings;
-    settings.dice = request_.Dice();
-    settings.attackerArmies = request_.attackerArmies->low;
-    settings.defenderArmies = request_.chain;
-    settings.leave = request_.leave;
-    settings.stopAt = request_.stopAt;
-    return settings;
-}
-
 SweepRecord BattleSweep::FightChain(Progress& progress)
 {
-    const mMain::ChainSettings settings = ChainSettings();
+    const mMain::ChainSettings settings = request_.ChainSettings();
     const std::uint64_t seed = mMain::BattleSeed(seed_, 0);
     const std::int64_t attacks = request_.iterationsGiven ? request_.iterations : DefaultAttacks(settings);
     // Under best play its play comes first (the first half of the exact work): the exact figures

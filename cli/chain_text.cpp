@@ -32,11 +32,7 @@ QString TextFormat::ChainHead(const BatchRequest& request, std::uint64_t seed) c
     QStringList defenders;
     for (const std::int32_t armies : request.chain)
         defenders << Count(armies);
-    mMain::ChainSettings settings;
-    settings.dice = request.Dice();
-    settings.attackerArmies = request.attackerArmies->low;
-    settings.defenderArmies = request.chain;
-    settings.stopAt = request.stopAt;
+    const mMain::ChainSettings settings = request.ChainSettings();
     const std::int64_t attacks = request.iterationsGiven ? request.iterations : DefaultAttacks(settings);
     const QString leave = CliText::tr("Armies left in each territory taken: %1; the others fight on.")
                               .arg(Count(request.leave));
@@ -139,6 +135,15 @@ QString TextFormat::GoalLine(const GoalFigures& goal, std::int32_t territories) 
         .arg(share, Count(*goal.armies), what, Percent(goal.chance, 4), fewer);
 }
 
+QString TextFormat::GoalStopped(const GoalRecord& r) const
+{
+    const QString what = r.defenderArmies.size() > 1 ? CliText::tr("take every territory") : CliText::tr("win");
+    const QString share = CliText::tr("%1 %").arg(locale_.toString(r.goal->goal * 100.0, 'g', 6));
+    //: %3 as in the goal's answer: "win" or "take every territory".
+    return CliText::tr("Goal %1: interrupted after trying up to %2 attacker armies;\nthey %3 with at most %4 %.\n")
+        .arg(share, Count(r.armiesTried), what, Percent(r.goal->chance, 4));
+}
+
 QString TextFormat::GoalTableHead(const BatchRequest& request) const
 {
     const QString share = CliText::tr("%1 %").arg(locale_.toString(*request.goal * 100.0, 'g', 6));
@@ -159,6 +164,16 @@ QString TextFormat::GoalRow(const GoalRecord& r) const
         widths.push_back(std::max(int(head.size()), int(Count(mMain::kMaxArmies).size())));
     const std::optional<GoalFigures>& goal = r.goal;
     const bool found = goal && goal->armies;
+    if (r.partial) {
+        // More armies than were tried, and the best chance of those tried.
+        //: The armies a goal needs where its search was cut short: more than those tried.
+        return Row({Count(r.defenderArmies.front()), CliText::tr("> %1").arg(Count(r.armiesTried)),
+                    goal ? Percent(goal->chance, 4) : CliText::tr("n/a"), QString()},
+                   widths, kGoalAligns) +
+               QLatin1String("  ") +
+               CliText::tr("(interrupted after trying up to %1 attacker armies)").arg(Count(r.armiesTried)) +
+               QLatin1Char('\n');
+    }
     return Row({Count(r.defenderArmies.front()), found ? Count(*goal->armies) : CliText::tr("none"),
                 goal ? Percent(goal->chance, 4) : CliText::tr("n/a"),
                 found && goal->withOneFewer ? Percent(goal->withOneFewer, 4) : QString()},

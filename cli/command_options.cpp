@@ -188,9 +188,15 @@ QString Error(const QString& message)
     return CliText::tr("%1: %2").arg(ProgramName(), message);
 }
 
+QString Shortened(const QString& value)
+{
+    constexpr qsizetype kLongest = 40;
+    return value.size() > kLongest ? value.left(kLongest - 3) + QStringLiteral("...") : value;
+}
+
 QString NotAccepted(const Options& o, const QCommandLineOption& option, const QString& value)
 {
-    return Error(CliText::tr("%1 accepts %2, not \"%3\".").arg(Named(option), Accepts(o, option), value));
+    return Error(CliText::tr("%1 accepts %2, not \"%3\".").arg(Named(option), Accepts(o, option), Shortened(value)));
 }
 
 namespace {
@@ -220,7 +226,10 @@ QString ParserError(const Options& o, const QStringList& arguments, const QComma
         option = WithValue(o, last.right(1));
     if (option)
         return Error(CliText::tr("%1 needs a value: %2.").arg(Named(*option), Accepts(o, *option)));
-    return Error(CliText::tr("%1 (%2 --help lists the options.)").arg(parser.errorText(), ProgramName()));
+    QString text = parser.errorText();
+    for (const QString& unknown : parser.unknownOptionNames())
+        text.replace(unknown, Shortened(unknown));
+    return Error(CliText::tr("%1 (%2 --help lists the options.)").arg(text, ProgramName()));
 }
 
 // (Checked by hand: the first regular expression of a process costs more than a whole

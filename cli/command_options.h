@@ -57,6 +57,9 @@ QString Accepts(const Options& o, const QCommandLineOption& option);
 
 // A message line: "velmoran: " and the message.
 QString Error(const QString& message);
+// What a user typed, as a message quotes it: whole, or by its start where it is too long to
+// read back in one line.
+QString Shortened(const QString& value);
 QString NotAccepted(const Options& o, const QCommandLineOption& option, const QString& value);
 
 // The parser's own error, completed with what a value that is missing at the end accepts.

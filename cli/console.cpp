@@ -37,6 +37,12 @@ QString OneLine(const QString& text)
     return line;
 }
 
+void ToStandardError(const QString& message)
+{
+    std::fputs((OneLine(message) + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+}
+
 bool IsTerminal(std::FILE* stream)
 {
 #ifdef Q_OS_WIN

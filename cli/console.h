@@ -14,6 +14,9 @@ bool IsTerminal(std::FILE* stream);
 // (\n, \t, \x1b, \u2028), so that a message quoting what a user typed stays on one line.
 QString OneLine(const QString& text);
 
+// A message on standard error: one line, whatever a quoted value or file name holds.
+void ToStandardError(const QString& message);
+
 // Standard output. Records added while more are ready share the system's writes, and Flush
 // hands them on before the program waits, so a reader (a terminal, head) sees each battle as
 // soon as it is done without a write per record. It tells a reader that went away apart from

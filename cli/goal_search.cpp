@@ -1,75 +1,108 @@
 #include "goal_search.h"
 
-#include <atomic>
-#include <chrono>
-#include <future>
-
-#include "goal_armies.h"
-
 namespace velmoran::cli {
 
 namespace {
 
-GoalSearch Search(const BatchRequest& request, const mMain::ExactWork& work)
-{
-    GoalSearch search;
-    const mMain::RunSettings dice = request.Dice();
-    GoalRecord row;
-    row.dice = dice;
-    row.stopAt = request.stopAt;
-    row.leave = request.leave;
-    if (request.GoalTable()) {
-        const auto answers = mMain::ArmiesForGoalTable(dice, request.defenderArmies->low, request.defenderArmies->high,
-                                                       request.stopAt, *request.goal, work);
-        std::int32_t defenders = request.defenderArmies->low;
-        for (const auto& answer : answers) {
-            row.defenderArmies = {defenders++};
-            row.goal = answer ? std::optional{MakeGoalFigures(*request.goal, *answer)} : std::nullopt;
-            search.beyondPairs = search.beyondPairs || !answer;
-            search.rows.push_back(row);
-        }
-        return search;
-    }
-    mMain::ChainSettings settings;
-    settings.dice = dice;
-    settings.attackerArmies = request.stopAt + 1;  // not read: every count is a candidate
-    settings.defenderArmies = request.Chain() ? request.chain : std::vector{request.defenderArmies->low};
-    settings.leave = request.leave;
-    settings.stopAt = request.stopAt;
-    const auto answer = mMain::ArmiesForGoal(settings, *request.goal, work);
-    row.defenderArmies = settings.defenderArmies;
-    row.chain = request.Chain();
-    if (answer)
-        row.goal = MakeGoalFigures(*request.goal, *answer);
-    search.beyondPairs = !answer;
-    search.rows.push_back(row);
-    return search;
-}
+// The most rows handed out at once, so that the bar and Ctrl+C are seen to between (a row is
+// written in a microsecond or two).
+constexpr std::size_t kMostTaken = 16384;
 
 }  // namespace
 
-GoalSearch FindGoal(const BatchRequest& request, const std::function<bool(double)>& watch)
+GoalSearch::GoalSearch(const BatchRequest& request)
+    : request_(request), nextOut_(request.defenderArmies->low), worker_([this] { Work(); })
 {
-    std::atomic<bool> stop{false};
-    std::atomic<double> done{0};
-    auto result = std::async(std::launch::async, [&request, &stop, &done]() {
-        try {
-            return Search(request, mMain::ExactWork{&stop, &done});
-        } catch (const mMain::WorkStopped&) {
-            GoalSearch stopped;
-            stopped.stopped = true;
-            return stopped;
-        } catch (const std::exception& error) {
-            GoalSearch failed;
-            failed.failure = error.what();
-            return failed;
+}
+
+GoalSearch::~GoalSearch()
+{
+    Stop();
+    worker_.join();
+}
+
+void GoalSearch::Stop() { stop_.store(true, std::memory_order_relaxed); }
+
+void GoalSearch::Work()
+{
+    const mMain::ExactWork work{&stop_, &done_};
+    const auto answer = [this](std::int32_t defenders, const std::optional<mMain::GoalAnswer>& found) {
+        // Taken a few times a second, many at once: a table may answer a thousand rows in a blink.
+        std::lock_guard lock(mutex_);
+        answered_.emplace(defenders, found);
+    };
+    std::optional<std::string> failure;
+    bool stopped = false;
+    try {
+        if (request_.GoalTable()) {
+            watch_.answered = answer;
+            mMain::ArmiesForGoalTable(request_.Dice(), request_.defenderArmies->low, request_.defenderArmies->high,
+                                      request_.stopAt, *request_.goal, work, &watch_);
+        } else {
+            answer(request_.defenderArmies->low,
+                   mMain::ArmiesForGoal(request_.ChainSettings(), *request_.goal, work, &watch_));
         }
-    });
-    while (result.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
-        if (watch(done.load(std::memory_order_relaxed)))
-            stop.store(true, std::memory_order_relaxed);
+    } catch (const mMain::WorkStopped&) {
+        stopped = true;
+    } catch (const std::exception& error) {
+        failure = error.what();
     }
-    return result.get();
+    std::lock_guard lock(mutex_);
+    finished_ = true;
+    stopped_ = stopped;
+    failure_ = std::move(failure);
+    changed_.notify_all();
+}
+
+GoalRecord GoalSearch::Row(std::int32_t defenders, const std::optional<mMain::GoalAnswer>& answer) const
+{
+    GoalRecord row;
+    row.dice = request_.Dice();
+    row.chain = request_.Chain();
+    row.leave = request_.leave;
+    row.stopAt = request_.stopAt;
+    row.defenderArmies = request_.GoalTable() ? std::vector{defenders} : request_.ChainSettings().defenderArmies;
+    if (answer)
+        row.goal = MakeGoalFigures(*request_.goal, *answer);
+    return row;
+}
+
+GoalSearch::Next GoalSearch::WaitForNext(std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, timeout, [this] { return finished_; });
+    Next next;
+    for (auto first = answered_.begin();
+         first != answered_.end() && first->first == nextOut_ && next.rows.size() < kMostTaken;
+         first = answered_.erase(first), ++nextOut_)
+        next.rows.push_back(Row(first->first, first->second));
+    // Rows answered past one that never was are left out, as a sweep leaves out battles not begun.
+    next.finished = finished_ && !answered_.contains(nextOut_);
+    return next;
+}
+
+bool GoalSearch::Stopped() const
+{
+    std::lock_guard lock(mutex_);
+    return stopped_;
+}
+
+std::optional<std::string> GoalSearch::Failure() const
+{
+    std::lock_guard lock(mutex_);
+    return failure_;
+}
+
+GoalRecord GoalSearch::InProgress() const
+{
+    std::lock_guard lock(mutex_);
+    // A table's watch speaks of the fewest defenders not answered, which come next in order;
+    // it has nothing to say before the first attacker count is worked out.
+    const bool told = !request_.GoalTable() || watch_.defenders == nextOut_;
+    GoalRecord row = Row(nextOut_, mMain::GoalAnswer{std::nullopt, told ? watch_.best : 0.0, std::nullopt});
+    row.partial = true;
+    row.armiesTried = told ? watch_.armies : 0;
+    return row;
 }
 
 }  // namespace velmoran::cli

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include "battle_record.h"
-#include "chain_record.h"
 #include "whole_battle_record.h"
 
 namespace velmoran::cli {
@@ -27,18 +26,6 @@ QString JsonLine(const WholeBattleRecord& record);
 QString WholeBattleCsvHeader();
 QString CsvRow(const WholeBattleRecord& record);
 
-// The same for chains: the territories' defenders a list in JSON, separated by blanks in CSV.
-QString JsonLine(const ChainRecord& record);
-QString ChainCsvHeader();
-QString CsvRow(const ChainRecord& record);
-
-// The armies a goal needs, a row of a table (or the answer that there is none).
-QString JsonLine(const GoalRecord& record);
-QString GoalCsvHeader();
-QString CsvRow(const GoalRecord& record);
-
-// With --goal a whole battle's or chain's CSV gains the goal and the chance with one army fewer.
-QString GoalCsvHeads();
-QString GoalCsvFields(const std::optional<GoalFigures>& goal);
+// Chains and goals: chain_formats.h.
 
 }  // namespace velmoran::cli

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include <QString>
 
 #include "batch_request.h"
-#include "battle_sweep.h"
+#include "sweep_record.h"
 
 namespace velmoran::cli {
 
@@ -27,8 +28,8 @@ public:
     virtual void Add(const SweepRecord& record) = 0;
 
     // After the run: draws the battles added into the file; nothing when it was written, else
-    // why not.
-    virtual std::optional<QString> Draw(const QString& file, bool partial) = 0;
+    // why not. A FIFO waits for a reader only while `stopped` says false; nothing is said then.
+    virtual std::optional<QString> Draw(const QString& file, bool partial, const std::function<bool()>& stopped) = 0;
 };
 
 }  // namespace velmoran::cli

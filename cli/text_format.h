@@ -9,6 +9,7 @@
 #include "batch_request.h"
 #include "battle_record.h"
 #include "chain_record.h"
+#include "goal_record.h"
 #include "whole_battle_record.h"
 
 namespace velmoran::cli {
@@ -42,6 +43,8 @@ public:
     QString GoalLine(const GoalFigures& goal, std::int32_t territories) const;
     QString GoalTableHead(const BatchRequest& request) const;
     QString GoalRow(const GoalRecord& record) const;
+    // A search for the armies of one goal, stopped before its answer: how far it came.
+    QString GoalStopped(const GoalRecord& record) const;
 
 private:
     // The chance to win with at least k left, exact where it exists, else simulated.

@@ -39,8 +39,6 @@ struct WholeBattleRecord {
     std::optional<GoalFigures> goal;    // for --goal
 };
 
-inline constexpr double kListedEnd = 1e-9;
-
 // exactEnds: the exact battle's ends, for a battle alone; nullptr in a sweep.
 WholeBattleRecord MakeWholeBattleRecord(const mMain::WholeBattleSettings& settings, std::uint64_t seed,
                                         std::int64_t requestedBattles, bool partial,

@@ -29,7 +29,7 @@ std::optional<QString> CheckWindow(const Options& o, const QCommandLineParser& p
           std::pair{&o.attackerArmies, request.attackerArmies}, std::pair{&o.defenderArmies, request.defenderArmies}}) {
         if (range(*option, given)) {
             return Error(CliText::tr("%1 takes one count with %2, not the range \"%3\".")
-                             .arg(Named(*option), Named(o.window), parser.value(*option)));
+                             .arg(Named(*option), Named(o.window), Shortened(parser.value(*option))));
         }
     }
     return std::nullopt;

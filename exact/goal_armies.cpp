@@ -56,7 +56,8 @@ private:
 
 }  // namespace
 
-std::optional<GoalAnswer> ArmiesForGoal(const ChainSettings& settings, double goal, const ExactWork& work)
+std::optional<GoalAnswer> ArmiesForGoal(const ChainSettings& settings, double goal, const ExactWork& work,
+                                        GoalWatch* watch)
 {
     CheckGoal(goal);
     CheckGoalChain(settings);
@@ -76,6 +77,10 @@ std::optional<GoalAnswer> ArmiesForGoal(const ChainSettings& settings, double go
         progress.At(armies);
         pass.Advance();
         const double chance = pass.Start().win;
+        if (watch) {
+            watch->armies = armies;
+            watch->best = std::max(watch->best, chance);
+        }
         if (chance >= goal || armies == limit) {
             work.Report(1);
             return GoalAnswer{chance >= goal ? std::optional<std::int32_t>(armies) : std::nullopt, chance, before};
@@ -87,7 +92,7 @@ std::optional<GoalAnswer> ArmiesForGoal(const ChainSettings& settings, double go
 
 std::vector<std::optional<GoalAnswer>> ArmiesForGoalTable(const RunSettings& dice, std::int32_t defenderLow,
                                                           std::int32_t defenderHigh, std::int32_t stopAt, double goal,
-                                                          const ExactWork& work)
+                                                          const ExactWork& work, GoalWatch* watch)
 {
     CheckGoal(goal);
     CheckDice(dice);
@@ -100,16 +105,26 @@ std::vector<std::optional<GoalAnswer>> ArmiesForGoalTable(const RunSettings& dic
     CheckGoalChain({dice, limit, {defenderHigh}, 1, stopAt});
 
     std::vector<std::optional<GoalAnswer>> table(static_cast<std::size_t>(defenderHigh - defenderLow + 1));
+    const auto settle = [&](std::int32_t d, const std::optional<GoalAnswer>& answer) {
+        table[static_cast<std::size_t>(d - defenderLow)] = answer;
+        if (watch && watch->answered)
+            watch->answered(d, answer);
+    };
     // Beyond kMaxOutcomePairs pairs only the defender counts that keep every throw within it.
     std::int32_t highest = defenderHigh;
     if (MostPairs(dice, limit, defenderHigh) > kMaxOutcomePairs)
         highest = std::min(defenderHigh, kMaxOutcomePairs);
+    for (std::int32_t d = std::max(highest + 1, defenderLow); d <= defenderHigh; ++d)
+        settle(d, std::nullopt);
     if (highest < defenderLow)
         return table;
 
     std::set<std::int32_t> open;  // the defender counts no army count has reached the goal against yet
     for (std::int32_t d = defenderLow; d <= highest; ++d)
         open.insert(open.end(), d);
+    std::vector<double> best;  // by open defender count, from defenderLow on
+    if (watch)
+        best.resize(static_cast<std::size_t>(highest - defenderLow + 1), 0.0);
     Progress progress(dice, highest, stopAt, work);
     GoalRows pass(dice, {highest}, 1, stopAt, Negligible(goal));
     for (std::int32_t armies = stopAt + 1; armies <= limit && !open.empty(); ++armies) {
@@ -120,7 +135,7 @@ std::vector<std::optional<GoalAnswer>> ArmiesForGoalTable(const RunSettings& dic
             std::optional<double> before;
             if (armies > stopAt + 1)
                 before = pass.Row(0, 1).At(d).win;
-            table[static_cast<std::size_t>(d - defenderLow)] = GoalAnswer{armies, chance, before};
+            settle(d, GoalAnswer{armies, chance, before});
         };
         // Below the row's band every chance is ~1, above it ~0; within it each is looked at.
         auto d = open.begin();
@@ -130,6 +145,9 @@ std::vector<std::optional<GoalAnswer>> ArmiesForGoalTable(const RunSettings& dic
         }
         while (d != open.end() && *d <= row.High()) {
             const double chance = row.At(*d).win;
+            if (watch)
+                best[static_cast<std::size_t>(*d - defenderLow)] =
+                    std::max(best[static_cast<std::size_t>(*d - defenderLow)], chance);
             if (chance >= goal) {
                 answer(*d, chance);
                 d = open.erase(d);
@@ -139,8 +157,12 @@ std::vector<std::optional<GoalAnswer>> ArmiesForGoalTable(const RunSettings& dic
         }
         if (armies == limit)
             for (const std::int32_t left : open)
-                table[static_cast<std::size_t>(left - defenderLow)] =
-                    GoalAnswer{std::nullopt, row.At(left).win, pass.Row(0, 1).At(left).win};
+                settle(left, GoalAnswer{std::nullopt, row.At(left).win, pass.Row(0, 1).At(left).win});
+        if (watch) {
+            watch->armies = armies;
+            watch->defenders = open.empty() ? 0 : *open.begin();
+            watch->best = open.empty() ? 0 : best[static_cast<std::size_t>(*open.begin() - defenderLow)];
+        }
     }
     work.Report(1);
     return table;

@@ -100,9 +100,14 @@ void PaintMarks(QPainter& painter, const GoalTable& p, const Rows& rows, double 
         const bool written = rows.step == 1 || mark.defenderArmies % rows.step == 0;
         if (!mark.armies) {
             if (written) {
+                const QString text =
+                    mark.triedUpTo
+                        ? PlotText::tr("not reached with up to %1 armies (%2)")
+                              .arg(Number(*mark.triedUpTo), Percent(mark.chance.value_or(0), 1))
+                        : PlotText::tr("out of reach");
                 painter.setPen(kInk);
                 painter.drawText(QRectF(kPlot.left() + 8, middle - metrics.height() / 2, kPlot.width(), metrics.height()),
-                                 Qt::AlignLeft | Qt::AlignVCenter, PlotText::tr("out of reach"));
+                                 Qt::AlignLeft | Qt::AlignVCenter, text);
             }
             continue;
         }
@@ -143,7 +148,7 @@ void PaintGoalTable(QPainter& painter, const GoalTable& p)
                                           "stops at %5; exact")
                                  .arg(goal, Number(p.dice.attacker), Number(p.dice.defender), Ties(p.dice),
                                       Number(p.stopAt));
-    PaintTitle(painter, title, subtitle);
+    PaintTitle(painter, Titled(title, p.partial), subtitle);
     std::int32_t most = 1;
     for (const GoalMark& mark : p.marks)
         most = std::max(most, mark.armies.value_or(1));

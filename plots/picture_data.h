@@ -154,12 +154,16 @@ struct GoalMark {
     std::int32_t defenderArmies = 1;
     std::optional<std::int32_t> armies;  // nothing where even the most armies fall short
     std::optional<double> chance;        // the exact chance with them
+    // A search stopped (Ctrl+C) before this count's answer: the most armies it tried, and
+    // chance the best of theirs.
+    std::optional<std::int32_t> triedUpTo;
 };
 struct GoalTable {
     DiceSetup dice;
     std::int32_t stopAt = 0;
     double goal = 0.8;
     std::vector<GoalMark> marks;
+    bool partial = false;  // stopped by Ctrl+C: the rows answered, and where the search was
 };
 
 }  // namespace velmoran::plots

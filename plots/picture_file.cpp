@@ -2,6 +2,15 @@
 
 #include <cerrno>
 
+#include <QtGlobal>
+#ifdef Q_OS_UNIX
+#include <csignal>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+#endif
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -62,6 +71,55 @@ bool Encode(QIODevice& out, PictureFormat format, const Painting& paint)
     return false;
 }
 
+#ifdef Q_OS_UNIX
+// The system's reason for the last failed call.
+QString SystemReason() { return qt_error_string(errno); }
+
+// Into a FIFO or a device, as the shell's > does. Opened without blocking, so that `stopped` is
+// asked every few hundredths of a second while no reader comes, and written as the reader takes
+// it. SIGPIPE is ignored while writing: a reader that leaves early is a failed write with its
+// reason rather than the end of the program.
+std::optional<QString> WriteIntoNode(const QString& file, const QByteArray& bytes, const Stopped& stopped)
+{
+    constexpr int kWaitMs = 50;
+    const bool canStop = bool(stopped);
+    const QByteArray path = QFile::encodeName(file);
+    int descriptor = -1;
+    while ((descriptor = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0) {
+        if (errno == EINTR)
+            continue;
+        if (errno != ENXIO)  // ENXIO: a FIFO that nobody reads yet
+            return SystemReason();
+        if (canStop && stopped())
+            return std::nullopt;
+        ::poll(nullptr, 0, kWaitMs);
+    }
+    struct sigaction ignore {};
+    struct sigaction before {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignore, &before);
+    std::optional<QString> problem;
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t n = ::write(descriptor, bytes.constData() + written, std::size_t(bytes.size() - written));
+        if (n > 0) {
+            written += n;
+        } else if (n < 0 && errno == EAGAIN) {
+            // Once stopped, a reader that takes nothing for a while is waited for no longer.
+            pollfd ready{descriptor, POLLOUT, 0};
+            if (::poll(&ready, 1, kWaitMs) == 0 && canStop && stopped())
+                break;
+        } else if (!(n < 0 && errno == EINTR)) {
+            problem = n < 0 ? SystemReason() : qt_error_string(EIO);
+            break;
+        }
+    }
+    ::sigaction(SIGPIPE, &before, nullptr);
+    if (::close(descriptor) != 0 && errno != EINTR && !problem)
+        problem = SystemReason();
+    return problem;
+}
+#endif
+
 }  // namespace
 
 std::optional<PictureFormat> FormatOf(const QString& file)
@@ -101,7 +159,7 @@ std::optional<QString> CheckWritable(const QString& file)
     return std::nullopt;
 }
 
-std::optional<QString> WritePicture(const QString& file, const Painting& paint)
+std::optional<QString> WritePicture(const QString& file, const Painting& paint, const Stopped& stopped)
 {
     const auto format = FormatOf(file);
     if (!format)
@@ -119,6 +177,10 @@ std::optional<QString> WritePicture(const QString& file, const Painting& paint)
     if (target.exists() && !target.isFile()) {
         // A FIFO or a device (also behind a symlink) is written into, as the shell's > does;
         // replacing it would put a regular file where the node was.
+#ifdef Q_OS_UNIX
+        return WriteIntoNode(file, bytes, stopped);
+#else
+        Q_UNUSED(stopped);
         QFile out(file);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(bytes) != bytes.size())
             return out.errorString();
@@ -126,15 +188,22 @@ std::optional<QString> WritePicture(const QString& file, const Painting& paint)
         if (out.error() != QFileDevice::NoError)
             return out.errorString();
         return std::nullopt;
+#endif
     }
-    // A regular file is replaced in one step, and only by the complete picture.
+    // A regular file is replaced in one step, and only by the complete picture. Unbuffered, each
+    // write reaches the system at once: a write that fails part way is seen here, and the next
+    // one tells why (a buffered one would fail only within commit(), which does not notice).
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return out.errorString();
-    if (out.write(bytes) != bytes.size()) {
-        const QString reason = out.errorString();
-        out.cancelWriting();
-        return reason;
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 n = out.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) {
+            const QString reason = out.errorString();
+            out.cancelWriting();
+            return reason;
+        }
+        written += n;
     }
     if (!out.commit())
         return out.errorString();

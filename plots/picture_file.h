@@ -19,12 +19,16 @@ inline constexpr int kPngWidth = 1600;
 inline constexpr int kPngHeight = 1200;
 
 using Painting = std::function<void(QPainter&)>;
+// Asked while a FIFO waits for a reader to come, or to take more: true gives up the wait.
+using Stopped = std::function<bool()>;
 
 // Paints the logical canvas into the file, in the format of its extension. The picture is made
 // in memory, then goes to a temporary file in the same folder that replaces the file, so that a
 // failed write leaves the old file as it was. A FIFO or a device is written into instead, as
-// the shell's > does. Nothing on success, else why it failed (the system's reason).
-std::optional<QString> WritePicture(const QString& file, const Painting& paint);
+// the shell's > does, waiting for a reader only while `stopped` says false (a reader that leaves
+// early is a failed write). Nothing on success, or when the wait was given up; else why it
+// failed (the system's reason).
+std::optional<QString> WritePicture(const QString& file, const Painting& paint, const Stopped& stopped = {});
 
 // Whether the file can be written now: a new name is tried by creating and dropping it, the
 // folder by creating and dropping the temporary file; a FIFO or a device must be writable.

@@ -265,8 +265,12 @@ void WholeBattleWindow::Prefill(const WholeBattlePrefill& prefill)
     set(txtAttackerArmies_, prefill.attackerArmies);
     set(txtStopAt_, prefill.stopAt);
     set(txtLeave_, prefill.leave);
-    if (prefill.defenderArmies)
-        txtDefenderArmies_->setText(*prefill.defenderArmies);
+    if (prefill.defenderArmies) {
+        QStringList territories;
+        for (const std::int32_t armies : *prefill.defenderArmies)
+            territories << QString::number(armies);
+        txtDefenderArmies_->setText(territories.join(QStringLiteral(", ")));
+    }
     if (prefill.advantage)
         chkAdvantage_->setChecked(*prefill.advantage);
     if (prefill.goal) {

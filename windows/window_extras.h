@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <QString>
 
@@ -19,7 +20,7 @@ struct WholeBattlePrefill {
     std::optional<std::int32_t> defenderDice;
     std::optional<bool> advantage;
     std::optional<std::int32_t> attackerArmies;
-    std::optional<QString> defenderArmies;     // one count or a chain, as typed
+    std::optional<std::vector<std::int32_t>> defenderArmies;  // one count, or a chain's territories
     std::optional<std::int32_t> stopAt;
     std::optional<std::int32_t> leave;
     std::optional<double> goal;                // a share, 0 to 1

@@ -1229,6 +1229,24 @@ Chance, mit mindestens so vielen übrigen Armeen zu gewinnen):</translation>
         <source>%1 does not go with %2: the window does not offer the defender&apos;s choice yet.</source>
         <translation>%1 passt nicht zu %2: das Fenster bietet die Wahl des Verteidigers noch nicht an.</translation>
     </message>
+    <message>
+        <source>Goal %1: interrupted after trying up to %2 attacker armies;
+they %3 with at most %4 %.
+</source>
+        <extracomment>%3 as in the goal&apos;s answer: &quot;win&quot; or &quot;take every territory&quot;.</extracomment>
+        <translation>Ziel %1: unterbrochen nach bis zu %2 versuchten Angreiferarmeen;
+sie %3 höchstens mit %4 %.
+</translation>
+    </message>
+    <message>
+        <source>&gt; %1</source>
+        <extracomment>The armies a goal needs where its search was cut short: more than those tried.</extracomment>
+        <translation>&gt; %1</translation>
+    </message>
+    <message>
+        <source>(interrupted after trying up to %1 attacker armies)</source>
+        <translation>(unterbrochen nach bis zu %1 versuchten Angreiferarmeen)</translation>
+    </message>
 </context>
 <context>
     <name>velmoran::frmCompute</name>
@@ -1688,6 +1706,10 @@ Chance, mit mindestens so vielen übrigen Armeen zu gewinnen):</translation>
         <source>%1; attacker %2; defender %3</source>
         <extracomment>%1 who a tie costs, %2 and %3 the attacker&apos;s and the defender&apos;s dice (as &quot;d8, +1 on the highest&quot;).</extracomment>
         <translation>%1; Angreifer %2; Verteidiger %3</translation>
+    </message>
+    <message>
+        <source>not reached with up to %1 armies (%2)</source>
+        <translation>mit bis zu %1 Armeen nicht erreicht (%2)</translation>
     </message>
 </context>
 </TS>

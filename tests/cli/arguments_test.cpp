@@ -1,6 +1,15 @@
 // What the program answers to its arguments: help, version, the choice between the windows
 // and the command line, and a clear one-line error for every kind of bad argument list.
 
+#include <csignal>
+
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
 #include "cli_test_support.h"
 #include "front_end_choice.h"
 #include "program_identity.h"
@@ -281,6 +290,25 @@ private slots:
         QTest::newRow("the window with a choice")
             << QStringList{"--window", "-a", "3", "-d", "2", "--defender-choice", "best"} << "--defender-choice"
             << "--window";
+        // A value too long to read back in one line is quoted by its start, as a long list is.
+        const QString nines(100000, QLatin1Char('9'));
+        const QString start = QLatin1Char('"') + QString(37, QLatin1Char('9')) + QLatin1String("...\"");
+        QTest::newRow("100000 digits of defender armies")
+            << QStringList{"-a", "3", "-d", "2", "-A", "5", "-D", nines} << start << armies;
+        QTest::newRow("100000 digits of attacker armies")
+            << QStringList{"-a", "3", "-d", "2", "-A", nines, "-D", "5"} << start << armies;
+        QTest::newRow("100000 digits of dice") << QStringList{"-a", nines, "-d", "2"} << start << dice;
+        QTest::newRow("100000 digits of throws") << QStringList{"-a", "3", "-d", "2", "-n", nines} << start << iterations;
+        QTest::newRow("100000 digits of a stop")
+            << QStringList{"-a", "3", "-d", "2", "-A", "5", "-D", "4", "--stop-at", nines} << start << "--stop-at";
+        QTest::newRow("100000 digits of dice with armies")
+            << QStringList{"-a", "1-" + nines, "-d", "2", "-A", "5", "-D", "4"} << "\"1-999" << dice;
+        QTest::newRow("an unknown option of 100000 letters")
+            << QStringList{"--" + QString(100000, QLatin1Char('x')), "-a", "3", "-d", "2"}
+            << QString(37, QLatin1Char('x')) + QLatin1String("...") << "";
+        QTest::newRow("an extra argument of 100000 digits") << QStringList{"-a", "3", "-d", "2", nines} << start << "";
+        QTest::newRow("100000 digits of a goal")
+            << QStringList{"-a", "3", "-d", "2", "-D", "4", "--goal", "0." + nines} << "\"0.999" << "--goal";
     }
 
     void badArgumentsGetOneClearLine()
@@ -297,6 +325,8 @@ private slots:
         QVERIFY2(error.startsWith(QLatin1String("velmoran: ")), qPrintable(error));
         QVERIFY2(error.contains(names), qPrintable(error));
         QVERIFY2(error.contains(accepts), qPrintable(error));
+        // Readable at a glance, whatever was typed.
+        QVERIFY2(error.size() <= 320, qPrintable(error.left(400)));
     }
 
     void unwritableOutputFailsWithAMessage_data()
@@ -312,13 +342,20 @@ private slots:
 
     void unwritableOutputFailsWithAMessage()
     {
-        // Output to a full disk, as /dev/full stands in for one.
-        const QString full = QStringLiteral("/dev/full");
-        if (!QFile::exists(full))
-            QSKIP("this system has no /dev/full");
+        // Output into a file the system lets the program make no byte of (as a full disk would),
+        // a file of the test's own: no node of the machine is written to.
+#ifndef Q_OS_UNIX
+        QSKIP("the file size limit is a Unix one");
+#else
         QFETCH(QStringList, arguments);
+        QTemporaryDir dir;
         QProcess process;
-        process.setStandardOutputFile(full);
+        process.setStandardOutputFile(dir.filePath(QStringLiteral("out")));
+        process.setChildProcessModifier([] {
+            const rlimit none{0, 0};
+            ::setrlimit(RLIMIT_FSIZE, &none);
+            ::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead
+        });
         Start(process, arguments);
         QVERIFY(process.waitForFinished(kFinishWithin));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
@@ -327,6 +364,7 @@ private slots:
         QVERIFY2(error.startsWith(QLatin1String("velmoran: cannot write the output: ")) &&
                      error.count(QLatin1Char('\n')) == 1,
                  qPrintable(error));
+#endif
     }
 };
 

@@ -114,6 +114,40 @@ private slots:
         QCOMPARE(o["at_least"][0]["share"].toDouble(), double(withOne) / 3000.0);
     }
 
+    // The text's table of territories: each row the chance to take that territory, simulated
+    // as the core's run from the seed counts it, and exactly as the core works it out.
+    void theTextsTerritoriesAreTheCoresFigures()
+    {
+        const Finished text = Run({"-a", "3", "-d", "2", "--advantage", "-A", "9", "-D", "2,1,3,2", "--leave", "2",
+                                   "-s", "9", "-n", "3000"});
+        QCOMPARE(text.code, 0);
+        const mMain::ChainSettings settings = Chain(9, {2, 1, 3, 2}, 2);
+        const auto exact = mMain::ExactChainOdds(settings);
+        QVERIFY(exact);
+        mMain::RandomSource random(9);
+        mMain::ChainRun run(settings, random);
+        for (int i = 0; i < 3000; ++i)
+            run.Fight();
+        const QString out = QString::fromUtf8(text.out);
+        const qsizetype at = out.indexOf(QLatin1String("Each territory"));
+        QVERIFY2(at >= 0, qPrintable(out));
+        const QStringList lines = out.mid(at).split(QLatin1Char('\n'));
+        QVERIFY(lines.size() > 6);
+        QCOMPARE(lines[1].simplified(), QStringLiteral("Territory Defenders Taken 95 % interval Exact"));
+        const auto percent = [](double share) { return QString::number(share * 100, 'f', 3) + QLatin1String(" %"); };
+        for (std::size_t k = 0; k < 4; ++k) {
+            const QString expected = QStringLiteral("%1 %2 %3 ").arg(k + 1).arg(settings.defenderArmies[k]).arg(
+                                         percent(double(run.Tallies().conquered[k]) / 3000.0));
+            const QString row = lines[qsizetype(k) + 2].simplified();
+            QVERIFY2(row.startsWith(expected), qPrintable(row + QLatin1String(" | ") + expected));
+            QVERIFY2(row.endsWith(QLatin1Char(' ') + percent(exact->conquered[k])), qPrintable(row));
+        }
+        QVERIFY(lines[6].trimmed().isEmpty());  // the table ends with the last territory
+        // The figures differ from one territory to the next: a row taken from its neighbour shows.
+        for (std::size_t k = 1; k < 4; ++k)
+            QVERIFY(percent(exact->conquered[k]) != percent(exact->conquered[k - 1]));
+    }
+
     void aChainOfOneTerritoryIsTheWholeBattle()
     {
         const QStringList battle{"-a", "3", "-d", "2", "--advantage", "-A", "10", "-D", "8", "-s", "42", "-n", "5000",

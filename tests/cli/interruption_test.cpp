@@ -2,10 +2,15 @@
 // SIGTERM and SIGHUP do the same with 143 and 129; a reader that closes the pipe ends the
 // program quietly.
 
+#include <cmath>
+
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
+#include "battle_odds.h"
 #include "cli_test_support.h"
+#include "goal_armies.h"
 #include "whole_battle_run.h"
 
 using namespace velmoran::test;
@@ -146,6 +151,120 @@ private slots:
             QCOMPARE(o["partial"], QJsonValue(true));
             QVERIFY(o["iterations"].toInteger() >= 1);
         }
+    }
+
+    // A table of goals prints its rows as they are answered: those answered when the signal
+    // comes, then the defender count in progress, marked partial with how far it got and its
+    // best chance so far, each as the core works them out.
+    void anInterruptedGoalTableKeepsItsRows()
+    {
+        QProcess process;
+        Start(process, {"-a", "3", "-d", "2", "-D", "1-400000", "--goal", "0.5", "-f", "json"});
+        QVERIFY(process.waitForStarted());
+        QVERIFY(process.waitForReadyRead(kFinishWithin));  // the first rows are out
+        QVERIFY(WaitUntilItCatchesCtrlC(process.processId()));
+        QCOMPARE(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+        QVERIFY(process.waitForFinished(kFinishWithin));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 130);
+        QVERIFY2(process.readAllStandardError().isEmpty(), "no error");
+        const QList<QJsonObject> rows = JsonLines(process.readAllStandardOutput());
+        QVERIFY(rows.size() >= 2);
+        const auto answered = std::int32_t(rows.size() - 1);
+        const auto table = mMain::ArmiesForGoalTable({3, 2, false}, 1, answered, 0, 0.5);
+        for (std::int32_t d = 1; d <= answered; ++d) {
+            const QJsonObject& row = rows[d - 1];
+            QCOMPARE(row["defender_armies"].toInt(), d);
+            QCOMPARE(row["partial"], QJsonValue(false));
+            QVERIFY(row["armies_tried"].isNull());
+            QCOMPARE(row["attacker_armies"].toInt(), *table[std::size_t(d - 1)]->armies);
+            QCOMPARE(row["attacker_wins"]["exact"].toDouble(), table[std::size_t(d - 1)]->chance);
+        }
+        const QJsonObject& last = rows.back();
+        const std::int32_t inProgress = answered + 1;
+        QCOMPARE(last["defender_armies"].toInt(), inProgress);
+        QCOMPARE(last["partial"], QJsonValue(true));
+        QVERIFY(last["attacker_armies"].isNull());
+        const int tried = last["armies_tried"].toInt();
+        const double best = last["attacker_wins"]["exact"].toDouble();
+        // Not yet reached: the answer lies beyond, and the best chance so far is that of the
+        // most armies tried (the chance grows with the armies here).
+        mMain::ChainSettings alone;
+        alone.dice = {3, 2, false};
+        alone.defenderArmies = {inProgress};
+        const auto answer = mMain::ArmiesForGoal(alone, 0.5);
+        QVERIFY(answer && answer->armies);
+        QVERIFY2(tried >= 1 && tried < *answer->armies, qPrintable(QStringLiteral("%1, %2").arg(tried).arg(*answer->armies)));
+        const auto exact = mMain::ExactWholeBattle({{3, 2, false}, tried, inProgress, 0});
+        QVERIFY(exact);
+        QVERIFY2(std::abs(best - exact->odds.attackerWins) < 1e-9,
+                 qPrintable(QStringLiteral("%1 against %2").arg(best).arg(exact->odds.attackerWins)));
+        QVERIFY(best < 0.5);
+    }
+
+    void anInterruptedGoalSearchSaysHowFarItGot_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("expected");  // a pattern of the text, or empty for JSON
+        const QStringList far{"-a", "1", "-d", "2", "--goal", "0.5", "-D", "400000", "-n", "0"};
+        QTest::newRow("one count, JSON, SIGTERM") << QStringList(far) + QStringList{"-f", "json"} << int(SIGTERM) << 143
+                                                  << QString();
+        QTest::newRow("one count, text, Ctrl+C")
+            << far << int(SIGINT) << 130
+            << QStringLiteral("^Goal 50 %: interrupted after trying up to (\\d+) attacker armies;\nthey win "
+                              "with at most ([0-9.]+) %.\n$");
+        QTest::newRow("a table's last rows, text, SIGTERM")
+            << QStringList{"-a", "1", "-d", "2", "--goal", "0.5", "-D", "399990-400000"} << int(SIGTERM) << 143
+            << QStringLiteral("\nDefender +Attacker +Exact % +One fewer %\n +399990 +> (\\d+) +([0-9.]+)\n"
+                              "  \\(interrupted after trying up to \\d+ attacker armies\\)\n$");
+        QTest::newRow("a chain, text, SIGHUP")
+            << QStringList{"-a", "1", "-d", "2", "--goal", "0.5", "-D", "200000,200000", "-n", "0"} << int(SIGHUP) << 129
+            << QStringLiteral("^Goal 50 %: interrupted after trying up to (\\d+) attacker armies;\nthey take "
+                              "every territory with at most ([0-9.]+) %.\n$");
+    }
+
+    void anInterruptedGoalSearchSaysHowFarItGot()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, signal);
+        QFETCH(int, code);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QString picture = dir.filePath("goal.svg");
+        QProcess process;
+        Start(process, QStringList(arguments) << "--plot" << picture);
+        QVERIFY(process.waitForStarted());
+        QVERIFY(WaitUntilItCatchesCtrlC(process.processId(), signal));
+        QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signal), 0);
+        QVERIFY(process.waitForFinished(kFinishWithin));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), code);
+        QVERIFY2(process.readAllStandardError().isEmpty(), "no error");
+        const QByteArray out = process.readAllStandardOutput();
+        int tried = 0;
+        double best = -1;
+        if (expected.isEmpty()) {
+            const QList<QJsonObject> rows = JsonLines(out);
+            QCOMPARE(rows.size(), 1);
+            QCOMPARE(rows[0]["partial"], QJsonValue(true));
+            QVERIFY(rows[0]["attacker_armies"].isNull());
+            QCOMPARE(rows[0]["defender_armies"].toInt(), 400000);
+            tried = rows[0]["armies_tried"].toInt();
+            best = rows[0]["attacker_wins"]["exact"].toDouble();
+        } else {
+            const QRegularExpressionMatch match = QRegularExpression(expected).match(QString::fromUtf8(out));
+            QVERIFY2(match.hasMatch(), out.constData());
+            tried = match.captured(1).toInt();
+            best = match.captured(2).toDouble() / 100;
+        }
+        QVERIFY2(tried >= 1, qPrintable(QString::number(tried)));
+        QVERIFY2(best >= 0 && best < 0.5, qPrintable(QString::number(best)));
+        // The picture of what is done, marked partial.
+        QFile svg(picture);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(svg.readAll().contains("(partial)"));
     }
 
     void closedPipeEndsItQuietly()

@@ -1,8 +1,13 @@
 // --plot: the built program draws a battle's outcomes or ends, or a sweep's heatmap, into the
 // file its extension names, prints the same records as without it, and refuses what it cannot draw.
+#include <algorithm>
 #include <csignal>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +22,55 @@
 #include "picture_checks.h"
 
 using namespace velmoran::test;
+
+namespace {
+
+// The reading end of a FIFO of the test's own, opened at once (read and write, so that opening
+// it waits for nobody) with the smallest buffer the system gives: no picture fits in it, and the
+// program's write still has bytes to go when the reader leaves.
+class LeavingReader {
+public:
+    explicit LeavingReader(const QString& fifo)
+        : descriptor_(::open(QFile::encodeName(fifo).constData(), O_RDWR | O_CLOEXEC))
+    {
+        if (descriptor_ >= 0)
+            ::fcntl(descriptor_, F_SETPIPE_SZ, 4096);
+    }
+    ~LeavingReader()
+    {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    LeavingReader(const LeavingReader&) = delete;
+    LeavingReader& operator=(const LeavingReader&) = delete;
+
+    bool IsOpen() const { return descriptor_ >= 0; }
+
+    // Reads so many bytes of the picture (waiting for them), then leaves, as head -c does.
+    bool LeaveAfter(std::size_t bytes)
+    {
+        char buffer[256];
+        std::size_t read = 0;
+        while (read < bytes) {
+            // Holding the writing end too, the test would wait for ever on a program that ended.
+            pollfd ready{descriptor_, POLLIN, 0};
+            if (::poll(&ready, 1, kFinishWithin) != 1)
+                return false;
+            const ssize_t got = ::read(descriptor_, buffer, std::min(sizeof buffer, bytes - read));
+            if (got <= 0)
+                return false;
+            read += std::size_t(got);
+        }
+        ::close(descriptor_);
+        descriptor_ = -1;
+        return true;
+    }
+
+private:
+    int descriptor_;
+};
+
+}  // namespace
 
 class PlotTest : public QObject {
     Q_OBJECT
@@ -156,24 +210,110 @@ private slots:
             QTest::newRow(extension) << QString::fromLatin1(extension);
     }
 
-    // A full disk: /dev/full takes no byte. Being a device, it is written into (never replaced,
-    // also behind a symlink), and the failed write is one line with the system's reason.
+    // A reader that leaves early (head -c 100): the write into the FIFO fails, and that is one
+    // line with the system's reason. Being a FIFO, it is written into (never replaced, also
+    // behind a symlink). The FIFO is the test's own: no node of the machine is written to.
     void writesThatFailSayWhyAndKeepTheTarget()
     {
         QFETCH(QString, extension);
-        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
-            QSKIP("no /dev/full here");
         QTemporaryDir dir;
-        const QString link = dir.filePath("full." + extension);
-        QVERIFY(QFile::link(QStringLiteral("/dev/full"), link));
-        const Finished run = Run({"-a", "1-2", "-d", "1-2", "-n", "100", "-s", "3", "-f", "json", "--plot", link});
-        QCOMPARE(run.code, 1);
-        QCOMPARE(QString::fromUtf8(run.err),
-                 QStringLiteral("velmoran: cannot write the picture %1: No space left on device\n").arg(link));
-        QCOMPARE(JsonLines(run.out).size(), 4);  // the records were printed all the same
+        const QString fifo = dir.filePath("pipe");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString link = dir.filePath("picture." + extension);
+        QVERIFY(QFile::link(fifo, link));
+        LeavingReader reader(fifo);
+        QVERIFY(reader.IsOpen());
+        QProcess process;
+        Start(process, {"-a", "1-2", "-d", "1-2", "-n", "100", "-s", "3", "-f", "json", "--plot", link});
+        QVERIFY(process.waitForStarted());
+        QVERIFY(reader.LeaveAfter(100));
+        QVERIFY(process.waitForFinished(kFinishWithin));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);  // not ended by SIGPIPE
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+                 QStringLiteral("velmoran: cannot write the picture %1: Broken pipe\n").arg(link));
+        QCOMPARE(JsonLines(process.readAllStandardOutput()).size(), 4);  // the records were printed all the same
         QVERIFY(QFileInfo(link).isSymLink());
-        QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System), QStringList{"full." + extension});
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System, QDir::Name),
+                 (QStringList{"picture." + extension, "pipe"}));
+    }
+
+    // A write that fails on a regular file (here past the file size the system allows the
+    // program) leaves the file as it was: the picture goes to a file of its own first.
+    void aFailedWriteLeavesTheOldPicture_data() { writesThatFailSayWhyAndKeepTheTarget_data(); }
+
+    void aFailedWriteLeavesTheOldPicture()
+    {
+        QFETCH(QString, extension);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("old." + extension);
+        const QByteArray old("the picture of an earlier run");
+        {
+            QFile earlier(file);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            QCOMPARE(earlier.write(old), old.size());
+        }
+        QProcess process;
+        process.setChildProcessModifier([] {
+            // Past 4 KiB a write fails with EFBIG (where SIGXFSZ would otherwise end the program).
+            const rlimit limit{4096, 4096};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            ::signal(SIGXFSZ, SIG_IGN);
+        });
+        Start(process, {"-a", "1-2", "-d", "1-2", "-n", "100", "-s", "3", "-f", "json", "--plot", file});
+        QVERIFY(process.waitForFinished(kFinishWithin));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+                 QStringLiteral("velmoran: cannot write the picture %1: File too large\n").arg(file));
+        QCOMPARE(JsonLines(process.readAllStandardOutput()).size(), 4);
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"old." + extension});
+    }
+
+    void anEndingSignalEndsTheWaitForAReader_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("code");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << 143;
+        QTest::newRow("Ctrl+C") << int(SIGINT) << 130;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << 129;
+    }
+
+    // A FIFO that nobody reads: the program waits for a reader, and the first signal that asks
+    // it to end ends it, with the records printed and the FIFO left as it was.
+    void anEndingSignalEndsTheWaitForAReader()
+    {
+        QFETCH(int, signal);
+        QFETCH(int, code);
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath("nobody.png");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QProcess process;
+        Start(process, {"-a", "3", "-d", "2", "-n", "1000", "-s", "3", "-f", "json", "--plot", fifo});
+        QVERIFY(process.waitForStarted());
+        // The record comes before the picture: once it is out, the program is at the picture.
+        QVERIFY(process.waitForReadyRead(kFinishWithin));
+        QVERIFY(WaitUntilItCatchesCtrlC(process.processId(), signal));
+        QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signal), 0);
+        const bool ended = process.waitForFinished(10000);
+        if (!ended) {
+            process.kill();
+            process.waitForFinished();
+        }
+        QVERIFY2(ended, "the signal was swallowed");
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), code);
+        QVERIFY2(process.readAllStandardError().isEmpty(), "nothing went wrong");
+        QCOMPARE(JsonLines(process.readAllStandardOutput()).size(), 1);
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
     }
 
     void aFifoIsWrittenIntoNotReplaced()

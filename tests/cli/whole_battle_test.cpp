@@ -121,17 +121,34 @@ private slots:
         QCOMPARE(throws["ci95"].toArray(), (QJsonArray{1, 1}));
     }
 
-    // The text's last row of ends sums the shares of those it does not list, as JSON gives them.
+    void otherEndsAreTheSumOfTheUnlisted_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("lastReached");  // the last end listed is among the unlisted, and was reached
+        QTest::newRow("whole battle") << QStringList{"-a", "3", "-d", "2", "--advantage", "-A", "40", "-D", "40", "-n",
+                                                     "3000", "-s", "3"}
+                                      << false;
+        // The attacker's win with every army left comes last, below 0.1 % and reached ~70 times.
+        QTest::newRow("whole battle, the last end reached")
+            << QStringList{"-a", "3", "-d", "2", "-A", "24", "-D", "24", "-n", "100000", "-s", "3"} << true;
+        QTest::newRow("chain, the last end reached")
+            << QStringList{"-a", "3", "-d", "2", "-A", "26", "-D", "12,12", "-n", "100000", "-s", "3"} << true;
+    }
+
+    // The text's last row of ends sums the shares of those it does not list, as JSON gives them,
+    // in the same order: to the last digit shown.
     void otherEndsAreTheSumOfTheUnlisted()
     {
-        const QStringList arguments{"-a", "3", "-d", "2", "--advantage", "-A", "40", "-D", "40", "-n", "3000", "-s", "3"};
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, lastReached);
         const Finished text = Run(arguments);
         const Finished json = Run(QStringList(arguments) << "-f" << "json");
         QCOMPARE(text.code, 0);
         QCOMPARE(json.code, 0);
         int unlisted = 0;
         double share = 0, exact = 0;
-        for (const QJsonValue& value : JsonLines(json.out).value(0)["ends"].toArray()) {
+        const QJsonArray ends = JsonLines(json.out).value(0)["ends"].toArray();
+        for (const QJsonValue& value : ends) {
             const QJsonObject end = value.toObject();
             if (end["exact"].toDouble() >= 0.001)
                 continue;
@@ -141,6 +158,10 @@ private slots:
         }
         QVERIFY(unlisted > 1);
         QVERIFY(share > 0);
+        if (lastReached) {
+            const QJsonObject last = ends.last().toObject();
+            QVERIFY(last["exact"].toDouble() < 0.001 && last["share"].toDouble() >= 0.0005);
+        }
         const QRegularExpressionMatch row =
             QRegularExpression(QStringLiteral("\n  other ends: (\\d+) +([0-9.]+) % +([0-9.]+) %\n"))
                 .match(QString::fromUtf8(text.out));

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -183,6 +184,48 @@ TEST(ArmiesForGoal, ReportsProgressAndStopsWhenAsked)
     EXPECT_THROW(ArmiesForGoal(settings, 0.9, {&stop, &done}), mMain::WorkStopped);
     EXPECT_THROW(mMain::ArmiesForGoalTable({3, 2, true}, 1, 3000, 0, 0.9, {&stop, &done}), mMain::WorkStopped);
     EXPECT_LT(done.load(), 1.0);
+}
+
+// A watched table tells each answer as it is found; a watched search stopped early tells how
+// far it came and its best chance, that of the most armies worked out where the chance grows.
+TEST(GoalWatch, SeesEachAnswerAndHowFarAStoppedSearchCame)
+{
+    const RunSettings dice{3, 2, true};
+    std::map<std::int32_t, std::optional<GoalAnswer>> seen;
+    mMain::GoalWatch watch;
+    watch.answered = [&](std::int32_t d, const std::optional<GoalAnswer>& answer) {
+        EXPECT_FALSE(seen.contains(d)) << d;
+        seen[d] = answer;
+    };
+    const auto table = mMain::ArmiesForGoalTable(dice, 1, 60, 0, 0.8, {}, &watch);
+    ASSERT_EQ(seen.size(), table.size());
+    for (std::int32_t d = 1; d <= 60; ++d) {
+        ASSERT_TRUE(seen[d] && table[std::size_t(d - 1)]);
+        EXPECT_EQ(seen[d]->armies, table[std::size_t(d - 1)]->armies) << d;
+        EXPECT_EQ(seen[d]->chance, table[std::size_t(d - 1)]->chance) << d;
+        EXPECT_LE(*seen[d]->armies, watch.armies) << d;
+    }
+
+    // Stopped at its first look (every 64 counts), once the first answer is in.
+    std::atomic<bool> stop{false};
+    mMain::GoalWatch stopped;
+    std::int32_t answered = 0;
+    stopped.answered = [&](std::int32_t, const std::optional<GoalAnswer>&) {
+        ++answered;
+        stop = true;
+    };
+    EXPECT_THROW(mMain::ArmiesForGoalTable(dice, 1, 3000, 0, 0.8, {&stop, nullptr}, &stopped), mMain::WorkStopped);
+    EXPECT_EQ(stopped.armies, 63);
+    ASSERT_GT(answered, 0);
+    EXPECT_EQ(stopped.defenders, answered + 1);  // the answers came in order here
+    EXPECT_LT(stopped.best, 0.8);
+    EXPECT_NEAR(stopped.best, Wins(dice, 63, stopped.defenders, 0), 1e-12);
+
+    mMain::GoalWatch single;
+    EXPECT_THROW(ArmiesForGoal({dice, 1, {50}, 1, 0}, 0.9999, {&stop, nullptr}, &single), mMain::WorkStopped);
+    EXPECT_EQ(single.armies, 63);
+    EXPECT_GT(single.best, 0.01);
+    EXPECT_NEAR(single.best, Wins(dice, 63, 50, 0), 1e-12);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ GoalTable MakeGoals(std::int32_t rows, bool lastOutOfReach)
     table.dice = {3, 2, true};
     table.goal = 0.8;
     for (std::int32_t d = 1; d <= rows; ++d)
-        table.marks.push_back({d, std::int32_t(std::lround(d * 1.4 + 2)), 0.8 + d % 7 / 100.0});
+        table.marks.push_back({d, std::int32_t(std::lround(d * 1.4 + 2)), 0.8 + d % 7 / 100.0, std::nullopt});
     if (lastOutOfReach) {
         table.marks.back().armies.reset();
         table.marks.back().chance.reset();

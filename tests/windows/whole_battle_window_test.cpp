@@ -34,7 +34,7 @@ QString Percent(QWidget* window, double share)
     return locale.toString(100 * share, 'f', 2) + QStringLiteral(" %");
 }
 
-WholeBattlePrefill Armies(std::int32_t attacker, const QString& defenders)
+WholeBattlePrefill Armies(std::int32_t attacker, std::vector<std::int32_t> defenders)
 {
     WholeBattlePrefill prefill;
     prefill.attackerArmies = attacker;
@@ -211,7 +211,7 @@ private slots:
     void simulateRunsPausesAndStopsOnClose()
     {
         // Battles big enough that the run takes its whole budget of dice: seconds, not moments.
-        WholeBattleWindow* window = Open(Armies(1000, QStringLiteral("1000")));
+        WholeBattleWindow* window = Open(Armies(1000, {1000}));
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
         auto* progress = Find<QProgressBar>(window, "prgSimulation");
@@ -240,7 +240,7 @@ private slots:
 
     void savePictureWritesAFileThatReadsBack()
     {
-        WholeBattleWindow* window = Open(Armies(10, QStringLiteral("6, 4")));
+        WholeBattleWindow* window = Open(Armies(10, {6, 4}));
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
         QTemporaryDir folder;

@@ -1,0 +1,46 @@
+#include "csv_records.h"
+
+#include "chain_formats.h"
+#include "machine_formats.h"
+
+namespace velmoran::cli {
+
+CsvRecords::CsvRecords(const BatchRequest& request)
+    : goal_(request.goal.has_value()), chain_(request.Chain()), wholeBattles_(request.WholeBattles())
+{
+}
+
+QString CsvRecords::WithGoalColumns(QString line, const QString& goal) const
+{
+    if (!goal_)
+        return line;
+    line.chop(2);
+    return line + goal + QLatin1String("\r\n");
+}
+
+QString CsvRecords::Head() const
+{
+    if (chain_)
+        return WithGoalColumns(ChainCsvHeader(), GoalCsvHeads());
+    return wholeBattles_ ? WithGoalColumns(WholeBattleCsvHeader(), GoalCsvHeads()) : CsvHeader();
+}
+
+QString CsvRecords::GoalLine(const GoalFigures&) const { return QString(); }  // in each row's columns
+
+QString CsvRecords::GoalHead() const { return GoalCsvHeader(); }
+
+QString CsvRecords::Battle(const BattleRecord& record) const { return CsvRow(record); }
+
+QString CsvRecords::Battle(const WholeBattleRecord& record) const
+{
+    return WithGoalColumns(CsvRow(record), GoalCsvFields(record.goal));
+}
+
+QString CsvRecords::Battle(const ChainRecord& record) const
+{
+    return WithGoalColumns(CsvRow(record), GoalCsvFields(record.goal));
+}
+
+QString CsvRecords::Battle(const GoalRecord& record) const { return CsvRow(record); }
+
+}  // namespace velmoran::cli

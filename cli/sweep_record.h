@@ -1,0 +1,16 @@
+#pragma once
+
+#include <variant>
+
+#include "battle_record.h"
+#include "chain_record.h"
+#include "goal_record.h"
+#include "whole_battle_record.h"
+
+namespace velmoran::cli {
+
+// One record of a run, as it is printed and drawn: a battle of single throws, a whole battle or
+// a chain simulated many times, or a row of the armies a goal needs.
+using SweepRecord = std::variant<BattleRecord, WholeBattleRecord, ChainRecord, GoalRecord>;
+
+}  // namespace velmoran::cli
