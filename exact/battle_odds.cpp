@@ -28,9 +28,9 @@ std::optional<ExactBattle> ExactWholeBattle(const WholeBattleSettings& settings,
     std::optional<ChoiceSteps> chosen;
     PassShare share;
     if (dice.defenderChoice == DefenderChoice::Best) {
-        if (!play)
-            play = PlanDefence({dice, settings.attackerArmies, {settings.defenderArmies}, 1, settings.stopAt}, work,
-                               {0, 0.5});
+        const ChainSettings battle{dice, settings.attackerArmies, {settings.defenderArmies}, 1, settings.stopAt};
+        if (!play || !play->Covers(battle))
+            play = PlanDefence(battle, work, {0, 0.5});
         chosen.emplace(std::move(play));
         share = {0.5, 0.5};
     }

@@ -62,11 +62,13 @@ std::optional<ExactBattle> ExactWholeBattle(const WholeBattleSettings& settings,
 // time. Nothing for a battle where ExactWholeBattle gives nothing. Throws std::invalid_argument
 // for dice or armies outside their ranges, a low end above its high end, or a stop not below
 // attackerLow; reports its progress row by row to work, and throws WorkStopped once work is
-// asked to stop.
+// asked to stop. Under best play every battle follows one play, the one given (worked out for
+// attackerHigh against defenderHigh, PlanDefence) or else one worked out here.
 std::vector<std::optional<BattleOdds>> ExactWholeBattleSweep(const RunSettings& dice, std::int32_t attackerLow,
                                                              std::int32_t attackerHigh, std::int32_t defenderLow,
                                                              std::int32_t defenderHigh, std::int32_t stopAt,
-                                                             const ExactWork& work = {});
+                                                             const ExactWork& work = {},
+                                                             std::shared_ptr<const DefenderPlay> play = {});
 
 // A row of a sweep as it is done: the odds of attackerArmies against defenderLow..defenderHigh,
 // by defender armies rising. The row is lent for the call only.
@@ -76,6 +78,7 @@ using SweepRow = std::function<void(std::int32_t attackerArmies, const std::vect
 // size holds a row at a time.
 void ExactWholeBattleSweep(const RunSettings& dice, std::int32_t attackerLow, std::int32_t attackerHigh,
                            std::int32_t defenderLow, std::int32_t defenderHigh, std::int32_t stopAt,
-                           const SweepRow& rowDone, const ExactWork& work = {});
+                           const SweepRow& rowDone, const ExactWork& work = {},
+                           std::shared_ptr<const DefenderPlay> play = {});
 
 }  // namespace mMain

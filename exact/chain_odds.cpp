@@ -65,7 +65,7 @@ std::optional<ExactChain> ExactChainOdds(const ChainSettings& settings, const Ex
     std::optional<ChoiceSteps> chosen;
     PassShare whole;
     if (dice.defenderChoice == DefenderChoice::Best) {
-        if (!play)
+        if (!play || !play->Covers(settings))
             play = PlanDefence(settings, work, {0, 0.5});
         chosen.emplace(std::move(play));
         whole = {0.5, 0.5};
