@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "chain_run.h"
 #include "exact_expectation.h"
 #include "headless_run.h"
 #include "one_throw.h"
@@ -133,6 +134,21 @@ void BM_WholeBattles10v8(benchmark::State& state)
     }
 }
 BENCHMARK(BM_WholeBattles10v8)->Unit(benchmark::kMillisecond);
+
+// Attacks of 20 armies through the chain 5, 3, 2 (leave 1): the throw of whole battles, battle
+// after battle within one attack.
+void BM_Chains20Against5x3x2(benchmark::State& state)
+{
+    const mMain::ChainSettings chain{kBattle10v8.dice, 20, {5, 3, 2}, 1, 0};
+    for (auto _ : state) {
+        RandomSource random(42);
+        mMain::ChainRun run(chain, random);
+        for (std::int64_t i = 0; i < kBattles; ++i)
+            run.Fight();
+        benchmark::DoNotOptimize(run.Tallies().throws);
+    }
+}
+BENCHMARK(BM_Chains20Against5x3x2)->Unit(benchmark::kMillisecond);
 
 // The die values of one iteration of 32767 against 32767 dice.
 void BM_DrawDiceOfIteration32767v32767(benchmark::State& state) { DrawDieValues(state, 2 * 32767); }

@@ -180,6 +180,31 @@ private slots:
         QVERIFY(lines[0].startsWith("attacker_armies,defender_armies,"));
     }
 
+    // A chance equal to the goal reaches it: equal dice whose ties cost nobody win equal
+    // armies exactly half the time.
+    void aChanceEqualToTheGoalReachesIt_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::newRow("one die a side") << QStringList{"-a", "1", "-d", "1", "-D", "45"} << 45 << 45;
+        QTest::newRow("eleven dice a side") << QStringList{"-a", "11", "-d", "11", "-D", "5"} << 5 << 5;
+        QTest::newRow("a table") << QStringList{"-a", "3", "-d", "3", "-D", "1-300"} << 1 << 300;
+    }
+
+    void aChanceEqualToTheGoalReachesIt()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        const Finished run = Run(arguments << "--goal" << "0.5" << "-n" << "0" << "-f" << "json");
+        QCOMPARE(run.code, 0);
+        const QList<QJsonObject> rows = JsonLines(run.out);
+        QCOMPARE(rows.size(), high - low + 1);
+        for (const QJsonObject& row : rows)
+            QCOMPARE(row["attacker_armies"].toInt(), row["defender_armies"].toInt());
+    }
+
     void aGoalOutOfReachGivesANullAnswer()
     {
         // Leaving a million armies in the first territory, no attack goes on to the second.

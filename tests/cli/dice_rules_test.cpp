@@ -148,6 +148,44 @@ private slots:
         QVERIFY(mMain::ExactWholeBattle({dice, armies - 1, 6, 0})->odds.attackerWins < 0.8);
     }
 
+    // Every kind of run simulates the dice its record names: the simulated figures lie within 5
+    // standard errors of the exact ones (a share's error from the exact chance, a mean's read
+    // off its 95 % interval).
+    void simulatedFiguresLieNearTheExactOnes_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        const QStringList fewerFaces{"-a", "3", "-d", "1", "--attacker-faces", "4", "--defender-faces", "11"};
+        QTest::newRow("a chain, d4 against d11")
+            << (QStringList(fewerFaces) << "-A" << "30" << "-D" << "22" << "--leave" << "1" << "-n" << "20000");
+        QTest::newRow("a chain, a fortress")
+            << QStringList{"-a", "3", "-d", "2", "--defender-bonus", "high", "-A", "12", "-D", "4,3,2", "-n", "20000"};
+        QTest::newRow("a chain, the attacker's dice raised")
+            << QStringList{"-a", "3", "-d", "2", "--attacker-bonus", "all", "-A", "9", "-D", "4,3,2", "-n", "20000"};
+        QTest::newRow("a whole battle, d4 against d11")
+            << (QStringList(fewerFaces) << "-A" << "30" << "-D" << "6" << "-n" << "20000");
+        QTest::newRow("single throws, d4 against d11") << (QStringList(fewerFaces) << "-n" << "100000");
+    }
+
+    void simulatedFiguresLieNearTheExactOnes()
+    {
+        QFETCH(QStringList, arguments);
+        const QJsonObject o = OneRecord(QStringList(arguments) << "-s" << "5" << "-f" << "json");
+        QVERIFY(!o.isEmpty());
+        const double runs = o["iterations"].toDouble();
+        if (!o.contains("attacker_wins")) {
+            QVERIFY(WithinFiveErrors(o["attacker_losses_per_throw"], o["attacker_losses_per_throw"]["exact"].toDouble()));
+            QVERIFY(WithinFiveErrors(o["defender_losses_per_throw"], o["defender_losses_per_throw"]["exact"].toDouble()));
+            return;
+        }
+        const double p = o["attacker_wins"]["exact"].toDouble();
+        const double share = o["attacker_wins"]["share"].toDouble();
+        QVERIFY2(std::abs(share - p) <= 5 * std::sqrt(p * (1 - p) / runs),
+                 qPrintable(QStringLiteral("share %1, exact %2").arg(share).arg(p)));
+        QVERIFY(WithinFiveErrors(o["throws"], o["throws"]["exact"].toDouble()));
+        if (o.contains("territories"))
+            QVERIFY(WithinFiveErrors(o["territories"], o["territories"]["exact"].toDouble()));
+    }
+
     void aSweepsRowsNameTheRules()
     {
         const mMain::RunSettings dice{1, 1, false, 10, 4, DieBonus::High, DieBonus::All};

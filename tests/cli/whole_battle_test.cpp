@@ -150,6 +150,41 @@ private slots:
         QCOMPARE(row.captured(3), QString::number(exact * 100, 'f', 3));
     }
 
+    // A record does not grow with the armies: at_least is trimmed as the ends are, to the armies
+    // left of the winning ends listed, each beside its end's exact share.
+    void aHugeBattlesRecordListsWhatItsEndsList_data()
+    {
+        QTest::addColumn<QStringList>("defenders");
+        QTest::newRow("a whole battle") << QStringList{"-D", "1"};
+        QTest::newRow("a chain") << QStringList{"-D", "1,1"};
+    }
+
+    void aHugeBattlesRecordListsWhatItsEndsList()
+    {
+        QFETCH(QStringList, defenders);
+        const Finished run =
+            Run(QStringList{"-a", "3", "-d", "2", "-A", "1000000", "-n", "0", "-f", "json"} + defenders);
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.out.size() < 1000000, qPrintable(QString::number(run.out.size())));
+        const QJsonObject o = JsonLines(run.out).value(0);
+        const int territories = defenders[1].count(QLatin1Char(',')) + 1;
+        QList<int> winsLeft;
+        for (const QJsonValue& end : o["ends"].toArray())
+            if (end["defender_left"].toInt() == 0 && end["territories"].toInt(1) == territories)
+                winsLeft << end["attacker_left"].toInt();
+        const QJsonArray atLeast = o["at_least"].toArray();
+        QVERIFY(!atLeast.isEmpty());
+        QCOMPARE(atLeast.size(), winsLeft.size());
+        double above = 0;  // the exact chance to win with more than the last listed
+        for (qsizetype i = atLeast.size(); i-- > 0;) {
+            QCOMPARE(atLeast[i]["attacker_left"].toInt(), winsLeft[i]);
+            const double exact = atLeast[i]["exact"].toDouble();
+            QVERIFY(exact > above);
+            QVERIFY(exact <= 1);
+            above = exact;
+        }
+    }
+
     // An end the simulation reached keeps its exact share beside it, however small.
     void aRareEndReachedKeepsItsExactShare()
     {

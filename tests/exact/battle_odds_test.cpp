@@ -13,6 +13,7 @@
 
 #include "battle_odds.h"
 #include "exact_fraction.h"
+#include "reference_battle.h"
 #include "throw_enumeration.h"
 
 namespace {
@@ -28,65 +29,7 @@ using mMain::ExactWholeBattle;
 using mMain::ExactWholeBattleSweep;
 using mMain::RunSettings;
 using mMain::WholeBattleSettings;
-
-// A whole battle worked out from the top down, each state's throw from the enumerated counts of
-// every throw: the chance of each end, and the expected throws, as fractions.
-class ReferenceBattle {
-public:
-    ReferenceBattle(RunSettings dice, std::int32_t stop) : dice_(dice), stop_(stop) {}
-
-    using Ends = std::map<std::pair<std::int32_t, std::int32_t>, Fraction>;
-
-    const Ends& EndsFrom(std::int32_t attacker, std::int32_t defender) { return Solve(attacker, defender).ends; }
-    Fraction ThrowsFrom(std::int32_t attacker, std::int32_t defender) { return Solve(attacker, defender).throws; }
-
-private:
-    struct Outlook {
-        Ends ends;
-        Fraction throws;
-    };
-
-    const Outlook& Solve(std::int32_t attacker, std::int32_t defender)
-    {
-        const auto key = std::make_pair(attacker, defender);
-        if (const auto found = solved_.find(key); found != solved_.end())
-            return found->second;
-        Outlook outlook;
-        if (defender == 0 || attacker <= stop_) {
-            outlook.ends[key] = Fraction{1, 1};
-        } else {
-            const RunSettings thrown{std::min(dice_.lngAttackerDice, attacker),
-                                     std::min(dice_.lngDefenderDice, defender), dice_.blnDefAdvantage};
-            const enumeration::SplitCounts counts = enumeration::EnumerateSplit(thrown);
-            Whole all = 0;
-            for (const auto& row : counts)
-                for (const std::int64_t c : row)
-                    all += c;
-            // A throw of all ties is thrown again: the others share out the whole, and each
-            // change takes all / changing throws on average.
-            const Whole changing = all - counts[0][0];
-            outlook.throws = Reduced(all, changing);
-            for (std::size_t i = 0; i < counts.size(); ++i)
-                for (std::size_t j = 0; j < counts.size(); ++j) {
-                    if (i + j == 0 || counts[i][j] == 0)
-                        continue;
-                    const Fraction share = Reduced(counts[i][j], changing);
-                    const Outlook& next = Solve(attacker - static_cast<std::int32_t>(i),
-                                                defender - static_cast<std::int32_t>(j));
-                    for (const auto& [end, p] : next.ends) {
-                        Fraction& sum = outlook.ends[end];
-                        sum = sum + share * p;
-                    }
-                    outlook.throws = outlook.throws + share * next.throws;
-                }
-        }
-        return solved_.emplace(key, std::move(outlook)).first->second;
-    }
-
-    RunSettings dice_;
-    std::int32_t stop_;
-    std::map<std::pair<std::int32_t, std::int32_t>, Outlook> solved_;
-};
+using reference::ReferenceBattle;
 
 // The order of ends promised: the defender holding, by its armies left falling (then the
 // attacker's rising), then the attacker's wins by its armies left rising.

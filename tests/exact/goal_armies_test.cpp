@@ -11,6 +11,7 @@
 #include "../simulation/chain_recursion.h"
 #include "battle_odds.h"
 #include "goal_armies.h"
+#include "reference_battle.h"
 
 namespace {
 
@@ -100,6 +101,42 @@ TEST(ArmiesForGoal, ChainsAgreeWithAScanOfAnIndependentRecursion)
         EXPECT_EQ(*answer->armies, scanned);
         EXPECT_NEAR(answer->chance, takesAll(scanned), 1e-12);
         EXPECT_NEAR(*answer->withOneFewer, takesAll(scanned - 1), 1e-12);
+    }
+}
+
+// A chance equal to the goal reaches it, though the pass's sums may round it a unit or so in
+// the last place below. Equal dice whose ties cost nobody give equal armies exactly 1/2 (the
+// battle is the same seen from either side); and a goal set to the double nearest an exact
+// chance, worked out in fractions, is reached by that chance's armies.
+TEST(ArmiesForGoal, AChanceEqualToTheGoalReachesIt)
+{
+    const std::optional<GoalAnswer> oneDie = ArmiesForGoal({{1, 1, false}, 1, {45}, 1, 0}, 0.5);
+    ASSERT_TRUE(oneDie && oneDie->armies);
+    EXPECT_EQ(*oneDie->armies, 45);
+    const std::optional<GoalAnswer> elevenDice = ArmiesForGoal({{11, 11, false}, 1, {5}, 1, 0}, 0.5);
+    ASSERT_TRUE(elevenDice && elevenDice->armies);
+    EXPECT_EQ(*elevenDice->armies, 5);
+    const std::vector<std::optional<GoalAnswer>> table = mMain::ArmiesForGoalTable({3, 3, false}, 1, 300, 0, 0.5);
+    ASSERT_EQ(table.size(), 300U);
+    for (int d = 1; d <= 300; ++d) {
+        const std::optional<GoalAnswer>& row = table[static_cast<std::size_t>(d - 1)];
+        ASSERT_TRUE(row && row->armies) << d << " defenders";
+        EXPECT_EQ(*row->armies, d) << d << " defenders";
+    }
+
+    for (const RunSettings& dice : {RunSettings{3, 2, true}, RunSettings{2, 3, true}, RunSettings{1, 1, false}}) {
+        reference::ReferenceBattle battle(dice, 0);
+        for (int attacker = 1; attacker <= 9; ++attacker) {
+            const double chance = fractions::ToDouble(reference::Wins(battle, attacker, 4));
+            SCOPED_TRACE(testing::Message() << dice.lngAttackerDice << " v " << dice.lngDefenderDice << " dice, "
+                                            << attacker << " against 4, goal " << chance);
+            const std::optional<GoalAnswer> answer = ArmiesForGoal({dice, 1, {4}, 1, 0}, chance);
+            ASSERT_TRUE(answer && answer->armies);
+            EXPECT_EQ(*answer->armies, attacker);
+            const std::vector<std::optional<GoalAnswer>> row = mMain::ArmiesForGoalTable(dice, 4, 4, 0, chance);
+            ASSERT_TRUE(row.front() && row.front()->armies);
+            EXPECT_EQ(*row.front()->armies, attacker);
+        }
     }
 }
 
