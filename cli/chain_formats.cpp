@@ -57,7 +57,7 @@ const ChainCsvColumn kChainCsvColumns[] = {
     {"defender_armies", [](C r) -> std::optional<QString> { return Territories(r.settings.defenderArmies, QLatin1Char(' ')); }},
     {"attacker_dice", [](C r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.lngAttackerDice}); }},
     {"defender_dice", [](C r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.lngDefenderDice}); }},
-    {"defender_advantage", [](C r) -> std::optional<QString> { return Bool(r.settings.dice.blnDefAdvantage); }},
+    {"defender_advantage", [](C r) -> std::optional<QString> { return Bool(r.settings.dice.blnDefAdvantage()); }},
     {"stop_at", [](C r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.stopAt}); }},
     {"leave", [](C r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.leave}); }},
     {"iterations", [](C r) -> std::optional<QString> { return Whole(r.tallies.attacks); }},
@@ -87,6 +87,7 @@ const ChainCsvColumn kChainCsvColumns[] = {
     {"defender_faces", [](C r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.defenderFaces}); }},
     {"attacker_bonus", [](C r) -> std::optional<QString> { return BonusName(r.settings.dice.attackerBonus); }},
     {"defender_bonus", [](C r) -> std::optional<QString> { return BonusName(r.settings.dice.defenderBonus); }},
+    {"ties", [](C r) -> std::optional<QString> { return TiesName(r.settings.dice.ties); }},
 };
 
 using G = const GoalRecord&;
@@ -103,7 +104,7 @@ const GoalCsvColumn kGoalCsvColumns[] = {
     {"defender_armies", [](G r) -> std::optional<QString> { return Territories(r.defenderArmies, QLatin1Char(' ')); }},
     {"attacker_dice", [](G r) -> std::optional<QString> { return Whole(std::int64_t{r.dice.lngAttackerDice}); }},
     {"defender_dice", [](G r) -> std::optional<QString> { return Whole(std::int64_t{r.dice.lngDefenderDice}); }},
-    {"defender_advantage", [](G r) -> std::optional<QString> { return Bool(r.dice.blnDefAdvantage); }},
+    {"defender_advantage", [](G r) -> std::optional<QString> { return Bool(r.dice.blnDefAdvantage()); }},
     {"stop_at", [](G r) -> std::optional<QString> { return Whole(std::int64_t{r.stopAt}); }},
     {"goal", [](G r) { return r.goal ? Number(r.goal->goal) : std::nullopt; }},
     {"attacker_wins_exact", [](G r) { return r.goal ? Number(r.goal->chance) : std::nullopt; }},
@@ -112,6 +113,7 @@ const GoalCsvColumn kGoalCsvColumns[] = {
     {"defender_faces", [](G r) -> std::optional<QString> { return Whole(std::int64_t{r.dice.defenderFaces}); }},
     {"attacker_bonus", [](G r) -> std::optional<QString> { return BonusName(r.dice.attackerBonus); }},
     {"defender_bonus", [](G r) -> std::optional<QString> { return BonusName(r.dice.defenderBonus); }},
+    {"ties", [](G r) -> std::optional<QString> { return TiesName(r.dice.ties); }},
 };
 
 template <typename Columns>
@@ -155,7 +157,7 @@ QString JsonLine(const ChainRecord& r)
         .Add("defender_armies", QLatin1Char('[') + Territories(r.settings.defenderArmies, QLatin1Char(',')) + QLatin1Char(']'))
         .Add("attacker_dice", Whole(std::int64_t{r.settings.dice.lngAttackerDice}))
         .Add("defender_dice", Whole(std::int64_t{r.settings.dice.lngDefenderDice}))
-        .Add("defender_advantage", Bool(r.settings.dice.blnDefAdvantage))
+        .Add("defender_advantage", Bool(r.settings.dice.blnDefAdvantage()))
         .AddRules(r.settings.dice)
         .Add("stop_at", Whole(std::int64_t{r.settings.stopAt}))
         .Add("leave", Whole(std::int64_t{r.settings.leave}))
@@ -187,7 +189,7 @@ QString JsonLine(const GoalRecord& r)
         .Add("defender_armies", defenders)
         .Add("attacker_dice", Whole(std::int64_t{r.dice.lngAttackerDice}))
         .Add("defender_dice", Whole(std::int64_t{r.dice.lngDefenderDice}))
-        .Add("defender_advantage", Bool(r.dice.blnDefAdvantage))
+        .Add("defender_advantage", Bool(r.dice.blnDefAdvantage()))
         .AddRules(r.dice)
         .Add("stop_at", Whole(std::int64_t{r.stopAt}));
     if (r.chain)

@@ -34,6 +34,16 @@ inline std::optional<QString> Number(const std::optional<double>& value)
 inline QString Whole(std::int64_t value) { return QString::number(value); }
 inline QString Whole(std::uint64_t value) { return QString::number(value); }
 inline QString Bool(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+// A tie rule as the records name it: nobody, defender or attacker (whom ties go to).
+inline QString TiesName(mMain::TieRule ties)
+{
+    switch (ties) {
+    case mMain::TieRule::Defender: return QStringLiteral("defender");
+    case mMain::TieRule::Attacker: return QStringLiteral("attacker");
+    case mMain::TieRule::Nobody: break;
+    }
+    return QStringLiteral("nobody");
+}
 // A bonus as the records name it: none, high or all.
 inline QString BonusName(mMain::DieBonus bonus)
 {
@@ -79,14 +89,15 @@ public:
         text_ += QLatin1Char('"') + QLatin1String(key) + QLatin1String("\":") + json;
         return *this;
     }
-    // The dice's rules, which every record states: each side's faces and bonus.
+    // The dice's rules, which every record states: each side's faces and bonus, and the ties.
     JsonObject& AddRules(const mMain::RunSettings& dice)
     {
-        const auto quoted = [](mMain::DieBonus bonus) { return QLatin1Char('"') + BonusName(bonus) + QLatin1Char('"'); };
+        const auto quoted = [](const QString& word) { return QLatin1Char('"') + word + QLatin1Char('"'); };
         return Add("attacker_faces", Whole(std::int64_t{dice.attackerFaces}))
             .Add("defender_faces", Whole(std::int64_t{dice.defenderFaces}))
-            .Add("attacker_bonus", quoted(dice.attackerBonus))
-            .Add("defender_bonus", quoted(dice.defenderBonus));
+            .Add("attacker_bonus", quoted(BonusName(dice.attackerBonus)))
+            .Add("defender_bonus", quoted(BonusName(dice.defenderBonus)))
+            .Add("ties", quoted(TiesName(dice.ties)));
     }
     QString Text() const { return QLatin1Char('{') + text_ + QLatin1Char('}'); }
 

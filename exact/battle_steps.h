@@ -20,8 +20,8 @@ struct Outcome {
     double probability;
 };
 
-// A throw from a state, until it changes something. A throw of all ties (only without the
-// advantage) leaves the state as it was: the state is thrown from again until some outcome
+// A throw from a state, until it changes something. A throw of all ties (only where ties cost
+// nobody) leaves the state as it was: the state is thrown from again until some outcome
 // changes it, which takes 1 / (1 - p00) throws on average and then gives each other outcome in
 // proportion to its share.
 struct Step {

@@ -29,8 +29,10 @@ class Progress {
 public:
     Progress(const RunSettings& dice, std::int64_t defenders, std::int64_t more, const ExactWork& work) : work_(work)
     {
-        const Step step = MakeStep({std::min(dice.lngAttackerDice, kMaxOutcomePairs),
-                                    std::min(dice.lngDefenderDice, kMaxOutcomePairs), dice.blnDefAdvantage});
+        RunSettings thrown = dice;
+        thrown.lngAttackerDice = std::min(dice.lngAttackerDice, kMaxOutcomePairs);
+        thrown.lngDefenderDice = std::min(dice.lngDefenderDice, kMaxOutcomePairs);
+        const Step step = MakeStep(thrown);
         double attacker = 0;
         double defender = 0;
         for (const Outcome& o : step.outcomes) {

@@ -154,14 +154,16 @@ std::vector<Number> WalkValues(const RunSettings& settings, Make make)
     const std::int32_t pairs = std::min(settings.lngAttackerDice, settings.lngDefenderDice);
     const auto p = static_cast<std::size_t>(pairs);
     const std::size_t places = p + 1;
-    const SideRule attackRule = AttackerRule(settings);
-    const SideRule defendRule = DefenderRule(settings);
+    const DiceRules rules = RulesOf(settings);
+    const SideRule& attackRule = rules.attacker;
+    const SideRule& defendRule = rules.defender;
     // What the first pair's comparison adds for the defender beyond the common scale (the
     // `high` bonuses), and so whose highest die must be told apart when it lies just one value
     // above the current one: the attacker's when the defender's highest gains, and the other way round.
     const std::int32_t extra = defendRule.topExtra - attackRule.topExtra;
     const std::size_t flags = extra != 0 ? 2 : 1;
-    const bool advantage = settings.blnDefAdvantage;
+    const auto tieAttacker = static_cast<std::size_t>(rules.ties.attacker);  // what a tied pair costs each
+    const auto tieDefender = static_cast<std::size_t>(rules.ties.defender);
 
     Layer<Number> from(p, flags);
     Layer<Number> to(p, flags);
@@ -211,8 +213,8 @@ std::vector<Number> WalkValues(const RunSettings& settings, Make make)
                                     outcome = attackerAbove ? (justAbove ? 0 : 1) : -1;
                                 else
                                     outcome = defenderAbove ? (justAbove ? 0 : -1) : 1;
-                                defenderLost += outcome > 0 ? 1 : 0;
-                                attackerLost += outcome < 0 || (outcome == 0 && advantage) ? 1 : 0;
+                                defenderLost += outcome > 0 ? 1 : outcome == 0 ? tieDefender : 0;
+                                attackerLost += outcome < 0 ? 1 : outcome == 0 ? tieAttacker : 0;
                             }
                             // Places in (from1, upTo]: up to x the attacker's die lies above the
                             // value and the defender's shows it, up to y the other way round,
@@ -221,8 +223,8 @@ std::vector<Number> WalkValues(const RunSettings& settings, Make make)
                                 const std::size_t wins = std::max(std::min(x, upTo), from1) - from1;
                                 const std::size_t losses = std::max(std::min(y, upTo), from1) - from1;
                                 const std::size_t ties = upTo - from1 - wins - losses;
-                                defenderLost += wins;
-                                attackerLost += losses + (advantage ? ties : 0);
+                                defenderLost += wins + ties * tieDefender;
+                                attackerLost += losses + ties * tieAttacker;
                             }
                             // The flag: the watched side's highest die placed at this value, the
                             // first pair still open.

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "battle_throw.h"
+#include "rules_throw.h"
 
 namespace mMain {
 
@@ -29,7 +29,12 @@ void ChainTallies::Add(const ChainResult& result)
 }
 
 ChainRun::ChainRun(const ChainSettings& settings, RandomSource& random)
-    : settings_((CheckChain(settings), settings)), random_(random)
+    : settings_((CheckChain(settings), settings)),
+      random_(random),
+      rules_(RulesOf(settings.dice)),
+      fight_(WithThrowFor(settings.dice, [](auto kind) -> AttackStep {
+          return &ChainRun::FightWith<typename decltype(kind)::type>;
+      }))
 {
     tallies_.conquered.assign(settings.defenderArmies.size(), 0);
     const std::int32_t mostDefenders = *std::max_element(settings.defenderArmies.begin(), settings.defenderArmies.end());
@@ -39,15 +44,22 @@ ChainRun::ChainRun(const ChainSettings& settings, RandomSource& random)
 
 ChainResult ChainRun::Fight()
 {
+    const ChainResult result = (this->*fight_)();
+    tallies_.Add(result);
+    return result;
+}
+
+template <typename Throw>
+ChainResult ChainRun::FightWith()
+{
+    const Throw thrower(rules_);
     const std::int32_t mostAttackers = settings_.dice.lngAttackerDice;
     const std::int32_t mostDefenders = settings_.dice.lngDefenderDice;
-    const bool advantage = settings_.dice.blnDefAdvantage;
     const std::int32_t stopAt = settings_.stopAt;
     const std::int32_t leave = settings_.leave;
     const std::vector<std::int32_t>& chain = settings_.defenderArmies;
     std::int32_t* attackRolls = attackRolls_.data();
     std::int32_t* defendRolls = defendRolls_.data();
-    ChainResult result;
     std::int32_t attackerLeft = settings_.attackerArmies;
     std::int32_t defenderLeft = 0;
     std::int64_t throws = 0;
@@ -60,8 +72,7 @@ ChainResult ChainRun::Fight()
             while (defenderLeft > 0 && attackerLeft > stopAt) {
                 const std::int32_t attackers = std::min(mostAttackers, attackerLeft);
                 const std::int32_t defenders = std::min(mostDefenders, defenderLeft);
-                const ThrowLosses losses =
-                    BattleThrow(attackers, defenders, advantage, attackRolls, defendRolls, draws);
+                const ThrowLosses losses = thrower.InBattle(attackers, defenders, attackRolls, defendRolls, draws);
                 attackerLeft -= losses.attacker;
                 defenderLeft -= losses.defender;
                 ++throws;
@@ -78,12 +89,7 @@ ChainResult ChainRun::Fight()
             }
         }
     });
-    result.territories = taken;
-    result.attackerLeft = attackerLeft;
-    result.defenderLeft = defenderLeft;
-    result.throws = throws;
-    tallies_.Add(result);
-    return result;
+    return {taken, attackerLeft, defenderLeft, throws};
 }
 
 HeadlessChains::HeadlessChains(const ChainSettings& settings, RandomSource& random, std::int64_t attackLimit,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chain_settings.h"
+#include "dice_rules.h"
 #include "random_source.h"
 #include "whole_battle_run.h"
 
@@ -37,9 +38,9 @@ struct ChainTallies {
     void Add(const ChainResult& result);
 };
 
-// Attacks through a chain fought throw after throw with the throw code of a whole battle, attack
-// after attack from the one source, so a seeded series repeats exactly. A chain of one
-// territory draws exactly as WholeBattleRun does.
+// Attacks through a chain fought throw after throw with the throw of a whole battle, as the
+// rules choose it (rules_throw.h), attack after attack from the one source, so a seeded series
+// repeats exactly. A chain of one territory draws exactly as WholeBattleRun does.
 class ChainRun {
 public:
     // Throws std::invalid_argument for settings outside their ranges (CheckChain).
@@ -52,8 +53,15 @@ public:
     ChainResult Fight();
 
 private:
+    using AttackStep = ChainResult (ChainRun::*)();
+    // One attack to its end with the throw the rules chose, not yet added to the tallies.
+    template <typename Throw>
+    ChainResult FightWith();
+
     ChainSettings settings_;
     RandomSource& random_;
+    DiceRules rules_;
+    AttackStep fight_;
     ChainTallies tallies_;
     std::vector<std::int32_t> attackRolls_;
     std::vector<std::int32_t> defendRolls_;

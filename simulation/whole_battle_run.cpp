@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle_throw.h"
+#include "rules_throw.h"
 
 namespace mMain {
 
@@ -15,28 +15,6 @@ Count& Grown(std::vector<Count>& counts, std::int32_t index)
     if (at >= counts.size())
         counts.resize(at + 1);
     return counts[at];
-}
-
-// A battle under house rules, kept out of line so that the six-sided battle's loop below is
-// compiled as it was, alone in its function.
-[[gnu::noinline]] BattleResult FightUnderRules(const WholeBattleSettings& settings, RandomSource& random,
-                                               std::int32_t* attackRolls, std::int32_t* defendRolls)
-{
-    const RunSettings& rules = settings.dice;
-    std::int32_t attackerLeft = settings.attackerArmies;
-    std::int32_t defenderLeft = settings.defenderArmies;
-    std::int64_t throws = 0;
-    random.Burst([&](auto& draws) {
-        while (defenderLeft > 0 && attackerLeft > settings.stopAt) {
-            const std::int32_t attackers = std::min(rules.lngAttackerDice, attackerLeft);
-            const std::int32_t defenders = std::min(rules.lngDefenderDice, defenderLeft);
-            const ThrowLosses losses = ThrowUnderRules(rules, attackers, defenders, attackRolls, defendRolls, draws);
-            attackerLeft -= losses.attacker;
-            defenderLeft -= losses.defender;
-            ++throws;
-        }
-    });
-    return {attackerLeft, defenderLeft, throws};
 }
 
 }  // namespace
@@ -68,7 +46,12 @@ std::vector<EndCounts::End> EndCounts::Ends() const
 }
 
 WholeBattleRun::WholeBattleRun(const WholeBattleSettings& settings, RandomSource& random)
-    : settings_((CheckWholeBattle(settings), settings)), random_(random)
+    : settings_((CheckWholeBattle(settings), settings)),
+      random_(random),
+      rules_(RulesOf(settings.dice)),
+      fight_(WithThrowFor(settings.dice, [](auto kind) -> BattleStep {
+          return &WholeBattleRun::FightWith<typename decltype(kind)::type>;
+      }))
 {
     tallies_.ends = EndCounts(settings.stopAt);
     attackRolls_.resize(static_cast<std::size_t>(std::min(settings.dice.lngAttackerDice, settings.attackerArmies)));
@@ -77,34 +60,35 @@ WholeBattleRun::WholeBattleRun(const WholeBattleSettings& settings, RandomSource
 
 BattleResult WholeBattleRun::Fight()
 {
+    const BattleResult result = (this->*fight_)();
+    tallies_.Add(result);
+    return result;
+}
+
+template <typename Throw>
+BattleResult WholeBattleRun::FightWith()
+{
+    const Throw thrower(rules_);
     const std::int32_t mostAttackers = settings_.dice.lngAttackerDice;
     const std::int32_t mostDefenders = settings_.dice.lngDefenderDice;
-    const bool advantage = settings_.dice.blnDefAdvantage;
     const std::int32_t stopAt = settings_.stopAt;
     std::int32_t* attackRolls = attackRolls_.data();
     std::int32_t* defendRolls = defendRolls_.data();
     std::int32_t attackerLeft = settings_.attackerArmies;
     std::int32_t defenderLeft = settings_.defenderArmies;
     std::int64_t throws = 0;
-    if (!settings_.dice.PlainDice()) {
-        const BattleResult result = FightUnderRules(settings_, random_, attackRolls, defendRolls);
-        tallies_.Add(result);
-        return result;
-    }
     // The whole battle in one burst of draws: the generator's state stays in registers.
     random_.Burst([&](auto& draws) {
         while (defenderLeft > 0 && attackerLeft > stopAt) {
             const std::int32_t attackers = std::min(mostAttackers, attackerLeft);
             const std::int32_t defenders = std::min(mostDefenders, defenderLeft);
-            const ThrowLosses losses = BattleThrow(attackers, defenders, advantage, attackRolls, defendRolls, draws);
+            const ThrowLosses losses = thrower.InBattle(attackers, defenders, attackRolls, defendRolls, draws);
             attackerLeft -= losses.attacker;
             defenderLeft -= losses.defender;
             ++throws;
         }
     });
-    const BattleResult result{attackerLeft, defenderLeft, throws};
-    tallies_.Add(result);
-    return result;
+    return {attackerLeft, defenderLeft, throws};
 }
 
 }  // namespace mMain

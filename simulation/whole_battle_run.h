@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "one_throw.h"
+#include "dice_rules.h"
 #include "random_source.h"
 #include "whole_battle_settings.h"
 
@@ -80,9 +80,9 @@ struct WholeBattleTallies {
     }
 };
 
-// Whole battles fought throw after throw with the throw code of a run (OneThrow), each side
-// throwing as many dice as its settings allow but no more than it has armies. Battle after
-// battle draws from the one source, so a seeded series repeats exactly.
+// Whole battles fought throw after throw with the throw of a run, as the rules choose it
+// (rules_throw.h), each side throwing as many dice as its settings allow but no more than it has
+// armies. Battle after battle draws from the one source, so a seeded series repeats exactly.
 class WholeBattleRun {
 public:
     // Throws std::invalid_argument for settings outside their ranges.
@@ -95,8 +95,15 @@ public:
     BattleResult Fight();
 
 private:
+    using BattleStep = BattleResult (WholeBattleRun::*)();
+    // One battle to its end with the throw the rules chose, not yet added to the tallies.
+    template <typename Throw>
+    BattleResult FightWith();
+
     WholeBattleSettings settings_;
     RandomSource& random_;
+    DiceRules rules_;
+    BattleStep fight_;
     WholeBattleTallies tallies_;
     std::vector<std::int32_t> attackRolls_;
     std::vector<std::int32_t> defendRolls_;

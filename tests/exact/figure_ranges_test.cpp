@@ -14,6 +14,7 @@ namespace {
 
 using mMain::DieBonus;
 using mMain::testing::Rules;
+using mMain::TieRule;
 
 // Every value within [0, 1], the lowest and the highest shown to the last digit where one is not.
 void ExpectChances(const std::vector<double>& chances, const char* what)
@@ -30,8 +31,8 @@ void ExpectChances(const std::vector<double>& chances, const char* what)
 TEST(FigureRanges, WholeBattlesStayWithinTheirRanges)
 {
     const mMain::WholeBattleSettings battles[] = {
-        {Rules(3, 1, false, 10, 6, DieBonus::None, DieBonus::None), 25, 17, 0},
-        {{3, 2, true}, 1000, 100, 0},
+        {Rules(3, 1, TieRule::Nobody, 10, 6, DieBonus::None, DieBonus::None), 25, 17, 0},
+        {{3, 2, TieRule::Defender}, 1000, 100, 0},
     };
     for (const mMain::WholeBattleSettings& settings : battles) {
         SCOPED_TRACE(testing::Message() << settings.attackerArmies << " against " << settings.defenderArmies);
@@ -58,7 +59,7 @@ TEST(FigureRanges, WholeBattlesStayWithinTheirRanges)
 TEST(FigureRanges, ChainsStayWithinTheirRanges)
 {
     const mMain::ChainSettings chains[] = {
-        {{3, 2, false}, 5000, std::vector<std::int32_t>(1000, 3), 1, 0},
+        {{3, 2, TieRule::Nobody}, 5000, std::vector<std::int32_t>(1000, 3), 1, 0},
     };
     for (const mMain::ChainSettings& settings : chains) {
         SCOPED_TRACE(testing::Message() << settings.defenderArmies.size() << " territories");

@@ -19,6 +19,7 @@ namespace {
 
 using mMain::DieBonus;
 using mMain::RunSettings;
+using mMain::TieRule;
 
 using mMain::testing::Rules;
 
@@ -118,15 +119,18 @@ TEST(RulesInEveryRun, SimulatedFiguresLieNearTheExactOnes)
         RunSettings dice;
     };
     const Case cases[] = {
-        {"six-sided", Rules(3, 2, false, 6, 6, DieBonus::None, DieBonus::None)},
-        {"six-sided, the defender's advantage", Rules(3, 2, true, 6, 6, DieBonus::None, DieBonus::None)},
-        {"d4 against d11", Rules(3, 1, false, 4, 11, DieBonus::None, DieBonus::None)},
-        {"d8 against d6, the defender's advantage", Rules(3, 2, true, 8, 6, DieBonus::None, DieBonus::None)},
-        {"the attacker's highest raised", Rules(3, 2, true, 6, 6, DieBonus::High, DieBonus::None)},
-        {"every attacker die raised", Rules(3, 2, false, 6, 6, DieBonus::All, DieBonus::None)},
-        {"a fortress", Rules(3, 2, true, 6, 6, DieBonus::None, DieBonus::High)},
-        {"a fortified territory", Rules(3, 2, false, 6, 6, DieBonus::None, DieBonus::All)},
-        {"d10, the highest raised, against d6", Rules(5, 4, false, 10, 6, DieBonus::High, DieBonus::None)},
+        {"six-sided", Rules(3, 2, TieRule::Nobody, 6, 6, DieBonus::None, DieBonus::None)},
+        {"six-sided, the defender's advantage", Rules(3, 2, TieRule::Defender, 6, 6, DieBonus::None, DieBonus::None)},
+        {"d4 against d11", Rules(3, 1, TieRule::Nobody, 4, 11, DieBonus::None, DieBonus::None)},
+        {"d8 against d6, the defender's advantage", Rules(3, 2, TieRule::Defender, 8, 6, DieBonus::None, DieBonus::None)},
+        {"the attacker's highest raised", Rules(3, 2, TieRule::Defender, 6, 6, DieBonus::High, DieBonus::None)},
+        {"every attacker die raised", Rules(3, 2, TieRule::Nobody, 6, 6, DieBonus::All, DieBonus::None)},
+        {"a fortress", Rules(3, 2, TieRule::Defender, 6, 6, DieBonus::None, DieBonus::High)},
+        {"a fortified territory", Rules(3, 2, TieRule::Nobody, 6, 6, DieBonus::None, DieBonus::All)},
+        {"d10, the highest raised, against d6", Rules(5, 4, TieRule::Nobody, 10, 6, DieBonus::High, DieBonus::None)},
+        {"six-sided, ties to the attacker", Rules(3, 2, TieRule::Attacker, 6, 6, DieBonus::None, DieBonus::None)},
+        {"d6 against d8, ties to the attacker", Rules(3, 2, TieRule::Attacker, 6, 8, DieBonus::None, DieBonus::None)},
+        {"a fortress, ties to the attacker", Rules(3, 2, TieRule::Attacker, 6, 6, DieBonus::None, DieBonus::High)},
     };
     std::uint64_t seed = 8601;
     for (const Case& c : cases) {
