@@ -1,6 +1,7 @@
 #include "goal_armies.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <set>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 
 #include "battle_odds.h"
 #include "goal_pass.h"
+#include "throw_split.h"
 
 namespace mMain {
 
@@ -22,6 +24,31 @@ void CheckGoal(double goal)
 // Chances this close to 0 or 1 are taken as such (see ChainBackward). Far below the goal too,
 // so that what is given up cannot carry a chance across it.
 double Negligible(double goal) { return std::min(kNegligibleState, goal * 1e-24); }
+
+// How far below its true value a chance the pass works out may lie, per army an attack can
+// lose. Each chance is a mean of the chances one throw later, weighted by a step's n outcomes
+// (MakeStep): the weights, each the nearest double of a count ratio divided by their sum and
+// the likeliest taking up the rest, are off by at most (3n + 3) units of roundoff in all, and
+// the n products summed round by n + 1 more; 2n + 4 epsilons (two units each) bound both with a
+// margin for the sums the pass reorders. Where more throws than 128 bits count, the weights are
+// good to about 13 digits: 1e-12 more. Each throw that changes something costs an army, so an
+// attack passes through at most as many states as the attacker has above its stop and the
+// defenders have in all, each adding its own error, and each chance taken as 0 or 1 within
+// `negligible` of it adds that much too.
+double ErrorPerArmy(const RunSettings& dice, std::int32_t mostDefenders, double negligible)
+{
+    RunSettings thrown = dice;  // the most dice a throw of the attack has
+    thrown.lngDefenderDice = std::min(dice.lngDefenderDice, mostDefenders);
+    const std::int32_t pairs = MostPairs(dice, kMaxArmies, mostDefenders);
+    const double outcomes = (pairs + 1.0) * (pairs + 2.0) / 2 - 1;
+    return (2 * outcomes + 4) * DBL_EPSILON + (SplitIsNearest(thrown) ? 0.0 : 1e-12) + negligible;
+}
+
+// A chance that equals the goal within its own rounding error reaches it.
+bool Reaches(double chance, double goal, double errorPerArmy, std::int64_t armiesInAll)
+{
+    return chance >= goal - errorPerArmy * static_cast<double>(armiesInAll);
+}
 
 // About how far the pass has come: the states of a row grow as the square root of its armies,
 // and the answer lies near the armies that lose as many as the defenders, on average.
@@ -71,6 +98,7 @@ std::optional<GoalAnswer> ArmiesForGoal(const ChainSettings& settings, double go
     Progress progress(settings.dice, settings.AllDefenders(), settings.stopAt + (territories - 1) * settings.leave,
                       work);
     ChainBackward pass(settings.dice, settings.defenderArmies, settings.leave, settings.stopAt, Negligible(goal));
+    const double error = ErrorPerArmy(settings.dice, mostDefenders, Negligible(goal));
     // Every count in turn, from the fewest: the first to reach the goal is the answer, whatever
     // the counts above it do.
     std::optional<double> before;
@@ -78,9 +106,10 @@ std::optional<GoalAnswer> ArmiesForGoal(const ChainSettings& settings, double go
         progress.At(armies);
         pass.Advance();
         const double chance = pass.Start().win;
-        if (chance >= goal || armies == kMaxArmies) {
+        const bool reached = Reaches(chance, goal, error, std::int64_t{armies} + settings.AllDefenders());
+        if (reached || armies == kMaxArmies) {
             work.Report(1);
-            return GoalAnswer{chance >= goal ? std::optional<std::int32_t>(armies) : std::nullopt, chance, before};
+            return GoalAnswer{reached ? std::optional<std::int32_t>(armies) : std::nullopt, chance, before};
         }
         before = chance;
     }
@@ -112,6 +141,7 @@ std::vector<std::optional<GoalAnswer>> ArmiesForGoalTable(const RunSettings& dic
         open.insert(open.end(), d);
     Progress progress(dice, highest, stopAt, work);
     ChainBackward pass(dice, {highest}, 1, stopAt, Negligible(goal));
+    const double error = ErrorPerArmy(dice, highest, Negligible(goal));
     for (std::int32_t armies = stopAt + 1; armies <= kMaxArmies && !open.empty(); ++armies) {
         progress.At(armies);
         pass.Advance();
@@ -130,7 +160,7 @@ std::vector<std::optional<GoalAnswer>> ArmiesForGoalTable(const RunSettings& dic
         }
         while (d != open.end() && *d <= row.High()) {
             const double chance = row.At(*d).win;
-            if (chance >= goal) {
+            if (Reaches(chance, goal, error, std::int64_t{armies} + *d)) {
                 answer(*d, chance);
                 d = open.erase(d);
             } else {

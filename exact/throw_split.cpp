@@ -245,7 +245,17 @@ std::vector<Number> WalkValues(const RunSettings& settings, Make make)
     return std::vector<Number>(lost, lost + places * places);
 }
 
+// Every throw of the settings' dice, where their count fits 128 bits.
+std::optional<WideCount> AllThrows(const RunSettings& settings)
+{
+    const std::optional<WideCount> attackThrows = WidePower(settings.attackerFaces, settings.lngAttackerDice);
+    const std::optional<WideCount> defendThrows = WidePower(settings.defenderFaces, settings.lngDefenderDice);
+    return attackThrows && defendThrows ? WideProduct(*attackThrows, *defendThrows) : std::nullopt;
+}
+
 }  // namespace
+
+bool SplitIsNearest(const RunSettings& settings) { return AllThrows(settings).has_value(); }
 
 // The values are dealt out from the highest down, on one scale for both sides (a side with an
 // `all` bonus shows 2..F + 1 on it). Before value v, x of the attacker's dice and y of the
@@ -271,11 +281,7 @@ std::optional<ThrowSplit> ExactThrowSplit(const RunSettings& settings)
     const auto p = static_cast<std::size_t>(pairs);
 
     ThrowSplit split{};
-    const std::optional<WideCount> attackThrows = WidePower(settings.attackerFaces, settings.lngAttackerDice);
-    const std::optional<WideCount> defendThrows = WidePower(settings.defenderFaces, settings.lngDefenderDice);
-    const std::optional<WideCount> throws =
-        attackThrows && defendThrows ? WideProduct(*attackThrows, *defendThrows) : std::nullopt;
-    if (throws) {
+    if (const std::optional<WideCount> throws = AllThrows(settings)) {
         const std::vector<WideCount> counts = WalkValues<WideCount>(settings, CountedMovesAtFace);
         for (std::size_t i = 0; i <= p; ++i)
             for (std::size_t j = 0; i + j <= p; ++j)

@@ -1086,6 +1086,11 @@ throw; beyond that they are n/a (text), empty (csv) or null (json), as are
 the simulated figures with -n 0.
 Battles of a sweep are printed attacker count first, then defender count, each
 as soon as it and those before it are done.
+--goal counts a chance as reaching P when it is at least P, or below P by no
+more than its own rounding error: (2n + 4) x 2.2e-16 for each army of either
+side, n the outcomes of a throw (5 for 3 dice against 2), 1e-12 more where a
+throw&apos;s dice are too many to count in 128 bits. Equal dice whose ties cost
+nobody so reach 50 % with as many armies as the defender has.
 
 Examples:
   %1 -a 3 -d 2 --advantage
@@ -1127,6 +1132,12 @@ Würfelpaaren in einem Wurf; darüber sind sie n. v. (text), leer (csv) oder nul
 (json), ebenso die simulierten Zahlen bei -n 0.
 Die Kämpfe einer Reihe erscheinen nach Angreiferanzahl, dann nach
 Verteidigeranzahl geordnet, jeder, sobald er und alle vor ihm fertig sind.
+--goal zählt eine Chance als erreicht, wenn sie mindestens P ist oder P um
+höchstens ihren eigenen Rundungsfehler verfehlt: (2n + 4) x 2,2e-16 je Armee
+beider Seiten, n die Ergebnisse eines Wurfs (5 bei 3 gegen 2 Würfel), 1e-12
+mehr, wo die Würfel eines Wurfs zu viele sind, um sie in 128 Bit zu zählen.
+Gleiche Würfel, bei deren Gleichstand niemand verliert, erreichen 50 % so mit
+ebenso vielen Armeen, wie der Verteidiger hat.
 
 Beispiele:
   %1 -a 3 -d 2 --advantage
