@@ -8,6 +8,7 @@
 #include <string>
 
 #include "battle_odds.h"
+#include "figure_ranges.h"
 #include "goal_pass.h"
 #include "throw_split.h"
 
@@ -105,7 +106,7 @@ std::optional<GoalAnswer> ArmiesForGoal(const ChainSettings& settings, double go
     for (std::int32_t armies = settings.stopAt + 1; armies <= kMaxArmies; ++armies) {
         progress.At(armies);
         pass.Advance();
-        const double chance = pass.Start().win;
+        const double chance = AsChance(pass.Start().win);
         const bool reached = Reaches(chance, goal, error, std::int64_t{armies} + settings.AllDefenders());
         if (reached || armies == kMaxArmies) {
             work.Report(1);
@@ -149,7 +150,7 @@ std::vector<std::optional<GoalAnswer>> ArmiesForGoalTable(const RunSettings& dic
         const auto answer = [&](std::int32_t d, double chance) {
             std::optional<double> before;
             if (armies > stopAt + 1)
-                before = pass.Row(0, 1).At(d).win;
+                before = AsChance(pass.Row(0, 1).At(d).win);
             table[static_cast<std::size_t>(d - defenderLow)] = GoalAnswer{armies, chance, before};
         };
         // Below the row's band every chance is ~1, above it ~0; within it each is looked at.
@@ -159,7 +160,7 @@ std::vector<std::optional<GoalAnswer>> ArmiesForGoalTable(const RunSettings& dic
             d = open.erase(d);
         }
         while (d != open.end() && *d <= row.High()) {
-            const double chance = row.At(*d).win;
+            const double chance = AsChance(row.At(*d).win);
             if (Reaches(chance, goal, error, std::int64_t{armies} + *d)) {
                 answer(*d, chance);
                 d = open.erase(d);
@@ -170,7 +171,7 @@ std::vector<std::optional<GoalAnswer>> ArmiesForGoalTable(const RunSettings& dic
         if (armies == kMaxArmies)
             for (const std::int32_t left : open)
                 table[static_cast<std::size_t>(left - defenderLow)] =
-                    GoalAnswer{std::nullopt, row.At(left).win, pass.Row(0, 1).At(left).win};
+                    GoalAnswer{std::nullopt, AsChance(row.At(left).win), AsChance(pass.Row(0, 1).At(left).win)};
     }
     work.Report(1);
     return table;

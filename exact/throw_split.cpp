@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dice_rules.h"
+#include "figure_ranges.h"
 #include "whole_battle_settings.h"
 #include "wide_count.h"
 
@@ -292,7 +293,7 @@ std::optional<ThrowSplit> ExactThrowSplit(const RunSettings& settings)
     for (std::size_t i = 0; i <= p; ++i)
         for (std::size_t j = 0; i + j <= p; ++j) {
             const double share = shares[i * (p + 1) + j];
-            split[i][j] = share < DBL_MIN ? 0.0 : share;
+            split[i][j] = share < DBL_MIN ? 0.0 : AsChance(share);
         }
     return split;
 }

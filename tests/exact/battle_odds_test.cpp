@@ -181,7 +181,9 @@ TEST(ExactWholeBattle, LargeBattlesSumToOne)
         EXPECT_TRUE(InPromisedOrder(battle->ends));
         EXPECT_LT(battle->totalError, 1e-9);
         EXPECT_NEAR(battle->totalError, std::abs(1 - static_cast<double>(total)), 1e-15);
-        EXPECT_NEAR(battle->odds.attackerWins, static_cast<double>(wins), 1e-12);
+        // The wins' sum may stray above 1 by its rounding; the chance stays within [0, 1].
+        EXPECT_NEAR(battle->odds.attackerWins, std::min(1.0, static_cast<double>(wins)), 1e-12);
+        EXPECT_LE(battle->odds.attackerWins, 1.0);
         EXPECT_LE(battle->dropped, 1e-18);
     }
 }
