@@ -30,6 +30,11 @@ struct Step {
     std::uint32_t downs = 0;  // bit k set: some outcome costs k armies in all
 };
 
+// A state of a battle whose probability falls below this, at the edge of the states a throw can
+// have reached, is given up. A battle has at most 10^12 states (a million armies a side), each
+// dropped at most once, so all that is dropped stays below 1e-18.
+inline constexpr double kNegligibleState = 1e-30;
+
 // The step of a throw of so many dice a side; throws std::logic_error beyond kMaxOutcomePairs
 // pairs.
 Step MakeStep(const RunSettings& dice);

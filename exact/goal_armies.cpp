@@ -8,6 +8,7 @@
 #include <string>
 
 #include "battle_odds.h"
+#include "battle_steps.h"
 #include "figure_ranges.h"
 #include "goal_pass.h"
 #include "throw_split.h"
