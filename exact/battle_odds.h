@@ -28,11 +28,6 @@ struct BattleOdds {
     double throws = 0;        // the expected number of throws
 };
 
-// A state of a battle whose probability falls below this, at the edge of the states a throw can
-// have reached, is given up. A battle has at most 10^12 states (a million armies a side), each
-// dropped at most once, so all that is dropped stays below 1e-18.
-inline constexpr double kNegligibleState = 1e-30;
-
 // A whole battle worked out exactly: every end state and the figures that follow from them.
 struct ExactBattle {
     // Every end with a probability above 0, from the defender holding with most armies left to

@@ -11,6 +11,7 @@
 
 #include "battle_steps.h"
 #include "best_defence.h"
+#include "figure_ranges.h"
 
 namespace mMain {
 
@@ -90,7 +91,8 @@ void SweepBackward(const RunSettings& dice, std::int32_t attackerLow, std::int32
         for (std::int32_t defender = defenderLow; defender <= std::min(highest, defenderHigh); ++defender) {
             const Outlook& o = row[static_cast<std::size_t>(defender)];
             odds[static_cast<std::size_t>(defender - defenderLow)] =
-                BattleOdds{o.wins, o.attackerLeft, o.defenderLeft, o.throws};
+                BattleOdds{AsChance(o.wins), Between(o.attackerLeft, 0, attacker), Between(o.defenderLeft, 0, defender),
+                           std::max(o.throws, 1.0)};
         }
         rowDone(attacker, odds);
     }

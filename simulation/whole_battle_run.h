@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "defender_play.h"
+#include "dice_rules.h"
 #include "one_throw.h"
 #include "random_source.h"
 #include "whole_battle_settings.h"
@@ -86,10 +87,10 @@ struct WholeBattleTallies {
 // best play `play`, which must cover the attack (DefenderPlay::Covers), else std::invalid_argument.
 std::shared_ptr<const DefenderPlay> PlayFor(const ChainSettings& settings, std::shared_ptr<const DefenderPlay> play);
 
-// Whole battles fought throw after throw with the throw code of a run (OneThrow), each side
-// throwing as many dice as its settings allow but no more than it has armies. Battle after
-// battle draws from the one source, so a seeded series repeats exactly. Under the defender's best
-// play the defender throws as its play chooses (ThrowAgainstPlay).
+// Whole battles fought throw after throw with the throw of a run, as the rules choose it
+// (rules_throw.h), each side throwing as many dice as its settings allow but no more than it has
+// armies. Battle after battle draws from the one source, so a seeded series repeats exactly.
+// Under the defender's best play the defender throws as its play chooses (PlayThrow).
 class WholeBattleRun {
 public:
     // Throws std::invalid_argument for settings outside their ranges, and under best play
@@ -104,9 +105,18 @@ public:
     BattleResult Fight();
 
 private:
+    using BattleStep = BattleResult (WholeBattleRun::*)();
+    // One battle to its end with the throw the rules chose, not yet added to the tallies.
+    template <typename Throw>
+    BattleResult FightWith();
+    // One battle under the defender's play.
+    BattleResult FightAgainstPlay();
+
     WholeBattleSettings settings_;
     RandomSource& random_;
+    DiceRules rules_;
     std::shared_ptr<const DefenderPlay> play_;
+    BattleStep fight_;
     WholeBattleTallies tallies_;
     std::vector<std::int32_t> attackRolls_;
     std::vector<std::int32_t> defendRolls_;

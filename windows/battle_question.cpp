@@ -76,7 +76,7 @@ std::variant<BattleQuestion, InputProblem> BattleInputs::Read(const BattleInputT
     const auto defenderDice = Count(text.defenderDice, locale, 1, mMain::kMaxDice);
     if (!defenderDice)
         return InputProblem{Field::DefenderDice, DiceAccepts()};
-    chain.dice = {*attackerDice, *defenderDice, text.advantage};
+    chain.dice = {*attackerDice, *defenderDice, text.advantage ? mMain::TieRule::Defender : mMain::TieRule::Nobody};
     const auto attackerFaces = Count(text.attackerFaces, locale, mMain::kMinFaces, mMain::kMaxFaces);
     if (!attackerFaces)
         return InputProblem{Field::AttackerFaces, FacesAccepts()};

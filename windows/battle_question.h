@@ -26,7 +26,7 @@ struct BattleQuestion {
     static bool SameChain(const mMain::ChainSettings& a, const mMain::ChainSettings& b)
     {
         return a.dice.lngAttackerDice == b.dice.lngAttackerDice && a.dice.lngDefenderDice == b.dice.lngDefenderDice &&
-               a.dice.blnDefAdvantage == b.dice.blnDefAdvantage && a.dice.attackerFaces == b.dice.attackerFaces &&
+               a.dice.ties == b.dice.ties && a.dice.attackerFaces == b.dice.attackerFaces &&
                a.dice.defenderFaces == b.dice.defenderFaces && a.dice.attackerBonus == b.dice.attackerBonus &&
                a.dice.defenderBonus == b.dice.defenderBonus && a.attackerArmies == b.attackerArmies &&
                a.defenderArmies == b.defenderArmies && a.leave == b.leave && a.stopAt == b.stopAt;

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "chain_statistics.h"
+#include "rules_text.h"
 #include "outcomes_picture.h"
 #include "whole_battle_statistics.h"
 
@@ -54,19 +55,6 @@ std::tuple<int, std::int32_t, std::int32_t> EndOrder(std::int32_t attackerLeft, 
 // Ends too unlikely to show as a bar; the command line lists the same.
 constexpr double kShownEnd = 1e-9;
 
-// A side's dice, as the command line's text names them: "d8, +1 on the highest".
-QString Side(std::int32_t faces, mMain::DieBonus bonus, const QLocale& locale)
-{
-    //: A side's dice by their faces: d8 is an eight-sided die.
-    const QString die = BattleReports::tr("d%1").arg(locale.toString(faces));
-    switch (bonus) {
-    case mMain::DieBonus::High: return BattleReports::tr("%1, +1 on the highest").arg(die);
-    case mMain::DieBonus::All: return BattleReports::tr("%1, +1 on every die").arg(die);
-    case mMain::DieBonus::None: break;
-    }
-    return die;
-}
-
 std::vector<std::optional<double>> Optional(const std::vector<double>& values)
 {
     return {values.begin(), values.end()};
@@ -81,17 +69,11 @@ QString BattleReports::Settings(const BattleQuestion& question, const QLocale& s
     QStringList chain;
     for (std::int32_t armies : s.defenderArmies)
         chain << locale.toString(armies);
+    const RulesWords rules = RulesInWords(s.dice, locale);
     QString line = tr("Attacker dice %1 against defender dice %2; %3.")
-                       .arg(locale.toString(s.dice.lngAttackerDice), locale.toString(s.dice.lngDefenderDice),
-                            s.dice.blnDefAdvantage ? tr("a tie costs the attacker (the defender's advantage)")
-                                                   : tr("a tie costs nobody"));
-    if (!s.dice.PlainDice()) {
-        //: The dice's rules, as "Rules: attacker d8, +1 on the highest; defender d6" (no full stop).
-        line += QLatin1Char('\n') + tr("Rules: attacker %1; defender %2")
-                                         .arg(Side(s.dice.attackerFaces, s.dice.attackerBonus, locale),
-                                              Side(s.dice.defenderFaces, s.dice.defenderBonus, locale)) +
-                QLatin1Char('.');
-    }
+                       .arg(locale.toString(s.dice.lngAttackerDice), locale.toString(s.dice.lngDefenderDice), rules.ties);
+    if (!rules.line.isEmpty())
+        line += QLatin1Char('\n') + rules.line + QLatin1Char('.');
     line += QLatin1Char('\n');
     if (question.IsChain())
         line += tr("Attacker armies %1 against a chain of territories %2, leaving %3 in each taken; stop at %4.")
