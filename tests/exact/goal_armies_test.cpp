@@ -232,7 +232,7 @@ TEST(ArmiesForGoal, ReportsProgressAndStopsWhenAsked)
 // far it came and its best chance, that of the most armies worked out where the chance grows.
 TEST(GoalWatch, SeesEachAnswerAndHowFarAStoppedSearchCame)
 {
-    const RunSettings dice{3, 2, true};
+    const RunSettings dice{3, 2, TieRule::Defender};
     std::map<std::int32_t, std::optional<GoalAnswer>> seen;
     mMain::GoalWatch watch;
     watch.answered = [&](std::int32_t d, const std::optional<GoalAnswer>& answer) {
