@@ -99,7 +99,8 @@ std::optional<QString> CheckBestPlayLimits(const Options& o, const BatchRequest&
 {
     if (request.defenderChoice != mMain::DefenderChoice::Best)
         return std::nullopt;
-    const QString best = Named(o.defenderChoice) + QStringLiteral(" best");
+    // Named as the user asked for it: --advice implies best play.
+    const QString best = request.advice ? Named(o.advice) : Named(o.defenderChoice) + QStringLiteral(" best");
     const std::int32_t attackers = request.attackerArmies ? request.attackerArmies->high : 0;
     std::int64_t defenders = request.defenderArmies->high;
     if (request.Chain()) {
