@@ -1,5 +1,7 @@
 // The defender's card in the format for people.
 
+#include <algorithm>
+
 #include "card_record.h"
 #include "cli_text.h"
 #include "text_format.h"
@@ -9,10 +11,10 @@ namespace velmoran::cli {
 
 namespace {
 
-// The list of patterns wraps within this many characters, so that a row fits 80 columns; the
-// words above the table within the other.
-constexpr qsizetype kListWidth = 46;
+// The words above the table, and each row's list of patterns after its labels, wrap within
+// this many characters, so that they fit 80 columns; a list has at least the other.
 constexpr qsizetype kLineWidth = 79;
+constexpr qsizetype kNarrowestList = 24;
 
 // Whom the card's patterns are: the attacker's highest dice that the defender's can meet.
 QString PatternsWord(std::int32_t patternDice)
@@ -96,24 +98,29 @@ QString TextFormat::CardBody(const CardRecord& r) const
         heads << CliText::tr("Territory");
         aligns.push_back(Align::Right);
     }
-    heads << CliText::tr("Defender") << CliText::tr("Attacker") << CliText::tr("Holds for")
+    //: Heads of the defender card's columns: the defender's armies, the attacker's armies the row is
+    //: for, the attacker's armies it holds for, and the patterns against which fewer dice do better.
+    heads << CliText::tr("Defender", "card") << CliText::tr("Attacker", "card") << CliText::tr("Holds for")
           << (twoDice ? CliText::tr("One die against") : CliText::tr("Fewer dice against"));
     aligns.insert(aligns.end(), {Align::Right, Align::Right, Align::Right, Align::Left});
-    QList<QStringList> rows{heads};
+    // Each row's labels and the words of its list; the lists wrap in the room the labels leave.
+    QList<QStringList> labels;
+    QList<QStringList> lists;
     for (const mMain::CardRow& row : r.card.rows) {
         QStringList cells;
         if (r.chain)
             cells << Count(std::int64_t(row.territory) + 1);
         cells << Count(row.defender);
         if (!row.attacker) {
+            labels << (cells << CliText::tr("n/a") << CliText::tr("n/a"));
             //: A row of the defender's card that no attack reaches with the dice of the card's patterns.
-            cells << CliText::tr("n/a") << CliText::tr("n/a") << CliText::tr("never met by %1").arg(patterns);
-            rows.append(cells);
+            lists << CliText::tr("never met by %1").arg(patterns).split(QLatin1Char(' '));
             continue;
         }
-        cells << Count(*row.attacker)
-              << (row.sameLow == row.sameHigh ? Count(row.sameLow)
-                                              : CliText::tr("%1 to %2").arg(Count(row.sameLow), Count(row.sameHigh)));
+        labels << (cells << Count(*row.attacker)
+                         << (row.sameLow == row.sameHigh
+                                 ? Count(row.sameLow)
+                                 : CliText::tr("%1 to %2").arg(Count(row.sameLow), Count(row.sameHigh))));
         QStringList items;
         for (std::size_t p = 0; p < row.cells.size(); ++p) {
             const mMain::CardCell& cell = row.cells[p];
@@ -129,10 +136,22 @@ QString TextFormat::CardBody(const CardRecord& r) const
             items << CliText::tr("none");
         for (qsizetype i = 0; i + 1 < items.size(); ++i)
             items[i] = CliText::tr("%1,").arg(items[i]);
-        const QStringList lines = Filled(items, kListWidth);
-        rows.append(cells << lines.front());
+        lists << items;
+    }
+    qsizetype listStart = 0;
+    for (qsizetype c = 0; c + 1 < heads.size(); ++c) {
+        qsizetype width = heads[c].size();
+        for (const QStringList& row : labels)
+            width = std::max(width, row[c].size());
+        listStart += width + 2;
+    }
+    const qsizetype listWidth = std::max(kNarrowestList, kLineWidth - listStart);
+    QList<QStringList> rows{heads};
+    for (qsizetype r = 0; r < labels.size(); ++r) {
+        const QStringList lines = Filled(lists[r], listWidth);
+        rows.append(QStringList(labels[r]) << lines.front());
         for (qsizetype i = 1; i < lines.size(); ++i)
-            rows.append(QStringList(cells.size() - 1, QString()) << lines[i]);
+            rows.append(QStringList(labels[r].size(), QString()) << lines[i]);
     }
     return text + Table(rows, aligns);
 }
