@@ -63,7 +63,7 @@ QString TextFormat::CardHead(const BatchRequest& request) const
         defenders << Count(armies);
     const QString leave = CliText::tr("Armies left in each territory taken: %1; the others fight on.")
                               .arg(Count(request.leave));
-    return CliText::tr("The defender's card for a chain of %1 territories: attacker armies %2 against defender "
+    return CliText::tr("The defender's card for a chain of %1 territories:\nattacker armies %2 against defender "
                        "armies %3.\n%4%5\n\n")
         .arg(Count(std::int64_t(settings.defenderArmies.size())), Count(settings.attackerArmies),
              defenders.join(CliText::tr(", ")), WholeBattleWhat(request), leave);

@@ -1262,11 +1262,13 @@ sie %3 höchstens mit %4 %.
 </translation>
     </message>
     <message>
-        <source>The defender&apos;s card for a chain of %1 territories: attacker armies %2 against defender armies %3.
+        <source>The defender&apos;s card for a chain of %1 territories:
+attacker armies %2 against defender armies %3.
 %4%5
 
 </source>
-        <translation>Die Verteidigerkarte für eine Kette von %1 Gebieten: Angreiferarmeen %2 gegen Verteidigerarmeen %3.
+        <translation>Die Verteidigerkarte für eine Kette von %1 Gebieten:
+Angreiferarmeen %2 gegen Verteidigerarmeen %3.
 %4%5
 
 </translation>
