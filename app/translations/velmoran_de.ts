@@ -1097,6 +1097,7 @@ Examples:
   %1 -a 1-6 -d 1-6 -n 1000000 -s 42 -f csv &gt; sweep.csv
   %1 -a 3 -d 2 --advantage -A 10 -D 8
   %1 -a 3 -d 2 --advantage -A 1-20 -D 1-20 -n 0 -f json
+  %1 -a 3 -d 2 --advantage -A 10 -D 8 --advice --plot card.pdf
 
 Exit codes:
   0    done
@@ -1144,6 +1145,7 @@ Beispiele:
   %1 -a 1-6 -d 1-6 -n 1000000 -s 42 -f csv &gt; reihe.csv
   %1 -a 3 -d 2 --advantage -A 10 -D 8
   %1 -a 3 -d 2 --advantage -A 1-20 -D 1-20 -n 0 -f json
+  %1 -a 3 -d 2 --advantage -A 10 -D 8 --advice --plot card.pdf
 
 Exit-Codes:
   0    fertig
