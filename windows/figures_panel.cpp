@@ -28,6 +28,10 @@ FiguresPanel::FiguresPanel(QWidget* parent) : QWidget(parent)
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
+        // Hidden until something is simulated, but its row kept: nothing below moves then.
+        QSizePolicy kept = label->sizePolicy();
+        kept.setRetainSizeWhenHidden(true);
+        label->setSizePolicy(kept);
         grid_->addWidget(label, 0, int(heads_.size()) + 1);
         heads_ << label;
     }

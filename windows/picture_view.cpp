@@ -43,6 +43,21 @@ void PictureView::SetGreyed(bool greyed)
     update();
 }
 
+void PictureView::ExpectChain(bool chain)
+{
+    if (chain_ == chain)
+        return;
+    chain_ = chain;
+    updateGeometry();
+}
+
+QSizeF PictureView::LeastCanvas() const
+{
+    if (picture_)
+        return plots::LeastCanvas(*picture_);
+    return plots::LeastCanvas(chain_ ? plots::Picture(plots::Chain{}) : plots::Picture(plots::WholeBattle{}));
+}
+
 double PictureView::TextScale() const
 {
     return double(QFontInfo(font()).pixelSize()) / plots::LabelFont().pixelSize();
@@ -50,15 +65,14 @@ double PictureView::TextScale() const
 
 QSize PictureView::minimumSizeHint() const
 {
-    const QSizeF least = picture_ ? plots::LeastCanvas(*picture_) : QSizeF(900, 640);
-    return (least * TextScale()).toSize();
+    return (LeastCanvas() * TextScale()).toSize();
 }
 
 // More than the least: the title reads whole and the bars come out clearly on a screen that
 // has the room.
 QSize PictureView::sizeHint() const
 {
-    const QSizeF least = picture_ ? plots::LeastCanvas(*picture_) : QSizeF(900, 640);
+    const QSizeF least = LeastCanvas();
     return (QSizeF(std::max(least.width(), 1240.0), least.height() * 1.2) * TextScale()).toSize();
 }
 

@@ -22,6 +22,8 @@ public:
     void SetPicture(plots::Picture picture);
     // No picture: the message in its place (why there is none).
     void SetMessage(const QString& message);
+    // Until a picture comes, the room it asks for is that of a chain's, or a battle's.
+    void ExpectChain(bool chain);
     const std::optional<plots::Picture>& Picture() const { return picture_; }
     void SetGreyed(bool greyed);
     bool Greyed() const { return greyed_; }
@@ -29,6 +31,7 @@ public:
     const std::vector<plots::BarSpot>& Spots() const { return spots_; }
     // The scale from the pictures' units to the widget's: its font's size over the pictures'.
     double TextScale() const;
+    QSizeF LeastCanvas() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -41,6 +44,7 @@ private:
     std::optional<plots::Picture> picture_;
     QString message_;
     bool greyed_ = false;
+    bool chain_ = false;
     std::vector<plots::BarSpot> spots_;
 };
 

@@ -71,6 +71,8 @@ void WholeBattleWindow::InputsChanged()
         CancelSimulation();
     if (question_) {
         txtLeave_->setEnabled(question_->IsChain());
+        if (!answer_)
+            ShowPlaceholders(*question_);
         if (question_->IsChain())
             lblProblem_->SetLine(BattleInputs::ChainAsRead(question_->chain.defenderArmies, locale()));
         if (lastAsked_ != question_) {
@@ -170,6 +172,21 @@ void WholeBattleWindow::ShowReport()
         picture_->SetPicture(std::move(picture));
     else
         picture_->SetMessage(report.note.isEmpty() ? tr("Nothing to draw: the goal is out of reach.") : report.note);
+}
+
+void WholeBattleWindow::ShowPlaceholders(const BattleQuestion& question)
+{
+    // Before the first answer, the rows and the room of the question's figures: the window
+    // opens at the size it keeps.
+    ExactAnswer waiting;
+    waiting.question = question;
+    const BattleReport report = BattleReports::Make(waiting, nullptr, locale());
+    QList<FigureRow> rows{report.win};
+    rows << report.figures;
+    for (FigureRow& row : rows)
+        row.exact = QStringLiteral("\u2026");
+    figures_->SetRows(rows);
+    picture_->ExpectChain(question.IsChain());
 }
 
 void WholeBattleWindow::UpdateBusy()

@@ -64,6 +64,7 @@ WholeBattleWindow* WholeBattleWindow::Open(const WholeBattlePrefill& prefill)
         const int step = window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
         window->resize(newest->size());
         window->move(newest->pos() + QPoint(step, step));
+        window->sized_ = true;
     }
     window->show();
     window->raise();
@@ -89,7 +90,7 @@ void WholeBattleWindow::Restore()
             box->setCurrentIndex(index);
     }
     grpRules_->setChecked(settings->value(grpRules_->objectName(), false).toBool());
-    restoreGeometry(settings->value(QStringLiteral("geometry")).toByteArray());
+    sized_ = restoreGeometry(settings->value(QStringLiteral("geometry")).toByteArray());
 }
 
 void WholeBattleWindow::Remember() const
@@ -143,20 +144,19 @@ void WholeBattleWindow::Prefill(const WholeBattlePrefill& prefill)
         grpRules_->setChecked(true);
 }
 
-void WholeBattleWindow::FitToScreen()
-{
-    // Neither kept nor given a size: as big as what it shows, within the screen's room less a
-    // frame's guess (Qt's own first size would stop at two thirds of the screen).
-    if (testAttribute(Qt::WA_Resized))
-        return;
-    const QRect room = screen()->availableGeometry();
-    resize(sizeHint().boundedTo(room.size() - QSize(16, 48)));
-}
-
 void WholeBattleWindow::showEvent(QShowEvent* event)
 {
-    FitToScreen();
     QDialog::showEvent(event);
+    // Neither kept nor given a size: as big as what it shows, within the screen's room less a
+    // frame's guess (Qt's own first size stops at two thirds of the screen). Only now, shown
+    // but not yet on the screen, are the layouts' sizes those of the first figures' rows and
+    // the picture's room.
+    if (!sized_) {
+        sized_ = true;
+        scroll_->updateGeometry();  // its size asked afresh of what it holds
+        const QRect room = screen()->availableGeometry();
+        resize(sizeHint().boundedTo(room.size() - QSize(16, 48)));
+    }
     // Once the window manager has framed it, the whole frame goes inside the screen's room.
     // A move before it is framed would put its title bar off the screen: the size first, the
     // place a moment later.

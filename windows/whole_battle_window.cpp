@@ -151,7 +151,6 @@ WholeBattleWindow::WholeBattleWindow(const WholeBattlePrefill& prefill, QWidget*
         connect(box, &QComboBox::currentIndexChanged, this, &WholeBattleWindow::InputsChanged);
     InputsChanged();
     txtAttackerArmies_->setFocus();
-    FitToScreen();
 }
 
 WholeBattleWindow::~WholeBattleWindow() = default;
@@ -279,12 +278,6 @@ QWidget* WholeBattleWindow::BuildFigures()
     prgBusy_->setSizePolicy(kept);
     prgBusy_->setVisible(false);
     figures_->SetCorner(prgBusy_);
-    // The rows of a battle from the start, so that the window opens at the size it keeps.
-    const QString waiting = QStringLiteral("\u2026");
-    figures_->SetRows({{QStringLiteral("Win"), tr("Chance to win"), waiting, {}, {}},
-                       {QStringLiteral("AttackerLeft"), tr("Attacker's armies left"), waiting, {}, {}},
-                       {QStringLiteral("DefenderLeft"), tr("Defender's armies left"), waiting, {}, {}},
-                       {QStringLiteral("Throws"), tr("Throws"), waiting, {}, {}}});
     column->addWidget(figures_);
     lblNote_ = new QLabel;
     lblNote_->setObjectName(QStringLiteral("lblNote"));
@@ -345,7 +338,11 @@ QLayout* WholeBattleWindow::BuildButtons()
     prgSimulation_->setMinimumWidth(prgSimulation_->fontMetrics().horizontalAdvance(prgSimulation_->text()) +
                                     6 * prgSimulation_->fontMetrics().averageCharWidth());
     prgSimulation_->setValue(0);
-    prgSimulation_->setVisible(false);  // no bar before there is a simulation to measure
+    // No bar before there is a simulation to measure; its room kept, so that nothing moves.
+    QSizePolicy kept = prgSimulation_->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    prgSimulation_->setSizePolicy(kept);
+    prgSimulation_->setVisible(false);
     status->addWidget(prgSimulation_);
     lblStatus_ = new ElidedLabel;
     lblStatus_->setObjectName(QStringLiteral("lblStatus"));

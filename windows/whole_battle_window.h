@@ -83,7 +83,6 @@ private:
     void Prefill(const WholeBattlePrefill& prefill);
     void Restore();
     void Remember() const;
-    void FitToScreen();
     void KeepOnScreen(bool move);
 
     BattleInputText InputText() const;
@@ -92,6 +91,7 @@ private:
     void ShowAnswer(std::uint64_t number, std::shared_ptr<const ExactAnswer> answer);
     void ShowFailure(const QString& why);
     void ShowReport();
+    void ShowPlaceholders(const BattleQuestion& question);
     void UpdateBusy();
     void SetGreyed(bool greyed);
     void SetStatus(const QString& text);
@@ -152,6 +152,7 @@ private:
     std::shared_ptr<const ExactAnswer> answer_;
     std::shared_ptr<const SimulatedTallies> simulated_;
     bool simulationRunning_ = false;
+    bool sized_ = false;  // kept from the last time, or given: not sized to fit when shown
 };
 
 }  // namespace velmoran
