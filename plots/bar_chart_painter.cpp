@@ -110,11 +110,30 @@ void PaintLabels(QPainter& painter, const BarChart& chart, const QRectF& plot, d
     }
     const double below = plot.bottom() + 16 + (upright ? widest : metrics.height());
     painter.setFont(AxisTitleFont());
-    for (const BarGroup& group : chart.groups) {
-        const QRectF under(plot.left() + double(group.first) * pitch, below, double(group.count) * pitch, 44);
+    const QFontMetricsF titles(AxisTitleFont());
+    const auto under = [&](const BarGroup& group) {
+        return QRectF(plot.left() + double(group.first) * pitch, below, double(group.count) * pitch, 44);
+    };
+    // Where a title's text reaches, centred under its group.
+    const auto reach = [&](const BarGroup& group) {
+        const double half = titles.horizontalAdvance(group.title) / 2;
+        return std::pair{under(group).center().x() - half, under(group).center().x() + half};
+    };
+    for (std::size_t g = 0; g < chart.groups.size(); ++g) {
+        const BarGroup& group = chart.groups[g];
+        const QRectF span = under(group);
+        // Two titles that would run into each other (a narrow canvas, a longer language) each
+        // keep to their own group and take a second line.
+        const bool meetsLeft = g > 0 && reach(chart.groups[g - 1]).second + 20 > reach(group).first;
+        const bool meetsRight = g + 1 < chart.groups.size() && reach(group).second + 20 > reach(chart.groups[g + 1]).first;
+        if (meetsLeft || meetsRight) {
+            const QRectF side(span.left(), span.top(), span.width(), 2 * titles.height() + 4);
+            painter.drawText(side, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, group.title);
+            continue;
+        }
         // As wide as its text, over a group of a few narrow bars too.
-        const double width = std::max(under.width() + 120, QFontMetricsF(AxisTitleFont()).horizontalAdvance(group.title) + 20);
-        painter.drawText(QRectF(under.center().x() - width / 2, under.top(), width, under.height()),
+        const double width = std::max(span.width() + 120, titles.horizontalAdvance(group.title) + 20);
+        painter.drawText(QRectF(span.center().x() - width / 2, span.top(), width, span.height()),
                          Qt::AlignHCenter | Qt::AlignTop, group.title);
     }
     painter.restore();
