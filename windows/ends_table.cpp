@@ -95,9 +95,9 @@ QVariant EndsTable::headerData(int section, Qt::Orientation orientation, int rol
     case kAttackerLeft: return tr("Attacker's armies left");
     case kDefenderLeft: return tr("Defender's armies left");
     case kChance: return tr("Chance (%)");
-    case kAtLeast: return tr("Attacker wins with at least so many (%)");
+    case kAtLeast: return tr("At least so many left (%)");
     case kSimulated: return tr("Simulated chance (%)");
-    case kSimulatedAtLeast: return tr("Simulated, at least so many (%)");
+    case kSimulatedAtLeast: return tr("Simulated, at least so many left (%)");
     }
     return {};
 }

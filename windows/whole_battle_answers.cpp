@@ -187,6 +187,7 @@ void WholeBattleWindow::ShowPlaceholders(const BattleQuestion& question)
         row.exact = QStringLiteral("\u2026");
     figures_->SetRows(rows);
     picture_->ExpectChain(question.IsChain());
+    picture_->SetMessage(tr("The exact figures are being worked out\u2026"));
 }
 
 void WholeBattleWindow::UpdateBusy()

@@ -305,6 +305,7 @@ QWidget* WholeBattleWindow::BuildResults()
     tblEnds_->setModel(ends_);
     tblEnds_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblEnds_->verticalHeader()->setVisible(false);
+    tblEnds_->verticalHeader()->setDefaultSectionSize(tblEnds_->fontMetrics().height() + 6);
     tblEnds_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tblEnds_->setAccessibleName(tr("Table of the ends"));
     tblEnds_->installEventFilter(this);  // Ctrl+C copies the rows chosen, with the heads

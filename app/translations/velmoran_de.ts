@@ -321,16 +321,16 @@
         <translation>Chance (%)</translation>
     </message>
     <message>
-        <source>Attacker wins with at least so many (%)</source>
-        <translation>Sieg des Angreifers mit mindestens so vielen (%)</translation>
+        <source>At least so many left (%)</source>
+        <translation>Mindestens so viele übrig (%)</translation>
     </message>
     <message>
         <source>Simulated chance (%)</source>
         <translation>Simulierte Chance (%)</translation>
     </message>
     <message>
-        <source>Simulated, at least so many (%)</source>
-        <translation>Simuliert, mindestens so viele (%)</translation>
+        <source>Simulated, at least so many left (%)</source>
+        <translation>Simuliert, mindestens so viele übrig (%)</translation>
     </message>
 </context>
 <context>
@@ -583,22 +583,6 @@
         <translation>Angekreuzt haben die Würfel jeder Seite diese Seitenzahl und Boni; sonst sechsseitige Würfel ohne Bonus</translation>
     </message>
     <message>
-        <source>Chance to win</source>
-        <translation>Chance zu siegen</translation>
-    </message>
-    <message>
-        <source>Attacker&apos;s armies left</source>
-        <translation>Übrige Armeen des Angreifers</translation>
-    </message>
-    <message>
-        <source>Defender&apos;s armies left</source>
-        <translation>Übrige Armeen des Verteidigers</translation>
-    </message>
-    <message>
-        <source>Throws</source>
-        <translation>Würfe</translation>
-    </message>
-    <message>
         <source>Rest the pointer on a bar to read its figures</source>
         <translation>Den Zeiger auf einem Balken ruhen lassen, um seine Zahlen zu lesen</translation>
     </message>
@@ -621,6 +605,10 @@
     <message>
         <source>Simulated %p %</source>
         <translation>Simuliert %p %</translation>
+    </message>
+    <message>
+        <source>The exact figures are being worked out…</source>
+        <translation>Die exakten Zahlen werden berechnet …</translation>
     </message>
 </context>
 <context>

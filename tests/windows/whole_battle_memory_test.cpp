@@ -107,7 +107,7 @@ private slots:
         Click(window, "cmdCopyEnds");
         const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.value(0), QString("End\tAttacker's armies left\tDefender's armies left\tChance (%)\t"
-                                         "Attacker wins with at least so many (%)"));
+                                         "At least so many left (%)"));
         // Every end of the battle, a row each, its chances adding up to 100 %.
         const mMain::ExactBattle& battle = *window->ShownAnswer()->battle;
         QCOMPARE(lines.size(), int(battle.ends.size()) + 1);
