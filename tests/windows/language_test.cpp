@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <QTabBar>
+#include <QTemporaryDir>
 
 #include "exact_expectation.h"
 #include "run_settings.h"
@@ -50,6 +51,7 @@ class LanguageTest : public QObject {
 
 private:
     bool german_ = false;
+    QTemporaryDir settings_;  // the whole-battle window keeps its inputs here, not in the user's
     Scheduler* scheduler_ = nullptr;
     DoneBoxes* boxes_ = nullptr;
 
@@ -78,6 +80,8 @@ private slots:
         german_ = language == QLocale::German;
         // As main() does it.
         QCOMPARE(InstallTranslations(*QCoreApplication::instance()), german_);
+        QVERIFY(settings_.isValid());
+        WholeBattleWindow::SetSettingsFile(settings_.filePath(QStringLiteral("window.ini")));
     }
     void init()
     {
