@@ -19,22 +19,24 @@ namespace velmoran::plots {
 namespace {
 
 // The two panels, one above the other, each with its legend above and its labels below: on
-// the files' canvas 280 and 290 units tall, sharing any other height alike.
+// the files' canvas 280 and 290 units tall, sharing any other height alike. A window's shorter
+// canvas keeps less room between and below them, and more for the bars.
 constexpr double kPanelsTop = 190;
-constexpr double kBetweenPanels = 210;
-constexpr double kBelowPanels = 230;
+
+double BetweenPanels(const Canvas& canvas) { return canvas.height < kCanvasHeight ? 170 : 210; }
+double BelowPanels(const Canvas& canvas) { return canvas.height < kCanvasHeight ? 140 : 230; }
 
 QRectF TerritoryPanel(const Canvas& canvas)
 {
-    const double room = canvas.height - kPanelsTop - kBetweenPanels - kBelowPanels;
+    const double room = canvas.height - kPanelsTop - BetweenPanels(canvas) - BelowPanels(canvas);
     return QRectF(170, kPanelsTop, canvas.width - 170 - 170, room * 280 / 570);
 }
 
 QRectF ArmiesPanel(const Canvas& canvas)
 {
     const QRectF above = TerritoryPanel(canvas);
-    const double room = canvas.height - kPanelsTop - kBetweenPanels - kBelowPanels;
-    return QRectF(170, above.bottom() + kBetweenPanels, above.width(), room * 290 / 570);
+    const double room = canvas.height - kPanelsTop - BetweenPanels(canvas) - BelowPanels(canvas);
+    return QRectF(170, above.bottom() + BetweenPanels(canvas), above.width(), room * 290 / 570);
 }
 
 // Bars no wider than this: one territory, or three counts left, are not a wall.

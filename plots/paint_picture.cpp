@@ -71,7 +71,7 @@ QSizeF LeastCanvas(const Picture& picture)
     if (std::holds_alternative<WholeBattle>(picture))
         return {900, 640};
     if (std::holds_alternative<Chain>(picture))
-        return {900, 960};
+        return {900, 1000};
     return {kCanvasWidth / 2, kCanvasHeight / 2};
 }
 
