@@ -27,6 +27,7 @@ struct ChainSettings {
     std::int64_t AllDefenders() const;         // the defender armies of every territory together
     // The first territory alone, as a whole battle.
     WholeBattleSettings FirstBattle() const { return {dice, attackerArmies, defenderArmies.front(), stopAt}; }
+    bool operator==(const ChainSettings&) const = default;
 };
 
 inline constexpr std::size_t kMaxTerritories = 1000;

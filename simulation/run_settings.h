@@ -26,6 +26,7 @@ struct RunSettings {
         return attackerFaces == 6 && defenderFaces == 6 && attackerBonus == DieBonus::None &&
                defenderBonus == DieBonus::None;
     }
+    bool operator==(const RunSettings&) const = default;
 };
 
 // The one set of run settings of the process; only the setup window's Start writes it.
