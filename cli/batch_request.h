@@ -42,6 +42,8 @@ struct BatchRequest {
     std::int32_t defenderFaces = 6;
     mMain::DieBonus attackerBonus = mMain::DieBonus::None;
     mMain::DieBonus defenderBonus = mMain::DieBonus::None;
+    // How many dice the defender throws in whole battles and chains: its most, or its best play.
+    mMain::DefenderChoice defenderChoice = mMain::DefenderChoice::Most;
     // Throws per battle; with armies, whole battles. 0: the exact figures only.
     std::int64_t iterations = mMain::RunModel::kIterationLimit;
     bool iterationsGiven = false;
@@ -71,7 +73,8 @@ struct BatchRequest {
     // The dice of one battle with the request's ties and rules: every run reads them here.
     mMain::RunSettings Dice(std::int32_t attackerDice, std::int32_t defenderDice) const
     {
-        return {attackerDice, defenderDice, advantage, attackerFaces, defenderFaces, attackerBonus, defenderBonus};
+        return {attackerDice,  defenderDice,  advantage,     attackerFaces,
+                defenderFaces, attackerBonus, defenderBonus, defenderChoice};
     }
     mMain::RunSettings Dice() const { return Dice(attacker.low, defender.low); }
 

@@ -5,10 +5,12 @@
 #include <utility>
 
 
+#include "attack_patterns.h"
 #include "chain_settings.h"
 #include "cli_text.h"
 #include "command_options.h"
 #include "number_text.h"
+#include "defender_play.h"
 #include "run_settings.h"
 #include "whole_battle_settings.h"
 
@@ -65,6 +67,65 @@ std::optional<QString> ReadRules(const Options& o, const QCommandLineParser& par
             *bonus = mMain::DieBonus::All;
         else
             return NotAccepted(o, *option, value);
+    }
+    return std::nullopt;
+}
+
+// --defender-choice: most or best.
+std::optional<QString> ReadDefenderChoice(const Options& o, const QCommandLineParser& parser, BatchRequest& request)
+{
+    if (!parser.isSet(o.defenderChoice))
+        return std::nullopt;
+    const QString value = parser.value(o.defenderChoice);
+    if (value == QLatin1String("most"))
+        request.defenderChoice = mMain::DefenderChoice::Most;
+    else if (value == QLatin1String("best"))
+        request.defenderChoice = mMain::DefenderChoice::Best;
+    else
+        return NotAccepted(o, o.defenderChoice, value);
+    return std::nullopt;
+}
+
+// Best play is worked out for every state of the battles asked for: within its limits.
+std::optional<QString> CheckBestPlayLimits(const Options& o, const BatchRequest& request)
+{
+    if (request.defenderChoice != mMain::DefenderChoice::Best)
+        return std::nullopt;
+    const QString best = Named(o.defenderChoice) + QStringLiteral(" best");
+    const std::int32_t attackers = request.attackerArmies ? request.attackerArmies->high : 0;
+    std::int64_t defenders = request.defenderArmies->high;
+    if (request.Chain()) {
+        defenders = 0;
+        for (const std::int32_t armies : request.chain)
+            defenders += armies;
+    }
+    if (attackers > mMain::kMaxBestArmies) {
+        return Error(CliText::tr("%1 works out the defender's play for at most %2 attacker armies, not %3.")
+                         .arg(best)
+                         .arg(mMain::kMaxBestArmies)
+                         .arg(attackers));
+    }
+    if (defenders > mMain::kMaxBestArmies) {
+        return Error(CliText::tr("%1 works out the defender's play for at most %2 defender armies in all, not %3.")
+                         .arg(best)
+                         .arg(mMain::kMaxBestArmies)
+                         .arg(defenders));
+    }
+    if (request.defender.low > mMain::kMaxOutcomePairs) {
+        return Error(CliText::tr("%1 lets the defender throw at most %2 dice, not %3.")
+                         .arg(best)
+                         .arg(mMain::kMaxOutcomePairs)
+                         .arg(request.defender.low));
+    }
+    const std::int32_t highest = std::min(request.attacker.low, request.defender.low);
+    if (mMain::AttackPatterns::CountOf(request.attackerFaces, highest) < 0) {
+        //: %3 how many of the attacker's dice the defender sees, %4 their faces.
+        return Error(CliText::tr("%1 tables the defender's play by the attacker's %3 highest dice, which with %4 "
+                                 "faces show more than %2 patterns: fewer faces or dice.")
+                         .arg(best)
+                         .arg(mMain::kMaxBestPatterns)
+                         .arg(highest)
+                         .arg(request.attackerFaces));
     }
     return std::nullopt;
 }
@@ -215,6 +276,8 @@ std::optional<QString> ReadBattle(const Options& o, const QCommandLineParser& pa
     request.advantage = parser.isSet(o.advantage);
     if (auto error = ReadRules(o, parser, request))
         return error;
+    if (auto error = ReadDefenderChoice(o, parser, request))
+        return error;
 
     // Whole battles: both sides' armies (or the goal in place of the attacker's) or neither.
     const bool attackerSide = parser.isSet(o.attackerArmies) || parser.isSet(o.goal);
@@ -226,8 +289,16 @@ std::optional<QString> ReadBattle(const Options& o, const QCommandLineParser& pa
         //: %1 the option given, %2 the one missing, %3 what that accepts.
         return Error(CliText::tr("%1 needs %2 too: %3.").arg(Named(given), Named(missing), Accepts(o, missing)));
     }
-    if (attackerSide || defenderSide)
-        return ReadArmies(o, parser, request);
+    if (attackerSide || defenderSide) {
+        if (auto error = ReadArmies(o, parser, request))
+            return error;
+        return window ? std::nullopt : CheckBestPlayLimits(o, request);
+    }
+    if (request.defenderChoice == mMain::DefenderChoice::Best && !window) {
+        return Error(CliText::tr("%1 best is for whole battles and chains, which a single throw is not: give %2 "
+                                 "and %3 too.")
+                         .arg(Named(o.defenderChoice), Named(o.attackerArmies), Named(o.defenderArmies)));
+    }
     for (const QCommandLineOption* option : {&o.stopAt, &o.leave}) {
         if (parser.isSet(*option)) {
             return Error(CliText::tr("%1 is for whole battles: give %2 and %3 too.")

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <exception>
 #include <system_error>
+#include <utility>
 
 #include "battle_seed.h"
+#include "best_defence.h"
 #include "headless_run.h"
 #include "headless_whole_battles.h"
 #include "random_source.h"
@@ -29,6 +31,7 @@ BattleSweep::BattleSweep(const BatchRequest& request, std::uint64_t seed)
         exact_ = std::make_unique<Exact>();
         exact_->firstRow = request_.attackerArmies->low;
         exact_->neededFrom = request_.attackerArmies->low;
+        exact_->play = exact_->playMade.get_future().share();
         if (!request_.Chain())
             exactWorker_ = std::thread([this] { WorkOutExact(); });
     }
@@ -58,9 +61,24 @@ void BattleSweep::WorkOutExact()
     const mMain::ExactWork work{&exact.stop, &exact.done};
     std::optional<mMain::ExactBattle> battle;
     std::optional<std::string> failure;
+    // The play comes first, for every battle of the sweep at once (the choice in a state does
+    // not depend on where the battle started), and is handed to the workers in any case.
+    std::shared_ptr<const mMain::DefenderPlay> play;
+    bool playGiven = false;
+    const auto givePlay = [&] {
+        if (!std::exchange(playGiven, true))
+            exact.playMade.set_value(play);
+    };
     try {
+        if (first.dice.defenderChoice == mMain::DefenderChoice::Best) {
+            // A battle alone reports the play as the first half of its work; a sweep's pass reports
+            // its own, all of it.
+            play = mMain::PlanDefence({first.dice, attackers.high, {defenders.high}, 1, first.stopAt},
+                                      battles_ == 1 ? work : mMain::ExactWork{&exact.stop, nullptr}, {0, 0.5});
+        }
+        givePlay();
         if (battles_ == 1) {
-            battle = mMain::ExactWholeBattle(first, work);
+            battle = mMain::ExactWholeBattle(first, work, play);
         } else {
             mMain::ExactWholeBattleSweep(
                 first.dice, attackers.low, attackers.high, defenders.low, defenders.high, first.stopAt,
@@ -74,13 +92,14 @@ void BattleSweep::WorkOutExact()
                     exact.rows.push_back(row);
                     exact.changed.notify_all();
                 },
-                work);
+                work, play);
         }
     } catch (const mMain::WorkStopped&) {
         // Asked to stop: the battles still waiting for these figures come out partial.
     } catch (const std::exception& error) {
         failure = error.what();
     }
+    givePlay();
     // A battle beyond the exact figures' reach is done at once, with nothing.
     if (!failure && !exact.stop.load(std::memory_order_relaxed))
         exact.done.store(1, std::memory_order_relaxed);
@@ -240,8 +259,19 @@ SweepRecord BattleSweep::FightWhole(std::int64_t place, Progress& progress)
     // With nothing to simulate (-n 0) the battle is all exact work, counted apart.
     progress.planned.store(battles > 0 ? static_cast<double>(battles) * EstimatedThrows(settings) : 0.0,
                            std::memory_order_relaxed);
-    mMain::HeadlessWholeBattles run(settings, random, battles, stop_, progress.iterations);
-    run.Run();
+    // Under best play the battles follow the play worked out for the sweep; without one (stopped
+    // before it was done) none is fought.
+    std::shared_ptr<const mMain::DefenderPlay> play;
+    if (settings.dice.defenderChoice == mMain::DefenderChoice::Best)
+        play = exact_->play.get();
+    const bool unplayable = settings.dice.defenderChoice == mMain::DefenderChoice::Best && !play;
+    std::optional<mMain::HeadlessWholeBattles> run;
+    mMain::WholeBattleTallies none;
+    none.ends = mMain::EndCounts(settings.stopAt);
+    if (!unplayable) {
+        run.emplace(settings, random, battles, stop_, progress.iterations, play);
+        run->Run();
+    }
 
     std::optional<mMain::BattleOdds> exact;
     static const std::vector<mMain::BattleEnd> kNoEnds;
@@ -272,7 +302,8 @@ SweepRecord BattleSweep::FightWhole(std::int64_t place, Progress& progress)
             exactMissing = true;
     }
     WholeBattleRecord record =
-        MakeWholeBattleRecord(settings, seed, battles, run.Partial() || exactMissing, run.Tallies(), exact, ends);
+        MakeWholeBattleRecord(settings, seed, battles, unplayable || run->Partial() || exactMissing,
+                              run ? run->Tallies() : none, exact, ends);
     progress.planned.store(0, std::memory_order_relaxed);
     progress.iterations.store(0, std::memory_order_relaxed);
     return record;

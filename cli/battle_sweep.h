@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <future>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "batch_request.h"
 #include "battle_odds.h"
 #include "sweep_record.h"
+#include "defender_play.h"
 
 namespace velmoran::cli {
 
@@ -77,6 +79,10 @@ private:
         std::int32_t firstRow = 0;
         std::int32_t neededFrom = 0;  // rows below this attacker count are no longer wanted
         std::optional<std::string> failure;
+        // Under the defender's best play, its play, worked out first: the exact figures and every
+        // simulated battle follow it. Nothing when it was stopped or failed.
+        std::promise<std::shared_ptr<const mMain::DefenderPlay>> playMade;
+        std::shared_future<std::shared_ptr<const mMain::DefenderPlay>> play;
     };
 
     void Work(Progress& progress);

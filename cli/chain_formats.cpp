@@ -85,6 +85,7 @@ const ChainCsvColumn kChainCsvColumns[] = {
     {"defender_faces", [](C r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.defenderFaces}); }},
     {"attacker_bonus", [](C r) -> std::optional<QString> { return BonusName(r.settings.dice.attackerBonus); }},
     {"defender_bonus", [](C r) -> std::optional<QString> { return BonusName(r.settings.dice.defenderBonus); }},
+    {"defender_choice", [](C r) -> std::optional<QString> { return ChoiceName(r.settings.dice.defenderChoice); }},
 };
 
 using G = const GoalRecord&;
@@ -115,6 +116,7 @@ const GoalCsvColumn kGoalCsvColumns[] = {
     {"defender_faces", [](G r) -> std::optional<QString> { return Whole(std::int64_t{r.dice.defenderFaces}); }},
     {"attacker_bonus", [](G r) -> std::optional<QString> { return BonusName(r.dice.attackerBonus); }},
     {"defender_bonus", [](G r) -> std::optional<QString> { return BonusName(r.dice.defenderBonus); }},
+    {"defender_choice", [](G r) -> std::optional<QString> { return ChoiceName(r.dice.defenderChoice); }},
     {"partial", [](G r) -> std::optional<QString> { return Bool(r.partial); }},
     {"armies_tried", ArmiesTried},
 };

@@ -8,6 +8,7 @@
 #include "chain_settings.h"
 #include "cli_text.h"
 #include "number_text.h"
+#include "defender_play.h"
 #include "run_settings.h"
 #include "whole_battle_settings.h"
 
@@ -42,6 +43,20 @@ Options::Options()
                     CliText::tr("The defender's bonus, as for --attacker-bonus: high for a fortress, all for a "
                                 "fortified territory."),
                     CliText::tr("high|all")),
+      defenderChoice(QStringLiteral("defender-choice"),
+                     CliText::tr("With whole battles and chains: how many dice the defender throws. most (the "
+                                 "default): always its most. best: having seen the attacker's dice, the number "
+                                 "from 1 to its most that leaves the attacker the least chance to take all it "
+                                 "attacks; in a chain each territory's defender minds the territories behind it. "
+                                 "Worked out exactly for every state, for up to %1 attacker armies and %1 defender "
+                                 "armies in all, a defender of at most %2 dice and at most %3 patterns of the "
+                                 "attacker's highest dice (any faces with 2 defender dice, up to 30 faces with 3). "
+                                 "The attacker always throws its most dice.")
+                         .arg(mMain::kMaxBestArmies)
+                         .arg(mMain::kMaxOutcomePairs)
+                         .arg(mMain::kMaxBestPatterns),
+                     //: The value of --defender-choice in the usage: most or best.
+                     CliText::tr("choice")),
       attackerArmies({QStringLiteral("A"), QStringLiteral("attacker-armies")},
                      CliText::tr("Whole battles, fought throw after throw to the end: the attacker's armies that "
                                  "fight, from 1 to %1, or a range LO-HI for a sweep. Needs --defender-armies; "
@@ -119,10 +134,10 @@ int Options::DefaultJobs() { return std::max(1, QThread::idealThreadCount()); }
 
 QList<QCommandLineOption> Options::All() const
 {
-    return {help,          version,       attacker,      defender,      attackerArmies, defenderArmies,
-            stopAt,        leave,         goal,          advantage,     attackerFaces,  defenderFaces,
-            attackerBonus, defenderBonus, iterations,    seed,          format,         jobs,
-            plot,          window,        quiet};
+    return {help,          version,       attacker,       defender,   attackerArmies, defenderArmies,
+            stopAt,        leave,         goal,           advantage,  attackerFaces,  defenderFaces,
+            attackerBonus, defenderBonus, defenderChoice, iterations, seed,           format,
+            jobs,          plot,          window,         quiet};
 }
 
 QString ProgramName() { return QStringLiteral("velmoran"); }
@@ -150,6 +165,8 @@ QString Accepts(const Options& o, const QCommandLineOption& option)
         return CliText::tr("a number of faces from %1 to %2").arg(mMain::kMinFaces).arg(mMain::kMaxFaces);
     if (&option == &o.attackerBonus || &option == &o.defenderBonus)
         return CliText::tr("high or all");
+    if (&option == &o.defenderChoice)
+        return CliText::tr("most or best");
     if (&option == &o.leave)
         return CliText::tr("a number of armies from 1 to %1").arg(mMain::kMaxArmies);
     if (&option == &o.goal)
@@ -189,7 +206,8 @@ const QCommandLineOption* WithValue(const Options& o, const QString& name)
 {
     for (const QCommandLineOption* option :
          {&o.attacker, &o.defender, &o.attackerArmies, &o.defenderArmies, &o.stopAt, &o.leave, &o.goal, &o.attackerFaces,
-          &o.defenderFaces, &o.attackerBonus, &o.defenderBonus, &o.iterations, &o.seed, &o.format, &o.jobs, &o.plot})
+          &o.defenderFaces, &o.attackerBonus, &o.defenderBonus, &o.defenderChoice, &o.iterations, &o.seed, &o.format,
+          &o.jobs, &o.plot})
         if (option->names().contains(name))
             return option;
     return nullptr;

@@ -29,6 +29,7 @@ struct Options {
     QCommandLineOption defenderFaces;
     QCommandLineOption attackerBonus;
     QCommandLineOption defenderBonus;
+    QCommandLineOption defenderChoice;
     QCommandLineOption attackerArmies;
     QCommandLineOption defenderArmies;
     QCommandLineOption stopAt;

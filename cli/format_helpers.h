@@ -45,6 +45,12 @@ inline QString BonusName(mMain::DieBonus bonus)
     return QStringLiteral("none");
 }
 
+// The defender's choice as the records name it: most or best.
+inline QString ChoiceName(mMain::DefenderChoice choice)
+{
+    return choice == mMain::DefenderChoice::Best ? QStringLiteral("best") : QStringLiteral("most");
+}
+
 inline QString JsonNumber(const std::optional<QString>& number) { return number.value_or(QStringLiteral("null")); }
 // [low, high]; an end that is not a number (a ratio's unbounded high end) is null.
 inline QString JsonInterval(const std::optional<mMain::Interval>& interval)
@@ -79,14 +85,16 @@ public:
         text_ += QLatin1Char('"') + QLatin1String(key) + QLatin1String("\":") + json;
         return *this;
     }
-    // The dice's rules, which every record states: each side's faces and bonus.
+    // The dice's rules, which every record states: each side's faces and bonus, and how many
+    // dice the defender throws.
     JsonObject& AddRules(const mMain::RunSettings& dice)
     {
-        const auto quoted = [](mMain::DieBonus bonus) { return QLatin1Char('"') + BonusName(bonus) + QLatin1Char('"'); };
+        const auto quoted = [](const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); };
         return Add("attacker_faces", Whole(std::int64_t{dice.attackerFaces}))
             .Add("defender_faces", Whole(std::int64_t{dice.defenderFaces}))
-            .Add("attacker_bonus", quoted(dice.attackerBonus))
-            .Add("defender_bonus", quoted(dice.defenderBonus));
+            .Add("attacker_bonus", quoted(BonusName(dice.attackerBonus)))
+            .Add("defender_bonus", quoted(BonusName(dice.defenderBonus)))
+            .Add("defender_choice", quoted(ChoiceName(dice.defenderChoice)));
     }
     QString Text() const { return QLatin1Char('{') + text_ + QLatin1Char('}'); }
 

@@ -63,6 +63,7 @@ const CsvColumn kCsvColumns[] = {
     {"defender_faces", [](R r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.defenderFaces}); }},
     {"attacker_bonus", [](R r) -> std::optional<QString> { return BonusName(r.settings.attackerBonus); }},
     {"defender_bonus", [](R r) -> std::optional<QString> { return BonusName(r.settings.defenderBonus); }},
+    {"defender_choice", [](R r) -> std::optional<QString> { return ChoiceName(r.settings.defenderChoice); }},
 };
 
 // A CSV line written straight into bytes: a sweep writes millions of them.
@@ -145,6 +146,7 @@ const WholeCsvColumn kWholeCsvColumns[] = {
     {"defender_faces", [](W r, CsvLine& l) { l.Add(std::int64_t{r.settings.dice.defenderFaces}); }},
     {"attacker_bonus", [](W r, CsvLine& l) { l.Add(BonusName(r.settings.dice.attackerBonus)); }},
     {"defender_bonus", [](W r, CsvLine& l) { l.Add(BonusName(r.settings.dice.defenderBonus)); }},
+    {"defender_choice", [](W r, CsvLine& l) { l.Add(ChoiceName(r.settings.dice.defenderChoice)); }},
 };
 
 }  // namespace

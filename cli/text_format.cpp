@@ -101,8 +101,15 @@ QString TextFormat::Ties(const BatchRequest& request) const
     const QString ties = request.advantage ? CliText::tr("a tie costs the attacker (the defender's advantage)")
                                            : CliText::tr("a tie costs nobody");
     const mMain::RunSettings dice = request.Dice();
+    // The defender's best play takes a line of its own, after the ties and the rules (no full
+    // stop: the head ends the line).
+    const QString choice =
+        dice.defenderChoice == mMain::DefenderChoice::Best
+            ? QLatin1String(".\n") + CliText::tr("The defender throws its best number of dice, having seen the "
+                                                 "attacker's")
+            : QString();
     if (dice.PlainDice())
-        return ties;
+        return ties + choice;
     const auto side = [](std::int32_t faces, mMain::DieBonus bonus) {
         //: A side's dice by their faces: d8 is an eight-sided die.
         const QString die = CliText::tr("d%1").arg(faces);
@@ -119,7 +126,8 @@ QString TextFormat::Ties(const BatchRequest& request) const
     //: The dice's rules, as "Rules: attacker d8, +1 on the highest; defender d6" (no full stop).
     return ties + QLatin1String(".\n") +
            CliText::tr("Rules: attacker %1; defender %2")
-               .arg(side(dice.attackerFaces, dice.attackerBonus), side(dice.defenderFaces, dice.defenderBonus));
+               .arg(side(dice.attackerFaces, dice.attackerBonus), side(dice.defenderFaces, dice.defenderBonus)) +
+           choice;
 }
 
 QString TextFormat::BattleHead(const BatchRequest& request, std::uint64_t seed) const

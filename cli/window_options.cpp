@@ -17,6 +17,10 @@ std::optional<QString> CheckWindow(const Options& o, const QCommandLineParser& p
                              .arg(Named(*option), Named(o.window)));
         }
     }
+    if (parser.isSet(o.defenderChoice)) {
+        return Error(CliText::tr("%1 does not go with %2: the window does not offer the defender's choice yet.")
+                         .arg(Named(o.defenderChoice), Named(o.window)));
+    }
     const auto range = [&](const QCommandLineOption& option, const std::optional<DiceRange>& given) {
         return given && given->Size() > 1 && parser.isSet(option);
     };

@@ -5,15 +5,18 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "compensated_sum.h"
 #include "battle_pass.h"
 #include "battle_steps.h"
+#include "best_defence.h"
 
 namespace mMain {
 
 // A whole battle is the pass forward from its one start.
-std::optional<ExactBattle> ExactWholeBattle(const WholeBattleSettings& settings, const ExactWork& work)
+std::optional<ExactBattle> ExactWholeBattle(const WholeBattleSettings& settings, const ExactWork& work,
+                                            std::shared_ptr<const DefenderPlay> play)
 {
     const RunSettings& dice = settings.dice;
     CheckWholeBattle(settings);
@@ -21,8 +24,18 @@ std::optional<ExactBattle> ExactWholeBattle(const WholeBattleSettings& settings,
     if (mostPairs > kMaxOutcomePairs)
         return std::nullopt;
 
-    const PassEnds pass =
-        ForwardPass(dice, settings.stopAt, settings.attackerArmies, {1.0}, settings.defenderArmies, work);
+    // Under best play the play takes the first half of the work, the pass the second.
+    std::optional<ChoiceSteps> chosen;
+    PassShare share;
+    if (dice.defenderChoice == DefenderChoice::Best) {
+        if (!play)
+            play = PlanDefence({dice, settings.attackerArmies, {settings.defenderArmies}, 1, settings.stopAt}, work,
+                               {0, 0.5});
+        chosen.emplace(std::move(play));
+        share = {0.5, 0.5};
+    }
+    const PassEnds pass = ForwardPass(dice, settings.stopAt, settings.attackerArmies, {1.0}, settings.defenderArmies,
+                                      work, share, {chosen ? &*chosen : nullptr, 0});
 
     ExactBattle battle;
     battle.ends.reserve(pass.stops.size());

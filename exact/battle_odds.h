@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "defender_play.h"
 #include "exact_work.h"
 #include "whole_battle_settings.h"
 
@@ -48,8 +50,10 @@ struct ExactBattle {
 
 // Nothing when a throw the battle can reach has more than kMaxOutcomePairs pairs of dice.
 // Throws std::invalid_argument for settings outside their ranges. Reports its progress level by
-// level to work, and throws WorkStopped once work is asked to stop.
-std::optional<ExactBattle> ExactWholeBattle(const WholeBattleSettings& settings, const ExactWork& work = {});
+// level to work, and throws WorkStopped once work is asked to stop. Under the defender's best
+// play, the play worked out for the battle (PlanDefence) when given, else worked out here.
+std::optional<ExactBattle> ExactWholeBattle(const WholeBattleSettings& settings, const ExactWork& work = {},
+                                            std::shared_ptr<const DefenderPlay> play = {});
 
 // Every battle of the same dice and stop rule for attacker armies attackerLow..attackerHigh and
 // defender armies defenderLow..defenderHigh: the odds of attacker armies A and defender armies D

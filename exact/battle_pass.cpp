@@ -30,7 +30,8 @@ double LevelsShare(std::int32_t done, double levels)
 // to the states its throw leads to, or to an end. Where both sides throw all their dice and no
 // outcome ends the battle, every state has the same step, in a straight loop over the level.
 PassEnds ForwardPass(const RunSettings& dice, std::int32_t stop, std::int32_t firstAttacker,
-                     const std::vector<double>& start, std::int32_t defender, const ExactWork& work, PassShare share)
+                     const std::vector<double>& start, std::int32_t defender, const ExactWork& work, PassShare share,
+                     TerritoryPlay play)
 {
     PassEnds result;
     const auto startCount = static_cast<std::int32_t>(start.size());
@@ -43,10 +44,11 @@ PassEnds ForwardPass(const RunSettings& dice, std::int32_t stop, std::int32_t fi
     std::vector<Band> ring(levels);
     const auto bandOf = [&](std::int32_t level) -> Band& { return ring[static_cast<std::size_t>(level) % levels]; };
 
-    Steps steps(dice);
-    // The states with every die thrown and no end within reach of a throw.
+    Steps steps(dice, play);
+    // The states with every die thrown and no end within reach of a throw; under a play the
+    // choices differ from state to state, and none share one step.
     const std::int32_t fullPairs = std::min(dice.lngAttackerDice, dice.lngDefenderDice);
-    const Step* full = fullPairs <= kMaxOutcomePairs
+    const Step* full = fullPairs <= kMaxOutcomePairs && play.steps == nullptr
                            ? &steps.At(dice.lngAttackerDice, dice.lngDefenderDice)
                            : nullptr;
     const std::int32_t fullLow = std::max(dice.lngAttackerDice, stop + 1 + fullPairs);

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "battle_steps.h"
 #include "exact_work.h"
 #include "run_settings.h"
 
@@ -36,8 +37,9 @@ struct PassShare {
 // A battle against `defender` armies whose attacker starts with firstAttacker + k armies with
 // probability start[k]; every start above the stop, and no throw of more than kMaxOutcomePairs
 // pairs within reach. Each start enters at its own level, since the pass is linear in them.
+// Under a play, each state's step is that of the defender's choice there.
 PassEnds ForwardPass(const RunSettings& dice, std::int32_t stop, std::int32_t firstAttacker,
                      const std::vector<double>& start, std::int32_t defender, const ExactWork& work = {},
-                     PassShare share = {});
+                     PassShare share = {}, TerritoryPlay play = {});
 
 }  // namespace mMain

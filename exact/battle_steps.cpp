@@ -3,30 +3,22 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
-#include "throw_split.h"
 
 namespace mMain {
 
-Step MakeStep(const RunSettings& dice)
+namespace {
+
+// The step of a throw split so, where `changes` is the chance that it costs someone.
+Step StepOf(const ThrowSplit& split, double changes)
 {
-    const std::optional<ThrowSplit> split = ExactThrowSplit(dice);
-    if (!split)
-        throw std::logic_error("A whole battle reached a throw of more than " + std::to_string(kMaxOutcomePairs) +
-                               " pairs");
-    // 1 - p00 as the sum of the other outcomes: p00 can be close to 1 only with the advantage
-    // off, and a difference would lose the rest.
-    double changes = 0;
-    for (std::size_t i = 0; i < split->size(); ++i)
-        for (std::size_t j = 0; j < split->size(); ++j)
-            if (i + j > 0)
-                changes += (*split)[i][j];
     Step step;
-    for (std::size_t i = 0; i < split->size(); ++i)
-        for (std::size_t j = 0; j < split->size(); ++j)
-            if (i + j > 0 && (*split)[i][j] > 0)
+    for (std::size_t i = 0; i < split.size(); ++i)
+        for (std::size_t j = 0; j < split.size(); ++j)
+            if (i + j > 0 && split[i][j] > 0)
                 step.outcomes.push_back(
-                    {static_cast<std::int32_t>(i), static_cast<std::int32_t>(j), (*split)[i][j] / changes});
+                    {static_cast<std::int32_t>(i), static_cast<std::int32_t>(j), split[i][j] / changes});
     step.throws = 1 / changes;
     // The shares, rounded each on its own, sum to 1 within a few units in the last place; a
     // battle of a million armies passes its probability on through a million throws, and a sum
@@ -48,7 +40,57 @@ Step MakeStep(const RunSettings& dice)
     return step;
 }
 
-const Step& Steps::At(std::int32_t attackerArmies, std::int32_t defenderArmies)
+}  // namespace
+
+Step MakeStep(const RunSettings& dice)
+{
+    const std::optional<ThrowSplit> split = ExactThrowSplit(dice);
+    if (!split)
+        throw std::logic_error("A whole battle reached a throw of more than " + std::to_string(kMaxOutcomePairs) +
+                               " pairs");
+    // 1 - p00 as the sum of the other outcomes: p00 can be close to 1 only with the advantage
+    // off, and a difference would lose the rest.
+    double changes = 0;
+    for (std::size_t i = 0; i < split->size(); ++i)
+        for (std::size_t j = 0; j < split->size(); ++j)
+            if (i + j > 0)
+                changes += (*split)[i][j];
+    return StepOf(*split, changes);
+}
+
+ChoiceSteps::ChoiceSteps(std::shared_ptr<const DefenderPlay> play)
+    : play_(std::move(play)), outcomes_(play_->Dice()), steps_(play_->ChoiceCount())
+{
+}
+
+const Step& ChoiceSteps::Of(std::uint32_t choice)
+{
+    if (choice >= steps_.size())
+        steps_.resize(play_->ChoiceCount());  // a play still growing
+    if (steps_[choice])
+        return *steps_[choice];
+    const DefenceChoice& chosen = play_->Choice(choice);
+    const std::vector<double>& patternOdds = outcomes_.PatternOdds(chosen.attackerDice);
+    const std::int32_t size = outcomes_.PatternsOf(chosen.attackerDice).Size();
+    ThrowSplit split{};
+    double changes = 0;
+    for (std::size_t p = 0; p < patternOdds.size(); ++p) {
+        const LossTable& table = outcomes_.Losses(size, chosen.dice[p]);
+        const std::size_t splits = table.splits.size();
+        const auto row = static_cast<std::size_t>(table.rowOf[p]);
+        const double odds = patternOdds[p];
+        for (std::size_t s = 0; s < splits; ++s) {
+            const auto [i, j] = table.splits[s];
+            split[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] += odds * table.odds[row * splits + s];
+        }
+        split[0][0] += odds * table.stays[row];
+        changes += odds * table.changes[row];
+    }
+    steps_[choice] = std::make_unique<Step>(StepOf(split, changes));
+    return *steps_[choice];
+}
+
+const Step& Steps::ByDice(std::int32_t attackerArmies, std::int32_t defenderArmies)
 {
     // The same rules, with as many dice as each side can throw.
     RunSettings thrown = dice_;

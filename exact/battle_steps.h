@@ -4,12 +4,17 @@
 // something. Shared by the passes forward and backward over a battle's states.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "choice_outcomes.h"
+#include "defender_play.h"
 #include "run_model.h"
 #include "run_settings.h"
+#include "throw_split.h"
 
 namespace mMain {
 
@@ -34,15 +39,51 @@ struct Step {
 // pairs.
 Step MakeStep(const RunSettings& dice);
 
-// The steps of every state a battle reaches, one per count of dice thrown, made when first needed.
-class Steps {
+// The steps of a defender's play: in each state the throw of the choice it makes there, the
+// attacker's patterns mixed by their chances, each with the dice chosen against it. Made once
+// per choice when first needed, and shared by every pass over the play's states.
+class ChoiceSteps {
 public:
-    explicit Steps(const RunSettings& dice) : dice_(dice) {}
+    explicit ChoiceSteps(std::shared_ptr<const DefenderPlay> play);
 
-    const Step& At(std::int32_t attackerArmies, std::int32_t defenderArmies);
+    const DefenderPlay& Play() const { return *play_; }
+    const Step& Of(std::uint32_t choice);
+    const Step& At(std::size_t territory, std::int32_t attackerArmies, std::int32_t defenderArmies)
+    {
+        return Of(play_->ChoiceAt(territory, attackerArmies, defenderArmies));
+    }
 
 private:
+    std::shared_ptr<const DefenderPlay> play_;
+    ChoiceOutcomes outcomes_;
+    std::vector<std::unique_ptr<Step>> steps_;  // by choice
+};
+
+// Which steps a pass over one territory's states takes: those of a play's choices there, or,
+// without steps, the defender's most dice.
+struct TerritoryPlay {
+    ChoiceSteps* steps = nullptr;
+    std::size_t territory = 0;
+};
+
+// The steps of every state a battle reaches, one per count of dice thrown (or, under a play, per
+// choice), made when first needed.
+class Steps {
+public:
+    explicit Steps(const RunSettings& dice, TerritoryPlay play = {}) : dice_(dice), play_(play) {}
+
+    const Step& At(std::int32_t attackerArmies, std::int32_t defenderArmies)
+    {
+        if (play_.steps != nullptr)
+            return play_.steps->At(play_.territory, attackerArmies, defenderArmies);
+        return ByDice(attackerArmies, defenderArmies);
+    }
+
+private:
+    const Step& ByDice(std::int32_t attackerArmies, std::int32_t defenderArmies);
+
     RunSettings dice_;
+    TerritoryPlay play_;
     std::unordered_map<std::int64_t, Step> steps_;  // its elements stay where they are
 };
 

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "battle_steps.h"
+#include "best_defence.h"
 
 namespace mMain {
 
@@ -37,7 +40,7 @@ double StatesForward(std::int32_t attackerArmies, std::int32_t defenderArmies)
 // no state needs any other.
 void SweepBackward(const RunSettings& dice, std::int32_t attackerLow, std::int32_t attackerHigh,
                    std::int32_t defenderLow, std::int32_t defenderHigh, std::int32_t stop, const SweepRow& rowDone,
-                   const ExactWork& work)
+                   const ExactWork& work, TerritoryPlay play)
 {
     const std::int32_t mostPairs = std::min(MostPairs(dice, attackerHigh, defenderHigh), kMaxOutcomePairs);
     const auto rows = static_cast<std::size_t>(mostPairs) + 1;
@@ -50,10 +53,11 @@ void SweepBackward(const RunSettings& dice, std::int32_t attackerLow, std::int32
         return ring[static_cast<std::size_t>(attacker) % rows][static_cast<std::size_t>(defender)];
     };
     const std::int32_t fullPairs = std::min(dice.lngAttackerDice, dice.lngDefenderDice);
-    Steps steps(dice);
-    // The step of every state where both sides throw all their dice.
-    const Step* full = fullPairs <= kMaxOutcomePairs ? &steps.At(dice.lngAttackerDice, dice.lngDefenderDice)
-                                                     : nullptr;
+    Steps steps(dice, play);
+    // The step of every state where both sides throw all their dice; under a play, none.
+    const Step* full = fullPairs <= kMaxOutcomePairs && play.steps == nullptr
+                           ? &steps.At(dice.lngAttackerDice, dice.lngDefenderDice)
+                           : nullptr;
 
     const std::int32_t width = defenderHigh - defenderLow + 1;
     std::vector<std::optional<BattleOdds>> odds(static_cast<std::size_t>(width));
@@ -106,6 +110,14 @@ void ExactWholeBattleSweep(const RunSettings& dice, std::int32_t attackerLow, st
     if (attackerLow > attackerHigh || defenderLow > defenderHigh)
         throw std::invalid_argument("A range of armies must not end below its start");
     CheckStop(stopAt, attackerLow);
+    // Under best play one play serves every battle: a state's choice does not depend on where
+    // the battle started.
+    std::shared_ptr<const DefenderPlay> plan;
+    std::optional<ChoiceSteps> chosen;
+    if (dice.defenderChoice == DefenderChoice::Best) {
+        plan = PlanDefence({dice, attackerHigh, {defenderHigh}, 1, stopAt}, ExactWork{work.stop, nullptr});
+        chosen.emplace(plan);
+    }
 
     // The estimate stops growing once it passes the cost of the pass backward: a sweep of many
     // battles takes that pass long before all of them are counted.
@@ -116,7 +128,8 @@ void ExactWholeBattleSweep(const RunSettings& dice, std::int32_t attackerLow, st
             if (MostPairs(dice, attacker, defender) <= kMaxOutcomePairs && forward <= backward)
                 forward += StatesForward(attacker, defender);
     if (backward <= forward) {
-        SweepBackward(dice, attackerLow, attackerHigh, defenderLow, defenderHigh, stopAt, rowDone, work);
+        SweepBackward(dice, attackerLow, attackerHigh, defenderLow, defenderHigh, stopAt, rowDone, work,
+                      {chosen ? &*chosen : nullptr, 0});
         return;
     }
 
@@ -127,7 +140,8 @@ void ExactWholeBattleSweep(const RunSettings& dice, std::int32_t attackerLow, st
     for (std::int32_t attacker = attackerLow; attacker <= attackerHigh; ++attacker) {
         for (std::int32_t defender = defenderLow; defender <= defenderHigh; ++defender) {
             work.Check();
-            const std::optional<ExactBattle> battle = ExactWholeBattle({dice, attacker, defender, stopAt}, ExactWork{work.stop, nullptr});
+            const std::optional<ExactBattle> battle =
+                ExactWholeBattle({dice, attacker, defender, stopAt}, ExactWork{work.stop, nullptr}, plan);
             row[static_cast<std::size_t>(defender - defenderLow)] =
                 battle ? std::optional<BattleOdds>(battle->odds) : std::nullopt;
             work.Report(++done / battles);

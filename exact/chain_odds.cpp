@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <utility>
 
 #include "battle_pass.h"
 #include "chain_territory.h"
 #include "battle_steps.h"
+#include "best_defence.h"
 #include "compensated_sum.h"
 
 namespace mMain {
@@ -51,19 +53,30 @@ std::vector<double> WinsWithAtLeast(const std::vector<BattleEnd>& ends)
 
 // Territory after territory, each a pass forward over its battle from every attacker count
 // that took the one before (less the armies left there), each count at its own level.
-std::optional<ExactChain> ExactChainOdds(const ChainSettings& settings, const ExactWork& work)
+std::optional<ExactChain> ExactChainOdds(const ChainSettings& settings, const ExactWork& work,
+                                         std::shared_ptr<const DefenderPlay> play)
 {
     CheckChain(settings);
     const RunSettings& dice = settings.dice;
     const std::int32_t stop = settings.stopAt;
     const std::size_t count = settings.defenderArmies.size();
 
+    // Under best play the play takes the first half of the work, the territories the second.
+    std::optional<ChoiceSteps> chosen;
+    PassShare whole;
+    if (dice.defenderChoice == DefenderChoice::Best) {
+        if (!play)
+            play = PlanDefence(settings, work, {0, 0.5});
+        chosen.emplace(std::move(play));
+        whole = {0.5, 0.5};
+    }
+
     ExactChain chain;
     chain.conquered.assign(count, 0.0);
     // The ends, by (territories, attacker left, defender left).
     std::map<std::tuple<std::int32_t, std::int32_t, std::int32_t>, double> ends;
     std::vector<double> finalWins;  // [k]: every territory taken, k armies left
-    TerritoryBattles battles(dice, stop);
+    TerritoryBattles battles(dice, stop, chosen ? &*chosen : nullptr);
     CompensatedSum throws;
     CompensatedSum dropped;
 
@@ -74,8 +87,9 @@ std::optional<ExactChain> ExactChainOdds(const ChainSettings& settings, const Ex
         const auto last = first + static_cast<std::int32_t>(start.size()) - 1;
         if (MostPairs(dice, last, defender) > kMaxOutcomePairs)
             return std::nullopt;
-        const PassShare share{static_cast<double>(t) / static_cast<double>(count), 1.0 / static_cast<double>(count)};
-        PassEnds pass = battles.From(first, start, defender, work, share);
+        const PassShare share{whole.done + whole.share * static_cast<double>(t) / static_cast<double>(count),
+                              whole.share / static_cast<double>(count)};
+        PassEnds pass = battles.From(first, start, defender, work, share, t);
         throws.Add(pass.throws);
         dropped.Add(pass.dropped);
         const auto taken = static_cast<std::int32_t>(t);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "battle_odds.h"
 #include "chain_settings.h"
+#include "defender_play.h"
 #include "exact_work.h"
 
 namespace mMain {
@@ -38,8 +40,11 @@ struct ExactChain {
 
 // Nothing when a throw the attack can reach has more than kMaxOutcomePairs pairs of dice.
 // Throws std::invalid_argument for settings outside their ranges (CheckChain), WorkStopped when
-// asked to stop. A chain of one territory gives the figures of ExactWholeBattle.
-std::optional<ExactChain> ExactChainOdds(const ChainSettings& settings, const ExactWork& work = {});
+// asked to stop. A chain of one territory gives the figures of ExactWholeBattle. Under the
+// defender's best play, the play worked out for the chain (PlanDefence) when given, else worked
+// out here.
+std::optional<ExactChain> ExactChainOdds(const ChainSettings& settings, const ExactWork& work = {},
+                                         std::shared_ptr<const DefenderPlay> play = {});
 
 // The chance to win with at least k armies left, for k from 1 up, from a battle's ends (as
 // ExactChain::atLeast).

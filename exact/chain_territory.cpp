@@ -36,11 +36,11 @@ const TerritoryBattles::FarAhead& TerritoryBattles::FarAheadOf(std::int32_t defe
 }
 
 PassEnds TerritoryBattles::From(std::int32_t firstAttacker, const std::vector<double>& start, std::int32_t defender,
-                                const ExactWork& work, PassShare share)
+                                const ExactWork& work, PassShare share, std::size_t territory)
 {
     const auto lastAttacker = firstAttacker + static_cast<std::int32_t>(start.size()) - 1;
-    if (start.size() < kFewStarts)
-        return ForwardPass(dice_, stop_, firstAttacker, start, defender, work, share);
+    if (start.size() < kFewStarts || chosen_ != nullptr)
+        return ForwardPass(dice_, stop_, firstAttacker, start, defender, work, share, {chosen_, territory});
     const FarAhead& far = FarAheadOf(defender, work, share.done);
     const std::int32_t split = std::clamp(far.lowestStart, firstAttacker, lastAttacker + 1);
 

@@ -8,6 +8,7 @@
 
 #include "battle_odds.h"
 #include "goal_pass.h"
+#include "goal_rows.h"
 
 namespace mMain {
 
@@ -59,21 +60,20 @@ std::optional<GoalAnswer> ArmiesForGoal(const ChainSettings& settings, double go
                                         GoalWatch* watch)
 {
     CheckGoal(goal);
-    ChainSettings checked = settings;
-    checked.attackerArmies = kMaxArmies;
-    CheckChain(checked);
+    CheckGoalChain(settings);
+    const std::int32_t limit = GoalArmiesLimit(settings.dice);
     const std::int32_t mostDefenders = *std::max_element(settings.defenderArmies.begin(), settings.defenderArmies.end());
-    if (MostPairs(settings.dice, kMaxArmies, mostDefenders) > kMaxOutcomePairs)
+    if (MostPairs(settings.dice, limit, mostDefenders) > kMaxOutcomePairs)
         return std::nullopt;
 
     const std::int64_t territories = static_cast<std::int64_t>(settings.defenderArmies.size());
     Progress progress(settings.dice, settings.AllDefenders(), settings.stopAt + (territories - 1) * settings.leave,
                       work);
-    ChainBackward pass(settings.dice, settings.defenderArmies, settings.leave, settings.stopAt, Negligible(goal));
+    GoalRows pass(settings.dice, settings.defenderArmies, settings.leave, settings.stopAt, Negligible(goal));
     // Every count in turn, from the fewest: the first to reach the goal is the answer, whatever
     // the counts above it do.
     std::optional<double> before;
-    for (std::int32_t armies = settings.stopAt + 1; armies <= kMaxArmies; ++armies) {
+    for (std::int32_t armies = settings.stopAt + 1; armies <= limit; ++armies) {
         progress.At(armies);
         pass.Advance();
         const double chance = pass.Start().win;
@@ -81,13 +81,13 @@ std::optional<GoalAnswer> ArmiesForGoal(const ChainSettings& settings, double go
             watch->armies = armies;
             watch->best = std::max(watch->best, chance);
         }
-        if (chance >= goal || armies == kMaxArmies) {
+        if (chance >= goal || armies == limit) {
             work.Report(1);
             return GoalAnswer{chance >= goal ? std::optional<std::int32_t>(armies) : std::nullopt, chance, before};
         }
         before = chance;
     }
-    return std::nullopt;  // not reached: kMaxArmies ends the loop
+    return std::nullopt;  // not reached: the limit ends the loop
 }
 
 std::vector<std::optional<GoalAnswer>> ArmiesForGoalTable(const RunSettings& dice, std::int32_t defenderLow,
@@ -100,7 +100,9 @@ std::vector<std::optional<GoalAnswer>> ArmiesForGoalTable(const RunSettings& dic
     CheckArmies("Defender", defenderHigh);
     if (defenderLow > defenderHigh)
         throw std::invalid_argument("A range of armies must not end below its start");
-    CheckStop(stopAt, kMaxArmies);
+    const std::int32_t limit = GoalArmiesLimit(dice);
+    CheckStop(stopAt, limit);
+    CheckGoalChain({dice, limit, {defenderHigh}, 1, stopAt});
 
     std::vector<std::optional<GoalAnswer>> table(static_cast<std::size_t>(defenderHigh - defenderLow + 1));
     const auto settle = [&](std::int32_t d, const std::optional<GoalAnswer>& answer) {
@@ -110,7 +112,7 @@ std::vector<std::optional<GoalAnswer>> ArmiesForGoalTable(const RunSettings& dic
     };
     // Beyond kMaxOutcomePairs pairs only the defender counts that keep every throw within it.
     std::int32_t highest = defenderHigh;
-    if (MostPairs(dice, kMaxArmies, defenderHigh) > kMaxOutcomePairs)
+    if (MostPairs(dice, limit, defenderHigh) > kMaxOutcomePairs)
         highest = std::min(defenderHigh, kMaxOutcomePairs);
     for (std::int32_t d = std::max(highest + 1, defenderLow); d <= defenderHigh; ++d)
         settle(d, std::nullopt);
@@ -124,8 +126,8 @@ std::vector<std::optional<GoalAnswer>> ArmiesForGoalTable(const RunSettings& dic
     if (watch)
         best.resize(static_cast<std::size_t>(highest - defenderLow + 1), 0.0);
     Progress progress(dice, highest, stopAt, work);
-    ChainBackward pass(dice, {highest}, 1, stopAt, Negligible(goal));
-    for (std::int32_t armies = stopAt + 1; armies <= kMaxArmies && !open.empty(); ++armies) {
+    GoalRows pass(dice, {highest}, 1, stopAt, Negligible(goal));
+    for (std::int32_t armies = stopAt + 1; armies <= limit && !open.empty(); ++armies) {
         progress.At(armies);
         pass.Advance();
         const BandRow& row = pass.Row(0);
@@ -153,7 +155,7 @@ std::vector<std::optional<GoalAnswer>> ArmiesForGoalTable(const RunSettings& dic
                 ++d;
             }
         }
-        if (armies == kMaxArmies)
+        if (armies == limit)
             for (const std::int32_t left : open)
                 settle(left, GoalAnswer{std::nullopt, row.At(left).win, pass.Row(0, 1).At(left).win});
         if (watch) {

@@ -13,8 +13,8 @@ namespace mMain {
 // The armies a goal needs: the smallest number of attacker armies whose exact chance to take
 // every territory is at least the goal.
 struct GoalAnswer {
-    std::optional<std::int32_t> armies;   // nothing when even kMaxArmies armies fall short
-    double chance = 0;                    // with those armies (with kMaxArmies when none reach it)
+    std::optional<std::int32_t> armies;   // nothing when even the most armies (GoalArmiesLimit) fall short
+    double chance = 0;                    // with those armies (with the most when none reach it)
     std::optional<double> withOneFewer;   // with one army fewer; nothing when that is not a battle
 };
 
@@ -33,7 +33,7 @@ struct GoalWatch {
 };
 
 // goal: above 0 and below 1. The settings' attackerArmies is ignored; every count from
-// stopAt + 1 to kMaxArmies is a candidate, and no count is skipped on the assumption that the
+// stopAt + 1 to GoalArmiesLimit (kMaxArmies, under best play kMaxBestArmies) is a candidate, and no count is skipped on the assumption that the
 // chance grows with the armies. Nothing when a throw some candidate can reach has more than
 // kMaxOutcomePairs pairs of dice. Throws std::invalid_argument for other settings out of
 // range, WorkStopped when asked to stop.

@@ -122,10 +122,12 @@ Chance ChanceSeries::At(std::int32_t armies) const
 }
 
 ChainBackward::ChainBackward(const RunSettings& dice, std::vector<std::int32_t> defenders, std::int32_t leave,
-                             std::int32_t stopAt, double negligible)
+                             std::int32_t stopAt, double negligible, ChoiceSteps* chosen)
     : dice_(dice), defenders_(std::move(defenders)), leave_(leave), stopAt_(stopAt), negligible_(negligible),
-      armies_(stopAt), steps_(dice)
+      armies_(stopAt), chosen_(chosen)
 {
+    for (std::size_t t = 0; t < (chosen ? defenders_.size() : 1); ++t)
+        steps_.emplace_back(dice, TerritoryPlay{chosen, t});
     const std::int32_t mostDefenders = *std::max_element(defenders_.begin(), defenders_.end());
     depth_ = std::max(MostPairs(dice, kMaxArmies, mostDefenders), 1) + 1;
     rows_.assign(defenders_.size(), std::vector<BandRow>(static_cast<std::size_t>(depth_)));
@@ -226,8 +228,10 @@ void ChainBackward::AdvanceTerritory(std::size_t t)
         below[static_cast<std::size_t>(i)] = &Slot(t, a - i);
     BandRow& row = Slot(t, a);
 
-    // Every defender count from defenderDice on throws the same dice against these armies.
-    const Step* full = all >= defenderDice ? &steps_.At(a, defenderDice) : nullptr;
+    // Every defender count from defenderDice on throws the same dice against these armies; under
+    // a play, the choices differ from count to count.
+    Steps& steps = steps_[chosen_ ? t : 0];
+    const Step* full = all >= defenderDice && !chosen_ ? &steps.At(a, defenderDice) : nullptr;
     if (full != split_.step) {
         split_ = {full, {}, {}, 0};
         if (full)
@@ -239,7 +243,8 @@ void ChainBackward::AdvanceTerritory(std::size_t t)
     }
     const std::vector<Outcome>& fromBelow = split_.fromBelow;
     const std::int32_t mostWithin = split_.mostWithin;
-    const std::int32_t varying = std::min(all, defenderDice - 1);  // the counts whose dice differ
+    // The counts whose steps differ.
+    const std::int32_t varying = chosen_ ? all : std::min(all, defenderDice - 1);
 
     // The first defender count whose chance is not ~1 by its successors alone.
     std::int32_t low = 0;
@@ -247,7 +252,7 @@ void ChainBackward::AdvanceTerritory(std::size_t t)
         low = all + 1;
         bool found = false;
         for (std::int32_t d = 1; d <= varying && !found; ++d)
-            for (const Outcome& o : steps_.At(a, d).outcomes)
+            for (const Outcome& o : steps.At(a, d).outcomes)
                 if (o.attackerLost > 0 && d - o.defenderLost >= below[static_cast<std::size_t>(o.attackerLost)]->low) {
                     low = d;
                     found = true;
@@ -313,7 +318,7 @@ void ChainBackward::AdvanceTerritory(std::size_t t)
         if (d == 0) {
             chances.push_back(boundary);
         } else {
-            general(d, d > varying ? *full : steps_.At(a, d));
+            general(d, d > varying ? *full : steps.At(a, d));
         }
         quiet = chances.back().win <= negligible ? quiet + 1 : 0;
     }

@@ -70,8 +70,10 @@ private:
 class ChainBackward {
 public:
     // The caller has checked the settings and that no throw has more than kMaxOutcomePairs pairs.
+    // Under a defender's play (chosen), each state's step is that of the choice made there: the
+    // play must hold the rows of each attacker count before Advance() reaches it.
     ChainBackward(const RunSettings& dice, std::vector<std::int32_t> defenders, std::int32_t leave,
-                  std::int32_t stopAt, double negligible);
+                  std::int32_t stopAt, double negligible, ChoiceSteps* chosen = nullptr);
 
     // Works out the next attacker count's rows, one per territory.
     void Advance();
@@ -99,7 +101,8 @@ private:
     std::int32_t depth_;                        // rows kept per territory: the most a throw costs, and one
     std::vector<std::vector<BandRow>> rows_;    // [territory][armies % depth_]
     std::vector<ChanceSeries> series_;          // [territory]: W_t(a, D_t) by a
-    Steps steps_;
+    ChoiceSteps* chosen_;
+    std::vector<Steps> steps_;  // one for every territory under a play, else one for all
     // The last full step's outcomes, split by whether they cost the attacker an army.
     struct Split {
         const Step* step = nullptr;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "battle_throw.h"
+#include "play_throw.h"
 
 namespace mMain {
 
@@ -28,8 +30,8 @@ void ChainTallies::Add(const ChainResult& result)
     ++ends[{result.territories, result.attackerLeft, result.defenderLeft}];
 }
 
-ChainRun::ChainRun(const ChainSettings& settings, RandomSource& random)
-    : settings_((CheckChain(settings), settings)), random_(random)
+ChainRun::ChainRun(const ChainSettings& settings, RandomSource& random, std::shared_ptr<const DefenderPlay> play)
+    : settings_((CheckChain(settings), settings)), random_(random), play_(PlayFor(settings, std::move(play)))
 {
     tallies_.conquered.assign(settings.defenderArmies.size(), 0);
     const std::int32_t mostDefenders = *std::max_element(settings.defenderArmies.begin(), settings.defenderArmies.end());
@@ -37,31 +39,27 @@ ChainRun::ChainRun(const ChainSettings& settings, RandomSource& random)
     defendRolls_.resize(static_cast<std::size_t>(std::min(settings.dice.lngDefenderDice, mostDefenders)));
 }
 
-ChainResult ChainRun::Fight()
+namespace {
+
+// One attack to its end, each throw thrown by throwOne(territory, attacker armies, defender
+// armies, draws).
+template <typename ThrowOne>
+ChainResult Attack(const ChainSettings& settings, RandomSource& random, ThrowOne throwOne)
 {
-    const std::int32_t mostAttackers = settings_.dice.lngAttackerDice;
-    const std::int32_t mostDefenders = settings_.dice.lngDefenderDice;
-    const bool advantage = settings_.dice.blnDefAdvantage;
-    const std::int32_t stopAt = settings_.stopAt;
-    const std::int32_t leave = settings_.leave;
-    const std::vector<std::int32_t>& chain = settings_.defenderArmies;
-    std::int32_t* attackRolls = attackRolls_.data();
-    std::int32_t* defendRolls = defendRolls_.data();
-    ChainResult result;
-    std::int32_t attackerLeft = settings_.attackerArmies;
+    const std::int32_t stopAt = settings.stopAt;
+    const std::int32_t leave = settings.leave;
+    const std::vector<std::int32_t>& chain = settings.defenderArmies;
+    std::int32_t attackerLeft = settings.attackerArmies;
     std::int32_t defenderLeft = 0;
     std::int64_t throws = 0;
     std::int32_t taken = 0;
     // The whole attack in one burst of draws, as a whole battle: a chain of one territory then
     // draws exactly the same values.
-    random_.Burst([&](auto& draws) {
+    random.Burst([&](auto& draws) {
         for (std::size_t t = 0; t < chain.size(); ++t) {
             defenderLeft = chain[t];
             while (defenderLeft > 0 && attackerLeft > stopAt) {
-                const std::int32_t attackers = std::min(mostAttackers, attackerLeft);
-                const std::int32_t defenders = std::min(mostDefenders, defenderLeft);
-                const ThrowLosses losses =
-                    BattleThrow(attackers, defenders, advantage, attackRolls, defendRolls, draws);
+                const ThrowLosses losses = throwOne(t, attackerLeft, defenderLeft, draws);
                 attackerLeft -= losses.attacker;
                 defenderLeft -= losses.defender;
                 ++throws;
@@ -78,17 +76,45 @@ ChainResult ChainRun::Fight()
             }
         }
     });
-    result.territories = taken;
-    result.attackerLeft = attackerLeft;
-    result.defenderLeft = defenderLeft;
-    result.throws = throws;
+    return {taken, attackerLeft, defenderLeft, throws};
+}
+
+// An attack under the defender's play, kept out of line so that the loop of the most dice is
+// compiled as it was.
+[[gnu::noinline]] ChainResult AttackAgainstPlay(const ChainSettings& settings, const DefenderPlay& play,
+                                                RandomSource& random, std::int32_t* attackRolls,
+                                                std::int32_t* defendRolls)
+{
+    return Attack(settings, random, [&](std::size_t t, std::int32_t attackers, std::int32_t defenders, auto& draws) {
+        return ThrowAgainstPlay(play, t, attackers, defenders, attackRolls, defendRolls, draws);
+    });
+}
+
+}  // namespace
+
+ChainResult ChainRun::Fight()
+{
+    const std::int32_t mostAttackers = settings_.dice.lngAttackerDice;
+    const std::int32_t mostDefenders = settings_.dice.lngDefenderDice;
+    const bool advantage = settings_.dice.blnDefAdvantage;
+    std::int32_t* attackRolls = attackRolls_.data();
+    std::int32_t* defendRolls = defendRolls_.data();
+    const ChainResult result =
+        play_ ? AttackAgainstPlay(settings_, *play_, random_, attackRolls, defendRolls)
+              : Attack(settings_, random_, [&](std::size_t, std::int32_t attackerLeft, std::int32_t defenderLeft,
+                                               auto& draws) {
+                    const std::int32_t attackers = std::min(mostAttackers, attackerLeft);
+                    const std::int32_t defenders = std::min(mostDefenders, defenderLeft);
+                    return BattleThrow(attackers, defenders, advantage, attackRolls, defendRolls, draws);
+                });
     tallies_.Add(result);
     return result;
 }
 
 HeadlessChains::HeadlessChains(const ChainSettings& settings, RandomSource& random, std::int64_t attackLimit,
-                               const std::atomic<bool>& stop, std::atomic<std::int64_t>& throwsDone)
-    : stop_(stop), throwsDone_(throwsDone), attackLimit_(attackLimit), run_(settings, random)
+                               const std::atomic<bool>& stop, std::atomic<std::int64_t>& throwsDone,
+                               std::shared_ptr<const DefenderPlay> play)
+    : stop_(stop), throwsDone_(throwsDone), attackLimit_(attackLimit), run_(settings, random, std::move(play))
 {
     if (attackLimit < 0)
         throw std::invalid_argument("the attack limit must be 0 or more, not " + std::to_string(attackLimit));

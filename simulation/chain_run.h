@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -42,8 +43,9 @@ struct ChainTallies {
 // territory draws exactly as WholeBattleRun does.
 class ChainRun {
 public:
-    // Throws std::invalid_argument for settings outside their ranges (CheckChain).
-    ChainRun(const ChainSettings& settings, RandomSource& random);
+    // Throws std::invalid_argument for settings outside their ranges (CheckChain), and under the
+    // defender's best play without a play that covers the chain (PlanDefence).
+    ChainRun(const ChainSettings& settings, RandomSource& random, std::shared_ptr<const DefenderPlay> play = {});
 
     const ChainSettings& Settings() const { return settings_; }
     const ChainTallies& Tallies() const { return tallies_; }
@@ -54,6 +56,7 @@ public:
 private:
     ChainSettings settings_;
     RandomSource& random_;
+    std::shared_ptr<const DefenderPlay> play_;
     ChainTallies tallies_;
     std::vector<std::int32_t> attackRolls_;
     std::vector<std::int32_t> defendRolls_;
@@ -65,7 +68,8 @@ private:
 class HeadlessChains {
 public:
     HeadlessChains(const ChainSettings& settings, RandomSource& random, std::int64_t attackLimit,
-                   const std::atomic<bool>& stop, std::atomic<std::int64_t>& throwsDone);
+                   const std::atomic<bool>& stop, std::atomic<std::int64_t>& throwsDone,
+                   std::shared_ptr<const DefenderPlay> play = {});
     void Run();
     bool Partial() const { return run_.Tallies().attacks < attackLimit_; }
     const ChainTallies& Tallies() const { return run_.Tallies(); }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include "random_source.h"
 #include "whole_battle_run.h"
@@ -16,7 +17,8 @@ class HeadlessWholeBattles {
 public:
     // Give each series of a thread its own counter, on its own cache line (see HeadlessRun).
     HeadlessWholeBattles(const WholeBattleSettings& settings, RandomSource& random, std::int64_t battleLimit,
-                         const std::atomic<bool>& stop, std::atomic<std::int64_t>& throwsDone);
+                         const std::atomic<bool>& stop, std::atomic<std::int64_t>& throwsDone,
+                         std::shared_ptr<const DefenderPlay> play = {});
 
     // Fights to the limit or until stopped; then the counter holds the throws of every battle.
     void Run();

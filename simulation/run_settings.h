@@ -8,6 +8,10 @@ namespace mMain {
 // by 1 on its highest die, or by 1 on each of its dice.
 enum class DieBonus : std::uint8_t { None, High, All };
 
+// How many dice the defender throws in a battle: always its most, or, after seeing the attacker's
+// dice, the number that leaves the attacker the least chance to win the battle (best play).
+enum class DefenderChoice : std::uint8_t { Most, Best };
+
 // What the setup window hands to a run: the dice each side throws and who wins ties, and the
 // house rules (the faces of each side's dice and their bonuses), whose defaults are the
 // six-sided dice of the windows.
@@ -19,6 +23,7 @@ struct RunSettings {
     std::int32_t defenderFaces = 6;
     DieBonus attackerBonus = DieBonus::None;
     DieBonus defenderBonus = DieBonus::None;
+    DefenderChoice defenderChoice = DefenderChoice::Most;  // a battle's rule: a single throw has no choice
 
     // Six-sided dice without a bonus on either side: the dice of the original design.
     bool PlainDice() const

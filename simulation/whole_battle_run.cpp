@@ -1,8 +1,11 @@
 #include "whole_battle_run.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 #include "battle_throw.h"
+#include "play_throw.h"
 
 namespace mMain {
 
@@ -39,7 +42,36 @@ Count& Grown(std::vector<Count>& counts, std::int32_t index)
     return {attackerLeft, defenderLeft, throws};
 }
 
+// A battle under the defender's play, kept out of line as the one under house rules.
+[[gnu::noinline]] BattleResult FightAgainstPlay(const WholeBattleSettings& settings, const DefenderPlay& play,
+                                                RandomSource& random, std::int32_t* attackRolls,
+                                                std::int32_t* defendRolls)
+{
+    std::int32_t attackerLeft = settings.attackerArmies;
+    std::int32_t defenderLeft = settings.defenderArmies;
+    std::int64_t throws = 0;
+    random.Burst([&](auto& draws) {
+        while (defenderLeft > 0 && attackerLeft > settings.stopAt) {
+            const ThrowLosses losses =
+                ThrowAgainstPlay(play, 0, attackerLeft, defenderLeft, attackRolls, defendRolls, draws);
+            attackerLeft -= losses.attacker;
+            defenderLeft -= losses.defender;
+            ++throws;
+        }
+    });
+    return {attackerLeft, defenderLeft, throws};
+}
+
 }  // namespace
+
+std::shared_ptr<const DefenderPlay> PlayFor(const ChainSettings& settings, std::shared_ptr<const DefenderPlay> play)
+{
+    if (settings.dice.defenderChoice != DefenderChoice::Best)
+        return nullptr;
+    if (!play || !play->Covers(settings))
+        throw std::invalid_argument("A run under the defender's best play needs the play worked out for it");
+    return play;
+}
 
 void EndCounts::AddNew(const BattleResult& result)
 {
@@ -67,8 +99,11 @@ std::vector<EndCounts::End> EndCounts::Ends() const
     return ends;
 }
 
-WholeBattleRun::WholeBattleRun(const WholeBattleSettings& settings, RandomSource& random)
-    : settings_((CheckWholeBattle(settings), settings)), random_(random)
+WholeBattleRun::WholeBattleRun(const WholeBattleSettings& settings, RandomSource& random,
+                               std::shared_ptr<const DefenderPlay> play)
+    : settings_((CheckWholeBattle(settings), settings)), random_(random),
+      play_(PlayFor({settings.dice, settings.attackerArmies, {settings.defenderArmies}, 1, settings.stopAt},
+                    std::move(play)))
 {
     tallies_.ends = EndCounts(settings.stopAt);
     attackRolls_.resize(static_cast<std::size_t>(std::min(settings.dice.lngAttackerDice, settings.attackerArmies)));
@@ -86,6 +121,11 @@ BattleResult WholeBattleRun::Fight()
     std::int32_t attackerLeft = settings_.attackerArmies;
     std::int32_t defenderLeft = settings_.defenderArmies;
     std::int64_t throws = 0;
+    if (play_) {
+        const BattleResult result = FightAgainstPlay(settings_, *play_, random_, attackRolls, defendRolls);
+        tallies_.Add(result);
+        return result;
+    }
     if (!settings_.dice.PlainDice()) {
         const BattleResult result = FightUnderRules(settings_, random_, attackRolls, defendRolls);
         tallies_.Add(result);

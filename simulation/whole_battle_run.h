@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "defender_play.h"
 #include "one_throw.h"
 #include "random_source.h"
 #include "whole_battle_settings.h"
@@ -80,13 +82,20 @@ struct WholeBattleTallies {
     }
 };
 
+// The play a run under these settings' rules follows: nothing under the defender's most dice; under
+// best play `play`, which must cover the attack (DefenderPlay::Covers), else std::invalid_argument.
+std::shared_ptr<const DefenderPlay> PlayFor(const ChainSettings& settings, std::shared_ptr<const DefenderPlay> play);
+
 // Whole battles fought throw after throw with the throw code of a run (OneThrow), each side
 // throwing as many dice as its settings allow but no more than it has armies. Battle after
-// battle draws from the one source, so a seeded series repeats exactly.
+// battle draws from the one source, so a seeded series repeats exactly. Under the defender's best
+// play the defender throws as its play chooses (ThrowAgainstPlay).
 class WholeBattleRun {
 public:
-    // Throws std::invalid_argument for settings outside their ranges.
-    WholeBattleRun(const WholeBattleSettings& settings, RandomSource& random);
+    // Throws std::invalid_argument for settings outside their ranges, and under best play
+    // without a play that covers the battle (PlanDefence).
+    WholeBattleRun(const WholeBattleSettings& settings, RandomSource& random,
+                   std::shared_ptr<const DefenderPlay> play = {});
 
     const WholeBattleSettings& Settings() const { return settings_; }
     const WholeBattleTallies& Tallies() const { return tallies_; }
@@ -97,6 +106,7 @@ public:
 private:
     WholeBattleSettings settings_;
     RandomSource& random_;
+    std::shared_ptr<const DefenderPlay> play_;
     WholeBattleTallies tallies_;
     std::vector<std::int32_t> attackRolls_;
     std::vector<std::int32_t> defendRolls_;

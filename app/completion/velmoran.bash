@@ -18,6 +18,7 @@ _velmoran_options=(
     '--defender-faces <>'
     '--attacker-bonus high all'
     '--defender-bonus high all'
+    '--defender-choice most best'
     '-n --iterations <>'
     '-s --seed <>'
     '-f --format text csv json'

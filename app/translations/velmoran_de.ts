@@ -1416,6 +1416,48 @@ Chance, mit mindestens so vielen übrigen Armeen zu gewinnen):</translation>
         <translation>%1 passt nicht zu %2, das nur -a, -d, -A, -D, --advantage, --stop-at, --leave, --goal und die Regeln der Würfel nimmt.</translation>
     </message>
     <message>
+        <source>%1 works out the defender&apos;s play for at most %2 attacker armies, not %3.</source>
+        <translation>%1 berechnet das Spiel des Verteidigers für höchstens %2 Armeen des Angreifers, nicht %3.</translation>
+    </message>
+    <message>
+        <source>%1 works out the defender&apos;s play for at most %2 defender armies in all, not %3.</source>
+        <translation>%1 berechnet das Spiel des Verteidigers für höchstens %2 Armeen des Verteidigers insgesamt, nicht %3.</translation>
+    </message>
+    <message>
+        <source>%1 lets the defender throw at most %2 dice, not %3.</source>
+        <translation>%1 lässt den Verteidiger höchstens %2 Würfel werfen, nicht %3.</translation>
+    </message>
+    <message>
+        <source>%1 tables the defender&apos;s play by the attacker&apos;s %3 highest dice, which with %4 faces show more than %2 patterns: fewer faces or dice.</source>
+        <extracomment>%3 how many of the attacker&apos;s dice the defender sees, %4 their faces.</extracomment>
+        <translation>%1 ordnet das Spiel des Verteidigers nach den %3 höchsten Würfeln des Angreifers, die mit %4 Seiten mehr als %2 Muster zeigen: weniger Seiten oder Würfel.</translation>
+    </message>
+    <message>
+        <source>%1 best is for whole battles and chains, which a single throw is not: give %2 and %3 too.</source>
+        <translation>%1 best gilt für ganze Kämpfe und Ketten, und ein einzelner Wurf ist keiner: bitte auch %2 und %3 angeben.</translation>
+    </message>
+    <message>
+        <source>With whole battles and chains: how many dice the defender throws. most (the default): always its most. best: having seen the attacker&apos;s dice, the number from 1 to its most that leaves the attacker the least chance to take all it attacks; in a chain each territory&apos;s defender minds the territories behind it. Worked out exactly for every state, for up to %1 attacker armies and %1 defender armies in all, a defender of at most %2 dice and at most %3 patterns of the attacker&apos;s highest dice (any faces with 2 defender dice, up to 30 faces with 3). The attacker always throws its most dice.</source>
+        <translation>Bei ganzen Kämpfen und Ketten: wie viele Würfel der Verteidiger wirft. most (Standard): immer seine meisten. best: nachdem er die Würfel des Angreifers gesehen hat, die Zahl von 1 bis zu seinen meisten, die dem Angreifer die geringste Chance lässt, alles Angegriffene zu nehmen; in einer Kette beachtet der Verteidiger jedes Gebiets die Gebiete dahinter. Exakt für jeden Zustand berechnet, für bis zu %1 Armeen des Angreifers und %1 Armeen des Verteidigers insgesamt, einen Verteidiger mit höchstens %2 Würfeln und höchstens %3 Muster der höchsten Würfel des Angreifers (beliebige Seiten bei 2 Würfeln des Verteidigers, bis zu 30 Seiten bei 3). Der Angreifer wirft immer seine meisten Würfel.</translation>
+    </message>
+    <message>
+        <source>choice</source>
+        <extracomment>The value of --defender-choice in the usage: most or best.</extracomment>
+        <translation>Wahl</translation>
+    </message>
+    <message>
+        <source>most or best</source>
+        <translation>most oder best</translation>
+    </message>
+    <message>
+        <source>The defender throws its best number of dice, having seen the attacker&apos;s</source>
+        <translation>Der Verteidiger wählt die beste Zahl Würfel, nachdem er die des Angreifers sah</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2: the window does not offer the defender&apos;s choice yet.</source>
+        <translation>%1 passt nicht zu %2: das Fenster bietet die Wahl des Verteidigers noch nicht an.</translation>
+    </message>
+    <message>
         <source>Goal %1: interrupted after trying up to %2 attacker armies;
 they %3 with at most %4 %.
 </source>

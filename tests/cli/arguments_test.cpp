@@ -256,6 +256,40 @@ private slots:
             << QStringList{"--window", "-a", "3", "-d", "2", "--defender-faces", "101"} << "--defender-faces" << faces;
         QTest::newRow("a bonus without a value")
             << QStringList{"-a", "3", "-d", "2", "--attacker-bonus"} << "--attacker-bonus" << bonus;
+        // The defender's choice: a battle's rule, best play within its limits.
+        const QString choice = QStringLiteral("most or best");
+        const QStringList battle{"-a", "3", "-d", "2", "-A", "10", "-D", "8"};
+        QTest::newRow("an unknown choice")
+            << (QStringList(battle) << "--defender-choice" << "good") << "--defender-choice" << choice;
+        QTest::newRow("a choice in capitals")
+            << (QStringList(battle) << "--defender-choice" << "BEST") << "\"BEST\"" << choice;
+        QTest::newRow("a choice without a value")
+            << QStringList{"-a", "3", "-d", "2", "--defender-choice"} << "--defender-choice" << choice;
+        QTest::newRow("best play of a single throw")
+            << QStringList{"-a", "3", "-d", "2", "--defender-choice", "best"} << "--defender-choice best"
+            << "-A/--attacker-armies";
+        QTest::newRow("best play of a sweep of single throws")
+            << QStringList{"-a", "1-3", "-d", "2", "--defender-choice", "best"} << "--defender-choice best"
+            << "-D/--defender-armies";
+        QTest::newRow("best play past its attacker armies")
+            << QStringList{"-a", "3", "-d", "2", "-A", "9000-10001", "-D", "8", "--defender-choice", "best"}
+            << "--defender-choice best" << "at most 10000 attacker armies, not 10001";
+        QTest::newRow("best play past its defender armies")
+            << QStringList{"-a", "3", "-d", "2", "-A", "10", "-D", "6000,4001", "--defender-choice", "best"}
+            << "--defender-choice best" << "at most 10000 defender armies in all, not 10001";
+        QTest::newRow("a goal of best play past its defender armies")
+            << QStringList{"-a", "3", "-d", "2", "--goal", "0.5", "-D", "1-10001", "--defender-choice", "best"}
+            << "--defender-choice best" << "at most 10000 defender armies in all";
+        QTest::newRow("best play of eleven defender dice")
+            << QStringList{"-a", "3", "-d", "11", "-A", "10", "-D", "20", "--defender-choice", "best"}
+            << "--defender-choice best" << "at most 10 dice, not 11";
+        QTest::newRow("best play of too many patterns")
+            << QStringList{"-a", "3", "-d", "3", "--attacker-faces", "31", "-A", "10", "-D", "8", "--defender-choice",
+                           "best"}
+            << "--defender-choice best" << "more than 5050 patterns";
+        QTest::newRow("the window with a choice")
+            << QStringList{"--window", "-a", "3", "-d", "2", "--defender-choice", "best"} << "--defender-choice"
+            << "--window";
         // A value too long to read back in one line is quoted by its start, as a long list is.
         const QString nines(100000, QLatin1Char('9'));
         const QString start = QLatin1Char('"') + QString(37, QLatin1Char('9')) + QLatin1String("...\"");

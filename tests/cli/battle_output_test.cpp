@@ -74,7 +74,8 @@ const QStringList kCsvColumns{
     "d_per_a_95_low", "d_per_a_95_high", "exact_a_per_d", "exact_d_per_a", "attacker_losses_per_throw_mean",
     "attacker_losses_per_throw_low", "attacker_losses_per_throw_high", "attacker_losses_per_throw_exact",
     "defender_losses_per_throw_mean", "defender_losses_per_throw_low", "defender_losses_per_throw_high",
-    "defender_losses_per_throw_exact", "attacker_faces", "defender_faces", "attacker_bonus", "defender_bonus"};
+    "defender_losses_per_throw_exact", "attacker_faces", "defender_faces", "attacker_bonus", "defender_bonus",
+    "defender_choice"};
 
 // The JSON value that a CSV column flattens.
 QJsonValue JsonFor(const QJsonObject& o, const QString& column)
@@ -144,7 +145,7 @@ private slots:
                            "attacker_losses", "defender_losses", "a_per_d", "d_per_a", "a_per_d_95", "d_per_a_95",
                            "exact_a_per_d", "exact_d_per_a", "attacker_losses_per_throw",
                            "defender_losses_per_throw", "attacker_faces", "defender_faces", "attacker_bonus",
-                           "defender_bonus"};
+                           "defender_bonus", "defender_choice"};
         if (withOutcomes)
             keys << QStringLiteral("outcomes");
         QCOMPARE(Keys(o), keys);

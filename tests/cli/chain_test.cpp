@@ -52,7 +52,7 @@ private slots:
                                  "defender_advantage", "stop_at", "leave", "iterations", "seed", "partial",
                                  "attacker_wins", "attacker_left", "defender_left", "throws", "territories",
                                  "conquered", "ends", "at_least", "attacker_faces", "defender_faces",
-                                 "attacker_bonus", "defender_bonus"};
+                                 "attacker_bonus", "defender_bonus", "defender_choice"};
         QCOMPARE(Keys(o), keys);
         QCOMPARE(o["defender_armies"].toArray(), QJsonArray({1, 1, 1}));
         QCOMPARE(o["leave"].toInt(), 1);

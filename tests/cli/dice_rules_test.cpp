@@ -157,11 +157,11 @@ private slots:
         const QStringList lines = QString::fromLatin1(run.out).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 5);
         const QStringList header = lines[0].split(QLatin1Char(','));
-        QVERIFY(QStringList(header.mid(header.size() - 4)) ==
-                QStringList({"attacker_faces", "defender_faces", "attacker_bonus", "defender_bonus"}));
+        QVERIFY(QStringList(header.mid(header.size() - 5)) ==
+                QStringList({"attacker_faces", "defender_faces", "attacker_bonus", "defender_bonus", "defender_choice"}));
         for (const QString& line : lines.mid(1)) {
             const QStringList row = line.split(QLatin1Char(','));
-            QCOMPARE(QStringList(row.mid(row.size() - 4)), QStringList({"10", "4", "high", "all"}));
+            QCOMPARE(QStringList(row.mid(row.size() - 5)), QStringList({"10", "4", "high", "all", "most"}));
             mMain::RunSettings settings = dice;
             settings.lngAttackerDice = row[0].toInt();
             settings.lngDefenderDice = row[1].toInt();

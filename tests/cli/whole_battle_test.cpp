@@ -39,7 +39,7 @@ QSet<QString> Keys(const QJsonObject& object)
 const QSet<QString> kBattleKeys{"attacker_armies", "defender_armies", "attacker_dice", "defender_dice",
                                 "defender_advantage", "stop_at", "iterations", "seed", "partial", "attacker_wins",
                                 "attacker_left", "defender_left", "throws", "attacker_faces", "defender_faces",
-                                "attacker_bonus", "defender_bonus"};
+                                "attacker_bonus", "defender_bonus", "defender_choice"};
 
 }  // namespace
 
@@ -240,8 +240,8 @@ private slots:
         QCOMPARE(lines.size(), 4);  // header, two rows, and nothing after the last line end
         QVERIFY(lines[0].startsWith("attacker_armies,defender_armies,attacker_dice,defender_dice,defender_advantage,"
                                     "stop_at,iterations,seed,partial,attacker_wins_share,"));
-        QVERIFY(lines[0].contains(",throws_exact,attacker_faces,defender_faces,attacker_bonus,defender_bonus\r"));
-        QVERIFY(lines[1].endsWith(",6,6,none,none\r"));
+        QVERIFY(lines[0].contains(",throws_exact,attacker_faces,defender_faces,attacker_bonus,defender_bonus,defender_choice\r"));
+        QVERIFY(lines[1].endsWith(",6,6,none,none,most\r"));
         QVERIFY(lines[1].startsWith("1,1,3,2,false,0,50,9,false,"));
         QCOMPARE(lines[1].count(','), lines[0].count(','));
     }
