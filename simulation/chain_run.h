@@ -54,7 +54,7 @@ public:
 
 private:
     using AttackStep = ChainResult (ChainRun::*)();
-    // One attack to its end with the throw the rules chose, not yet added to the tallies.
+    // One attack to its end with the throw the rules chose, added to the tallies.
     template <typename Throw>
     ChainResult FightWith();
 
