@@ -172,10 +172,12 @@ std::vector<std::optional<GoalAnswer>> ArmiesForGoalTable(const RunSettings& dic
             answer(*d, 1);
             d = open.erase(d);
         }
+        // Reaches for every defender count of the row, its attacker's part of the error taken once.
+        const double rowGoal = goal - error * armies;
         while (d != open.end() && *d <= row.High()) {
-            const double chance = AsChance(row.At(*d).win);
-            if (Reaches(chance, goal, error, std::int64_t{armies} + *d)) {
-                answer(*d, chance);
+            const double chance = row.At(*d).win;
+            if (chance >= rowGoal - error * *d) {
+                answer(*d, AsChance(chance));
                 d = open.erase(d);
             } else {
                 ++d;

@@ -45,12 +45,7 @@ ChainRun::ChainRun(const ChainSettings& settings, RandomSource& random, std::sha
     defendRolls_.resize(static_cast<std::size_t>(std::min(settings.dice.lngDefenderDice, mostDefenders)));
 }
 
-ChainResult ChainRun::Fight()
-{
-    const ChainResult result = (this->*fight_)();
-    tallies_.Add(result);
-    return result;
-}
+ChainResult ChainRun::Fight() { return (this->*fight_)(); }
 
 template <typename Throw>
 ChainResult ChainRun::FightWith()
@@ -89,7 +84,7 @@ ChainResult ChainRun::Attack(ThrowOne throwOne)
     std::int32_t taken = 0;
     // The whole attack in one burst of draws, as a whole battle: a chain of one territory then
     // draws exactly the same values.
-    random_.Burst([&](auto& draws) {
+    random_.Burst([&](auto& draws) __attribute__((always_inline)) {
         for (std::size_t t = 0; t < chain.size(); ++t) {
             defenderLeft = chain[t];
             while (defenderLeft > 0 && attackerLeft > stopAt) {
@@ -110,7 +105,9 @@ ChainResult ChainRun::Attack(ThrowOne throwOne)
             }
         }
     });
-    return {taken, attackerLeft, defenderLeft, throws};
+    const ChainResult result{taken, attackerLeft, defenderLeft, throws};
+    tallies_.Add(result);
+    return result;
 }
 
 HeadlessChains::HeadlessChains(const ChainSettings& settings, RandomSource& random, std::int64_t attackLimit,

@@ -56,14 +56,15 @@ public:
 
 private:
     using AttackStep = ChainResult (ChainRun::*)();
-    // One attack to its end with the throw the rules chose, not yet added to the tallies.
+    // One attack to its end with the throw the rules chose, added to the tallies.
     template <typename Throw>
     ChainResult FightWith();
     // One attack under the defender's play (PlayThrow).
     ChainResult FightAgainstPlay();
-    // One attack, each throw thrown by throwOne(territory, attacker armies, defender armies, draws).
+    // One attack, each throw thrown by throwOne(territory, attacker armies, defender armies,
+    // draws), added to the tallies; inlined into each caller, so that each loop is its own.
     template <typename ThrowOne>
-    ChainResult Attack(ThrowOne throwOne);
+    [[gnu::always_inline]] ChainResult Attack(ThrowOne throwOne);
 
     ChainSettings settings_;
     RandomSource& random_;

@@ -74,12 +74,7 @@ WholeBattleRun::WholeBattleRun(const WholeBattleSettings& settings, RandomSource
     defendRolls_.resize(static_cast<std::size_t>(std::min(settings.dice.lngDefenderDice, settings.defenderArmies)));
 }
 
-BattleResult WholeBattleRun::Fight()
-{
-    const BattleResult result = (this->*fight_)();
-    tallies_.Add(result);
-    return result;
-}
+BattleResult WholeBattleRun::Fight() { return (this->*fight_)(); }
 
 template <typename Throw>
 BattleResult WholeBattleRun::FightWith()
@@ -93,8 +88,9 @@ BattleResult WholeBattleRun::FightWith()
     std::int32_t attackerLeft = settings_.attackerArmies;
     std::int32_t defenderLeft = settings_.defenderArmies;
     std::int64_t throws = 0;
-    // The whole battle in one burst of draws: the generator's state stays in registers.
-    random_.Burst([&](auto& draws) {
+    // The whole battle in one burst of draws: the generator's state stays in registers, the
+    // loop inlined here as it always was.
+    random_.Burst([&](auto& draws) __attribute__((always_inline)) {
         while (defenderLeft > 0 && attackerLeft > stopAt) {
             const std::int32_t attackers = std::min(mostAttackers, attackerLeft);
             const std::int32_t defenders = std::min(mostDefenders, defenderLeft);
@@ -104,7 +100,9 @@ BattleResult WholeBattleRun::FightWith()
             ++throws;
         }
     });
-    return {attackerLeft, defenderLeft, throws};
+    const BattleResult result{attackerLeft, defenderLeft, throws};
+    tallies_.Add(result);
+    return result;
 }
 
 BattleResult WholeBattleRun::FightAgainstPlay()
@@ -123,7 +121,9 @@ BattleResult WholeBattleRun::FightAgainstPlay()
             ++throws;
         }
     });
-    return {attackerLeft, defenderLeft, throws};
+    const BattleResult result{attackerLeft, defenderLeft, throws};
+    tallies_.Add(result);
+    return result;
 }
 
 }  // namespace mMain

@@ -106,7 +106,7 @@ public:
 
 private:
     using BattleStep = BattleResult (WholeBattleRun::*)();
-    // One battle to its end with the throw the rules chose, not yet added to the tallies.
+    // One battle to its end with the throw the rules chose, added to the tallies.
     template <typename Throw>
     BattleResult FightWith();
     // One battle under the defender's play.
