@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "play_throw.h"
 #include "rules_throw.h"
 
 namespace mMain {
@@ -35,6 +34,7 @@ ChainRun::ChainRun(const ChainSettings& settings, RandomSource& random, std::sha
       random_(random),
       rules_(RulesOf(settings.dice)),
       play_(PlayFor(settings, std::move(play))),
+      playThrow_(play_ ? std::optional<PlayThrow>(std::in_place, *play_) : std::nullopt),
       fight_(play_ ? &ChainRun::FightAgainstPlay : WithThrowFor(settings.dice, [](auto kind) -> AttackStep {
           return &ChainRun::FightWith<typename decltype(kind)::type>;
       }))
@@ -47,33 +47,8 @@ ChainRun::ChainRun(const ChainSettings& settings, RandomSource& random, std::sha
 
 ChainResult ChainRun::Fight() { return (this->*fight_)(); }
 
-template <typename Throw>
-ChainResult ChainRun::FightWith()
-{
-    const Throw thrower(rules_);
-    const std::int32_t mostAttackers = settings_.dice.lngAttackerDice;
-    const std::int32_t mostDefenders = settings_.dice.lngDefenderDice;
-    std::int32_t* attackRolls = attackRolls_.data();
-    std::int32_t* defendRolls = defendRolls_.data();
-    return Attack([&](std::size_t, std::int32_t attackerLeft, std::int32_t defenderLeft, auto& draws) {
-        const std::int32_t attackers = std::min(mostAttackers, attackerLeft);
-        const std::int32_t defenders = std::min(mostDefenders, defenderLeft);
-        return thrower.InBattle(attackers, defenders, attackRolls, defendRolls, draws);
-    });
-}
-
-ChainResult ChainRun::FightAgainstPlay()
-{
-    const PlayThrow thrower(*play_);
-    std::int32_t* attackRolls = attackRolls_.data();
-    std::int32_t* defendRolls = defendRolls_.data();
-    return Attack([&](std::size_t territory, std::int32_t attackerLeft, std::int32_t defenderLeft, auto& draws) {
-        return thrower.InBattle(territory, attackerLeft, defenderLeft, attackRolls, defendRolls, draws);
-    });
-}
-
 template <typename ThrowOne>
-ChainResult ChainRun::Attack(ThrowOne throwOne)
+inline ChainResult ChainRun::Attack(ThrowOne throwOne)
 {
     const std::int32_t stopAt = settings_.stopAt;
     const std::int32_t leave = settings_.leave;
@@ -108,6 +83,31 @@ ChainResult ChainRun::Attack(ThrowOne throwOne)
     const ChainResult result{taken, attackerLeft, defenderLeft, throws};
     tallies_.Add(result);
     return result;
+}
+
+template <typename Throw>
+ChainResult ChainRun::FightWith()
+{
+    const Throw thrower(rules_);
+    const std::int32_t mostAttackers = settings_.dice.lngAttackerDice;
+    const std::int32_t mostDefenders = settings_.dice.lngDefenderDice;
+    std::int32_t* attackRolls = attackRolls_.data();
+    std::int32_t* defendRolls = defendRolls_.data();
+    return Attack([&](std::size_t, std::int32_t attackerLeft, std::int32_t defenderLeft, auto& draws) {
+        const std::int32_t attackers = std::min(mostAttackers, attackerLeft);
+        const std::int32_t defenders = std::min(mostDefenders, defenderLeft);
+        return thrower.InBattle(attackers, defenders, attackRolls, defendRolls, draws);
+    });
+}
+
+ChainResult ChainRun::FightAgainstPlay()
+{
+    const PlayThrow& thrower = *playThrow_;
+    std::int32_t* attackRolls = attackRolls_.data();
+    std::int32_t* defendRolls = defendRolls_.data();
+    return Attack([&](std::size_t territory, std::int32_t attackerLeft, std::int32_t defenderLeft, auto& draws) {
+        return thrower.InBattle(territory, attackerLeft, defenderLeft, attackRolls, defendRolls, draws);
+    });
 }
 
 HeadlessChains::HeadlessChains(const ChainSettings& settings, RandomSource& random, std::int64_t attackLimit,
