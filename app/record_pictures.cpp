@@ -17,7 +17,6 @@ plots::ThrowOutcomes OutcomesPicture(const cli::BattleRecord& record, bool parti
 plots::ThrowSweep SweepPicture(const cli::BatchRequest& request, std::uint64_t seed)
 {
     plots::ThrowSweep picture;
-    picture.advantage = request.advantage;
     picture.rules = plots::DiceSetup::Of(request.Dice());
     picture.run = {request.iterations, seed, false};
     plots::SweepGrid& grid = picture.attackerPerDefender;

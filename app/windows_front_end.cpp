@@ -70,9 +70,9 @@ WholeBattlePrefill PrefillFrom(const cli::BatchRequest& request)
         prefill.attackerDice = request.attacker.low;
     if (request.defenderDiceGiven)
         prefill.defenderDice = request.defender.low;
-    // --advantage is a flag: without it the window keeps its own default, the advantage on.
-    if (request.advantage)
-        prefill.advantage = true;
+    // Without --advantage or --ties the window keeps its own default, the advantage on.
+    if (request.tiesGiven)
+        prefill.advantage = request.ties == mMain::TieRule::Defender;
     if (request.attackerArmies)
         prefill.attackerArmies = request.attackerArmies->low;
     // The territories as read: one count, or a chain.

@@ -19,7 +19,7 @@ using mMain::RunSettings;
 
 RunSettings Best(bool advantage)
 {
-    RunSettings dice{3, 2, advantage};
+    RunSettings dice{3, 2, advantage ? mMain::TieRule::Defender : mMain::TieRule::Nobody};
     dice.defenderChoice = mMain::DefenderChoice::Best;
     return dice;
 }

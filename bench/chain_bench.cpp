@@ -12,10 +12,11 @@
 namespace {
 
 using mMain::RunSettings;
+using mMain::TieRule;
 
 void Chain(benchmark::State& state, std::int32_t attacker, const std::vector<std::int32_t>& defenders)
 {
-    const mMain::ChainSettings settings{RunSettings{3, 2, true}, attacker, defenders, 1, 0};
+    const mMain::ChainSettings settings{RunSettings{3, 2, TieRule::Defender}, attacker, defenders, 1, 0};
     std::optional<mMain::ExactChain> chain;
     for (auto _ : state) {
         chain = mMain::ExactChainOdds(settings);

@@ -12,10 +12,11 @@
 namespace {
 
 using mMain::RunSettings;
+using mMain::TieRule;
 
 void WholeBattle(benchmark::State& state, std::int32_t armies)
 {
-    const mMain::WholeBattleSettings settings{RunSettings{3, 2, true}, armies, armies, 0};
+    const mMain::WholeBattleSettings settings{RunSettings{3, 2, TieRule::Defender}, armies, armies, 0};
     std::optional<mMain::ExactBattle> battle;
     for (auto _ : state) {
         battle = mMain::ExactWholeBattle(settings);
@@ -40,14 +41,14 @@ BENCHMARK(BM_ExactBattle1000000v1000000)->Unit(benchmark::kSecond)->Iterations(1
 void BM_ExactSweep1000x1000(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(mMain::ExactWholeBattleSweep(RunSettings{3, 2, true}, 1, 1000, 1, 1000, 0));
+        benchmark::DoNotOptimize(mMain::ExactWholeBattleSweep(RunSettings{3, 2, TieRule::Defender}, 1, 1000, 1, 1000, 0));
 }
 BENCHMARK(BM_ExactSweep1000x1000)->Unit(benchmark::kMillisecond);
 
 void BM_ExactThrowSplit32767v10(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(mMain::ExactThrowSplit(RunSettings{32767, 10, true}));
+        benchmark::DoNotOptimize(mMain::ExactThrowSplit(RunSettings{32767, 10, TieRule::Defender}));
 }
 BENCHMARK(BM_ExactThrowSplit32767v10)->Unit(benchmark::kMicrosecond);
 

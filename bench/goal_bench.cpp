@@ -14,7 +14,7 @@ namespace {
 
 void Goal(benchmark::State& state, std::int32_t defenders)
 {
-    const mMain::ChainSettings settings{{3, 2, true}, 1, {defenders}, 1, 0};
+    const mMain::ChainSettings settings{{3, 2, mMain::TieRule::Defender}, 1, {defenders}, 1, 0};
     std::optional<mMain::GoalAnswer> answer;
     for (auto _ : state) {
         answer = mMain::ArmiesForGoal(settings, 0.9);
@@ -34,7 +34,7 @@ void BM_GoalTable80For1To1000(benchmark::State& state)
 {
     std::vector<std::optional<mMain::GoalAnswer>> table;
     for (auto _ : state) {
-        table = mMain::ArmiesForGoalTable({3, 2, true}, 1, 1000, 0, 0.8);
+        table = mMain::ArmiesForGoalTable({3, 2, mMain::TieRule::Defender}, 1, 1000, 0, 0.8);
         benchmark::DoNotOptimize(table);
     }
     state.counters["armiesFor1000"] = table.back() && table.back()->armies ? *table.back()->armies : 0;

@@ -56,7 +56,7 @@ velmoran::plots::WholeBattle TenThousandEach()
 {
     constexpr std::int32_t kArmies = 10000;
     velmoran::plots::WholeBattle battle;
-    battle.dice = {3, 2, true};
+    battle.dice = {3, 2, mMain::TieRule::Defender};
     battle.attackerArmies = kArmies;
     battle.defenderArmies = kArmies;
     battle.run = {100000, 1, false};

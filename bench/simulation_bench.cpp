@@ -5,9 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "chain_run.h"
 #include "exact_expectation.h"
 #include "headless_run.h"
-#include "one_throw.h"
+#include "rules_throw.h"
 #include "run_model.h"
 #include "whole_battle_run.h"
 
@@ -16,6 +17,7 @@ namespace {
 using mMain::RandomSource;
 using mMain::RunModel;
 using mMain::RunSettings;
+using mMain::TieRule;
 
 class NoWindow final : public mMain::RunView {
 public:
@@ -46,7 +48,7 @@ void BM_WholeRun3v2(benchmark::State& state)
     RandomSource random(42);
     NoWindow window;
     for (auto _ : state) {
-        RunModel model(RunSettings{3, 2, true}, window, random);
+        RunModel model(RunSettings{3, 2, TieRule::Defender}, window, random);
         model.Start();
         benchmark::DoNotOptimize(model.Tallies());
     }
@@ -59,7 +61,7 @@ void BM_WholeRun3v2EightSided(benchmark::State& state)
 {
     RandomSource random(42);
     NoWindow window;
-    RunSettings eight{3, 2, true};
+    RunSettings eight{3, 2, TieRule::Defender};
     eight.attackerFaces = 8;
     eight.defenderFaces = 8;
     for (auto _ : state) {
@@ -78,7 +80,7 @@ void BM_HeadlessRun3v2(benchmark::State& state)
     const std::atomic<bool> stop{false};
     std::atomic<std::int64_t> progress{0};
     for (auto _ : state) {
-        mMain::HeadlessRun run(RunSettings{3, 2, true}, random, RunModel::kIterationLimit, stop, progress);
+        mMain::HeadlessRun run(RunSettings{3, 2, TieRule::Defender}, random, RunModel::kIterationLimit, stop, progress);
         run.Run();
         benchmark::DoNotOptimize(run.Tallies());
     }
@@ -88,13 +90,14 @@ BENCHMARK(BM_HeadlessRun3v2)->Unit(benchmark::kMillisecond);
 // Whole battles of 10 against 8 armies (3 against 2 dice, the defender's advantage): 300000
 // battles, beside drawing as many die values as they throw.
 constexpr std::int64_t kBattles = 300000;
-const mMain::WholeBattleSettings kBattle10v8{RunSettings{3, 2, true}, 10, 8, 0};
+const mMain::WholeBattleSettings kBattle10v8{RunSettings{3, 2, TieRule::Defender}, 10, 8, 0};
 
 // The die values those battles throw from seed 42, counted once by fighting them throw by throw.
 std::int64_t DiceOfBattles10v8()
 {
     static const std::int64_t dice = [] {
         RandomSource random(42);
+        const mMain::SixSidedThrow<mMain::TieRule::Defender> thrower(mMain::RulesOf(kBattle10v8.dice));
         std::int32_t attackRolls[3];
         std::int32_t defendRolls[2];
         std::int64_t count = 0;
@@ -104,7 +107,7 @@ std::int64_t DiceOfBattles10v8()
             while (attackers > 0 && defenders > 0) {
                 const std::int32_t a = std::min(3, attackers);
                 const std::int32_t d = std::min(2, defenders);
-                const mMain::ThrowLosses losses = mMain::OneThrow<0, 0>(a, d, true, attackRolls, defendRolls, random);
+                const mMain::ThrowLosses losses = thrower.Throw(a, d, attackRolls, defendRolls, random);
                 attackers -= losses.attacker;
                 defenders -= losses.defender;
                 count += a + d;
@@ -134,6 +137,21 @@ void BM_WholeBattles10v8(benchmark::State& state)
 }
 BENCHMARK(BM_WholeBattles10v8)->Unit(benchmark::kMillisecond);
 
+// Attacks of 20 armies through the chain 5, 3, 2 (leave 1): the throw of whole battles, battle
+// after battle within one attack.
+void BM_Chains20Against5x3x2(benchmark::State& state)
+{
+    const mMain::ChainSettings chain{kBattle10v8.dice, 20, {5, 3, 2}, 1, 0};
+    for (auto _ : state) {
+        RandomSource random(42);
+        mMain::ChainRun run(chain, random);
+        for (std::int64_t i = 0; i < kBattles; ++i)
+            run.Fight();
+        benchmark::DoNotOptimize(run.Tallies().throws);
+    }
+}
+BENCHMARK(BM_Chains20Against5x3x2)->Unit(benchmark::kMillisecond);
+
 // The die values of one iteration of 32767 against 32767 dice.
 void BM_DrawDiceOfIteration32767v32767(benchmark::State& state) { DrawDieValues(state, 2 * 32767); }
 BENCHMARK(BM_DrawDiceOfIteration32767v32767)->Unit(benchmark::kMicrosecond);
@@ -142,7 +160,7 @@ void BM_Iteration32767v32767(benchmark::State& state)
 {
     RandomSource random(42);
     NoWindow window;
-    RunModel model(RunSettings{32767, 32767, false}, window, random);
+    RunModel model(RunSettings{32767, 32767, TieRule::Nobody}, window, random);
     for (auto _ : state)
         model.Iterate();
     benchmark::DoNotOptimize(model.Tallies());
@@ -153,7 +171,7 @@ BENCHMARK(BM_Iteration32767v32767)->Unit(benchmark::kMicrosecond);
 void BM_ExactExpectation32767v32767(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(mMain::ExactLossesPerThrow(RunSettings{32767, 32767, true}));
+        benchmark::DoNotOptimize(mMain::ExactLossesPerThrow(RunSettings{32767, 32767, TieRule::Defender}));
 }
 BENCHMARK(BM_ExactExpectation32767v32767)->Unit(benchmark::kMicrosecond);
 

@@ -44,7 +44,7 @@ void BM_WholeRun3v2_NoWindow(benchmark::State& state)
 {
     NoWindow view;
     for (auto _ : state) {
-        mMain::RunModel model(mMain::RunSettings{3, 2, true}, view);
+        mMain::RunModel model(mMain::RunSettings{3, 2, mMain::TieRule::Defender}, view);
         model.Start();
         benchmark::DoNotOptimize(model.Tallies());
     }
@@ -55,7 +55,7 @@ void BM_WholeRun3v2_ResultsWindow(benchmark::State& state)
 {
     DoneBoxStopwatch stopwatch;
     qApp->installEventFilter(&stopwatch);
-    mMain::runSettings = {3, 2, true};
+    mMain::runSettings = {3, 2, mMain::TieRule::Defender};
     for (auto _ : state) {
         auto* results = new velmoran::frmCompute;
         const Clock::time_point start = Clock::now();

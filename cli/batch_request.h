@@ -36,7 +36,8 @@ inline constexpr std::int64_t kMostJobs = 256;
 struct BatchRequest {
     DiceRange attacker;
     DiceRange defender;
-    bool advantage = false;
+    mMain::TieRule ties = mMain::TieRule::Nobody;  // --ties, or --advantage for ties to the defender
+    bool tiesGiven = false;
     // The house rules: the faces of each side's dice and their bonuses.
     std::int32_t attackerFaces = 6;
     std::int32_t defenderFaces = 6;
@@ -73,7 +74,7 @@ struct BatchRequest {
     // The dice of one battle with the request's ties and rules: every run reads them here.
     mMain::RunSettings Dice(std::int32_t attackerDice, std::int32_t defenderDice) const
     {
-        return {attackerDice,  defenderDice,  advantage,     attackerFaces,
+        return {attackerDice,  defenderDice,  ties,          attackerFaces,
                 defenderFaces, attackerBonus, defenderBonus, defenderChoice};
     }
     mMain::RunSettings Dice() const { return Dice(attacker.low, defender.low); }

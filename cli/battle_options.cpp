@@ -130,6 +130,32 @@ std::optional<QString> CheckBestPlayLimits(const Options& o, const BatchRequest&
     return std::nullopt;
 }
 
+// Whom ties go to: --ties, or --advantage for ties to the defender; the two together only where
+// they agree.
+std::optional<QString> ReadTies(const Options& o, const QCommandLineParser& parser, BatchRequest& request)
+{
+    const bool advantage = parser.isSet(o.advantage);
+    request.ties = advantage ? mMain::TieRule::Defender : mMain::TieRule::Nobody;
+    request.tiesGiven = advantage || parser.isSet(o.ties);
+    if (!parser.isSet(o.ties))
+        return std::nullopt;
+    const QString value = parser.value(o.ties);
+    mMain::TieRule ties = mMain::TieRule::Nobody;
+    if (value == QLatin1String("defender"))
+        ties = mMain::TieRule::Defender;
+    else if (value == QLatin1String("attacker"))
+        ties = mMain::TieRule::Attacker;
+    else if (value != QLatin1String("nobody"))
+        return NotAccepted(o, o.ties, value);
+    if (advantage && ties != mMain::TieRule::Defender) {
+        //: %1 --advantage, %2 --ties, %3 the other rule given to it.
+        return Error(CliText::tr("%1 gives ties to the defender, and %2 %3 to the other side: give one of them.")
+                         .arg(Named(o.advantage), Named(o.ties), value));
+    }
+    request.ties = ties;
+    return std::nullopt;
+}
+
 // A share as 0.8 or 80%, as the core reads it for every front end.
 std::optional<double> ReadShare(const QString& text)
 {
@@ -273,7 +299,8 @@ std::optional<QString> ReadBattle(const Options& o, const QCommandLineParser& pa
     const bool window = parser.isSet(o.window);
     if (auto error = ReadDice(o, parser, request, window))
         return error;
-    request.advantage = parser.isSet(o.advantage);
+    if (auto error = ReadTies(o, parser, request))
+        return error;
     if (auto error = ReadRules(o, parser, request))
         return error;
     if (auto error = ReadDefenderChoice(o, parser, request))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dice_rules.h"
 #include "intervals.h"
 
 namespace velmoran::cli {
@@ -35,7 +36,7 @@ std::vector<OutcomeShare> Outcomes(const BattleRecord& record)
     const auto throws = static_cast<double>(record.tallies.lngIterations);
     for (std::int32_t a = 0; a <= pairs; ++a) {
         for (std::int32_t d = 0; a + d <= pairs; ++d) {
-            if (record.settings.blnDefAdvantage && a + d < pairs)
+            if (mMain::EveryPairCosts(record.settings) && a + d < pairs)
                 continue;
             const auto i = static_cast<std::size_t>(a);
             const auto j = static_cast<std::size_t>(d);

@@ -39,8 +39,8 @@ struct OutcomeShare {
 bool HasOutcomes(const mMain::RunSettings& settings);
 
 // Every split a throw of the battle can give, the attacker's losses rising, then the
-// defender's: with the defender's advantage every pair costs one side, so the losses add up
-// to the pairs; without it a tie costs nobody, so they add up to at most the pairs.
+// defender's: where a tie costs someone every pair costs one side, so the losses add up to the
+// pairs; where it costs nobody, they add up to at most the pairs.
 std::vector<OutcomeShare> Outcomes(const BattleRecord& record);
 
 }  // namespace velmoran::cli

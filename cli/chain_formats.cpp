@@ -10,15 +10,19 @@ using namespace format;
 
 namespace format {
 
-QString JsonAtLeast(const std::vector<AtLeastShare>& atLeast)
+QString JsonAtLeast(const std::vector<AtLeastShare>& atLeast, const std::vector<std::int32_t>& listedWins)
 {
     QStringList items;
-    for (const AtLeastShare& k : atLeast)
+    for (const std::int32_t left : listedWins) {
+        if (left < 1 || std::size_t(left) > atLeast.size())
+            continue;
+        const AtLeastShare& k = atLeast[std::size_t(left) - 1];
         items << JsonObject()
                      .Add("attacker_left", Whole(std::int64_t{k.attackerLeft}))
                      .Add("share", JsonNumber(Number(k.share)))
                      .Add("exact", JsonNumber(Number(k.exact)))
                      .Text();
+    }
     return JsonList(items);
 }
 
@@ -55,7 +59,7 @@ const ChainCsvColumn kChainCsvColumns[] = {
     {"defender_armies", [](C r) -> std::optional<QString> { return Territories(r.settings.defenderArmies, QLatin1Char(' ')); }},
     {"attacker_dice", [](C r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.lngAttackerDice}); }},
     {"defender_dice", [](C r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.lngDefenderDice}); }},
-    {"defender_advantage", [](C r) -> std::optional<QString> { return Bool(r.settings.dice.blnDefAdvantage); }},
+    {"defender_advantage", [](C r) -> std::optional<QString> { return Bool(r.settings.dice.blnDefAdvantage()); }},
     {"stop_at", [](C r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.stopAt}); }},
     {"leave", [](C r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.leave}); }},
     {"iterations", [](C r) -> std::optional<QString> { return Whole(r.tallies.attacks); }},
@@ -85,6 +89,7 @@ const ChainCsvColumn kChainCsvColumns[] = {
     {"defender_faces", [](C r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.dice.defenderFaces}); }},
     {"attacker_bonus", [](C r) -> std::optional<QString> { return BonusName(r.settings.dice.attackerBonus); }},
     {"defender_bonus", [](C r) -> std::optional<QString> { return BonusName(r.settings.dice.defenderBonus); }},
+    {"ties", [](C r) -> std::optional<QString> { return TiesName(r.settings.dice.ties); }},
     {"defender_choice", [](C r) -> std::optional<QString> { return ChoiceName(r.settings.dice.defenderChoice); }},
 };
 
@@ -107,7 +112,7 @@ const GoalCsvColumn kGoalCsvColumns[] = {
     {"defender_armies", [](G r) -> std::optional<QString> { return Territories(r.defenderArmies, QLatin1Char(' ')); }},
     {"attacker_dice", [](G r) -> std::optional<QString> { return Whole(std::int64_t{r.dice.lngAttackerDice}); }},
     {"defender_dice", [](G r) -> std::optional<QString> { return Whole(std::int64_t{r.dice.lngDefenderDice}); }},
-    {"defender_advantage", [](G r) -> std::optional<QString> { return Bool(r.dice.blnDefAdvantage); }},
+    {"defender_advantage", [](G r) -> std::optional<QString> { return Bool(r.dice.blnDefAdvantage()); }},
     {"stop_at", [](G r) -> std::optional<QString> { return Whole(std::int64_t{r.stopAt}); }},
     {"goal", [](G r) { return r.goal ? Number(r.goal->goal) : std::nullopt; }},
     {"attacker_wins_exact", [](G r) { return r.goal ? Number(r.goal->chance) : std::nullopt; }},
@@ -116,6 +121,7 @@ const GoalCsvColumn kGoalCsvColumns[] = {
     {"defender_faces", [](G r) -> std::optional<QString> { return Whole(std::int64_t{r.dice.defenderFaces}); }},
     {"attacker_bonus", [](G r) -> std::optional<QString> { return BonusName(r.dice.attackerBonus); }},
     {"defender_bonus", [](G r) -> std::optional<QString> { return BonusName(r.dice.defenderBonus); }},
+    {"ties", [](G r) -> std::optional<QString> { return TiesName(r.dice.ties); }},
     {"defender_choice", [](G r) -> std::optional<QString> { return ChoiceName(r.dice.defenderChoice); }},
     {"partial", [](G r) -> std::optional<QString> { return Bool(r.partial); }},
     {"armies_tried", ArmiesTried},
@@ -149,7 +155,11 @@ QString JsonLine(const ChainRecord& r)
                                k < s.conquered95.size() ? std::optional{s.conquered95[k]} : std::nullopt,
                                r.exact ? std::optional{r.exact->conquered[k]} : std::nullopt);
     QStringList ends;
-    for (const ChainEndShare& end : r.ends)
+    std::vector<std::int32_t> wins;  // the armies left of the winning ends listed
+    const auto all = static_cast<std::int32_t>(r.settings.defenderArmies.size());
+    for (const ChainEndShare& end : r.ends) {
+        if (end.territories == all && end.defenderLeft == 0)
+            wins.push_back(end.attackerLeft);
         ends << JsonObject()
                     .Add("territories", Whole(std::int64_t{end.territories}))
                     .Add("attacker_left", Whole(std::int64_t{end.attackerLeft}))
@@ -157,12 +167,13 @@ QString JsonLine(const ChainRecord& r)
                     .Add("share", JsonNumber(Number(end.share)))
                     .Add("exact", JsonNumber(Number(end.exact)))
                     .Text();
+    }
     JsonObject object;
     object.Add("attacker_armies", Whole(std::int64_t{r.settings.attackerArmies}))
         .Add("defender_armies", QLatin1Char('[') + Territories(r.settings.defenderArmies, QLatin1Char(',')) + QLatin1Char(']'))
         .Add("attacker_dice", Whole(std::int64_t{r.settings.dice.lngAttackerDice}))
         .Add("defender_dice", Whole(std::int64_t{r.settings.dice.lngDefenderDice}))
-        .Add("defender_advantage", Bool(r.settings.dice.blnDefAdvantage))
+        .Add("defender_advantage", Bool(r.settings.dice.blnDefAdvantage()))
         .AddRules(r.settings.dice)
         .Add("stop_at", Whole(std::int64_t{r.settings.stopAt}))
         .Add("leave", Whole(std::int64_t{r.settings.leave}))
@@ -176,7 +187,7 @@ QString JsonLine(const ChainRecord& r)
         .Add("territories", JsonMean(s.territories, ExactTerritories(r)))
         .Add("conquered", JsonList(conquered))
         .Add("ends", JsonList(ends))
-        .Add("at_least", JsonAtLeast(r.atLeast));
+        .Add("at_least", JsonAtLeast(r.atLeast, wins));
     if (r.goal)
         AddGoal(object, *r.goal);
     return object.Text() + QLatin1Char('\n');
@@ -194,7 +205,7 @@ QString JsonLine(const GoalRecord& r)
         .Add("defender_armies", defenders)
         .Add("attacker_dice", Whole(std::int64_t{r.dice.lngAttackerDice}))
         .Add("defender_dice", Whole(std::int64_t{r.dice.lngDefenderDice}))
-        .Add("defender_advantage", Bool(r.dice.blnDefAdvantage))
+        .Add("defender_advantage", Bool(r.dice.blnDefAdvantage()))
         .AddRules(r.dice)
         .Add("stop_at", Whole(std::int64_t{r.stopAt}));
     if (r.chain)

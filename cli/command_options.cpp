@@ -26,7 +26,11 @@ Options::Options()
       defender({QStringLiteral("d"), QStringLiteral("defender")},
                CliText::tr("The dice the defender throws, as for --attacker. Required."), CliText::tr("count|LO-HI")),
       advantage(QStringLiteral("advantage"),
-                CliText::tr("The defender's advantage: a tie costs the attacker a die. Without it a tie costs nobody.")),
+                CliText::tr("The defender's advantage: a tie costs the attacker a die. Short for --ties defender.")),
+      ties(QStringLiteral("ties"),
+           CliText::tr("Whom ties go to: nobody (a tie costs neither side; the default), defender (a tie costs "
+                       "the attacker, as --advantage) or attacker (a tie costs the defender)."),
+           CliText::tr("WHO")),
       attackerFaces(QStringLiteral("attacker-faces"),
                     CliText::tr("The faces of the attacker's dice, numbered 1 to F, each as likely, F from %1 to "
                                 "%2 (default 6).")
@@ -123,7 +127,8 @@ Options::Options()
            CliText::tr("FILE")),
       window(QStringLiteral("window"),
              CliText::tr("Opens the whole-battle window instead, filled in from -a, -d, -A, -D (one count or a "
-                         "chain), --advantage, --stop-at, --leave and --goal where given.")),
+                         "chain), --advantage or --ties (nobody or defender), --stop-at, --leave and --goal where "
+                         "given.")),
       quiet({QStringLiteral("q"), QStringLiteral("quiet")},
             CliText::tr("No progress bar. (It shows only on a terminal, once the work has "
                         "taken more than half a second.)"))
@@ -134,10 +139,10 @@ int Options::DefaultJobs() { return std::max(1, QThread::idealThreadCount()); }
 
 QList<QCommandLineOption> Options::All() const
 {
-    return {help,          version,       attacker,       defender,   attackerArmies, defenderArmies,
-            stopAt,        leave,         goal,           advantage,  attackerFaces,  defenderFaces,
-            attackerBonus, defenderBonus, defenderChoice, iterations, seed,           format,
-            jobs,          plot,          window,         quiet};
+    return {help,          version,       attacker,      defender,      attackerArmies, defenderArmies,
+            stopAt,        leave,         goal,          advantage,     ties,           attackerFaces,
+            defenderFaces, attackerBonus, defenderBonus, defenderChoice, iterations,    seed,
+            format,        jobs,          plot,          window,        quiet};
 }
 
 QString ProgramName() { return QStringLiteral("velmoran"); }
@@ -165,6 +170,8 @@ QString Accepts(const Options& o, const QCommandLineOption& option)
         return CliText::tr("a number of faces from %1 to %2").arg(mMain::kMinFaces).arg(mMain::kMaxFaces);
     if (&option == &o.attackerBonus || &option == &o.defenderBonus)
         return CliText::tr("high or all");
+    if (&option == &o.ties)
+        return CliText::tr("nobody, defender or attacker");
     if (&option == &o.defenderChoice)
         return CliText::tr("most or best");
     if (&option == &o.leave)
@@ -206,8 +213,8 @@ const QCommandLineOption* WithValue(const Options& o, const QString& name)
 {
     for (const QCommandLineOption* option :
          {&o.attacker, &o.defender, &o.attackerArmies, &o.defenderArmies, &o.stopAt, &o.leave, &o.goal, &o.attackerFaces,
-          &o.defenderFaces, &o.attackerBonus, &o.defenderBonus, &o.defenderChoice, &o.iterations, &o.seed, &o.format,
-          &o.jobs, &o.plot})
+          &o.defenderFaces, &o.attackerBonus, &o.defenderBonus, &o.ties, &o.defenderChoice, &o.iterations, &o.seed,
+          &o.format, &o.jobs, &o.plot})
         if (option->names().contains(name))
             return option;
     return nullptr;

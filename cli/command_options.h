@@ -25,6 +25,7 @@ struct Options {
     QCommandLineOption attacker;
     QCommandLineOption defender;
     QCommandLineOption advantage;
+    QCommandLineOption ties;
     QCommandLineOption attackerFaces;
     QCommandLineOption defenderFaces;
     QCommandLineOption attackerBonus;

@@ -34,6 +34,16 @@ inline std::optional<QString> Number(const std::optional<double>& value)
 inline QString Whole(std::int64_t value) { return QString::number(value); }
 inline QString Whole(std::uint64_t value) { return QString::number(value); }
 inline QString Bool(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+// A tie rule as the records name it: nobody, defender or attacker (whom ties go to).
+inline QString TiesName(mMain::TieRule ties)
+{
+    switch (ties) {
+    case mMain::TieRule::Defender: return QStringLiteral("defender");
+    case mMain::TieRule::Attacker: return QStringLiteral("attacker");
+    case mMain::TieRule::Nobody: break;
+    }
+    return QStringLiteral("nobody");
+}
 // A bonus as the records name it: none, high or all.
 inline QString BonusName(mMain::DieBonus bonus)
 {
@@ -85,15 +95,16 @@ public:
         text_ += QLatin1Char('"') + QLatin1String(key) + QLatin1String("\":") + json;
         return *this;
     }
-    // The dice's rules, which every record states: each side's faces and bonus, and how many
-    // dice the defender throws.
+    // The dice's rules, which every record states: each side's faces and bonus, the ties and how
+    // many dice the defender throws.
     JsonObject& AddRules(const mMain::RunSettings& dice)
     {
-        const auto quoted = [](const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); };
+        const auto quoted = [](const QString& word) { return QLatin1Char('"') + word + QLatin1Char('"'); };
         return Add("attacker_faces", Whole(std::int64_t{dice.attackerFaces}))
             .Add("defender_faces", Whole(std::int64_t{dice.defenderFaces}))
             .Add("attacker_bonus", quoted(BonusName(dice.attackerBonus)))
             .Add("defender_bonus", quoted(BonusName(dice.defenderBonus)))
+            .Add("ties", quoted(TiesName(dice.ties)))
             .Add("defender_choice", quoted(ChoiceName(dice.defenderChoice)));
     }
     QString Text() const { return QLatin1Char('{') + text_ + QLatin1Char('}'); }

@@ -37,7 +37,7 @@ using R = const BattleRecord&;
 const CsvColumn kCsvColumns[] = {
     {"attacker_dice", [](R r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.lngAttackerDice}); }},
     {"defender_dice", [](R r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.lngDefenderDice}); }},
-    {"defender_advantage", [](R r) -> std::optional<QString> { return Bool(r.settings.blnDefAdvantage); }},
+    {"defender_advantage", [](R r) -> std::optional<QString> { return Bool(r.settings.blnDefAdvantage()); }},
     {"iterations", [](R r) -> std::optional<QString> { return Whole(r.tallies.lngIterations); }},
     {"seed", [](R r) -> std::optional<QString> { return Whole(r.seed); }},
     {"partial", [](R r) -> std::optional<QString> { return Bool(r.partial); }},
@@ -63,6 +63,7 @@ const CsvColumn kCsvColumns[] = {
     {"defender_faces", [](R r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.defenderFaces}); }},
     {"attacker_bonus", [](R r) -> std::optional<QString> { return BonusName(r.settings.attackerBonus); }},
     {"defender_bonus", [](R r) -> std::optional<QString> { return BonusName(r.settings.defenderBonus); }},
+    {"ties", [](R r) -> std::optional<QString> { return TiesName(r.settings.ties); }},
     {"defender_choice", [](R r) -> std::optional<QString> { return ChoiceName(r.settings.defenderChoice); }},
 };
 
@@ -121,7 +122,7 @@ const WholeCsvColumn kWholeCsvColumns[] = {
     {"defender_armies", [](W r, CsvLine& l) { l.Add(std::int64_t{r.settings.defenderArmies}); }},
     {"attacker_dice", [](W r, CsvLine& l) { l.Add(std::int64_t{r.settings.dice.lngAttackerDice}); }},
     {"defender_dice", [](W r, CsvLine& l) { l.Add(std::int64_t{r.settings.dice.lngDefenderDice}); }},
-    {"defender_advantage", [](W r, CsvLine& l) { l.Add(r.settings.dice.blnDefAdvantage); }},
+    {"defender_advantage", [](W r, CsvLine& l) { l.Add(r.settings.dice.blnDefAdvantage()); }},
     {"stop_at", [](W r, CsvLine& l) { l.Add(std::int64_t{r.settings.stopAt}); }},
     {"iterations", [](W r, CsvLine& l) { l.Add(std::int64_t{r.tallies.battles}); }},
     {"seed", [](W r, CsvLine& l) { l.Add(std::uint64_t{r.seed}); }},
@@ -146,6 +147,7 @@ const WholeCsvColumn kWholeCsvColumns[] = {
     {"defender_faces", [](W r, CsvLine& l) { l.Add(std::int64_t{r.settings.dice.defenderFaces}); }},
     {"attacker_bonus", [](W r, CsvLine& l) { l.Add(BonusName(r.settings.dice.attackerBonus)); }},
     {"defender_bonus", [](W r, CsvLine& l) { l.Add(BonusName(r.settings.dice.defenderBonus)); }},
+    {"ties", [](W r, CsvLine& l) { l.Add(TiesName(r.settings.dice.ties)); }},
     {"defender_choice", [](W r, CsvLine& l) { l.Add(ChoiceName(r.settings.dice.defenderChoice)); }},
 };
 
@@ -156,7 +158,7 @@ QString JsonLine(const BattleRecord& r)
     JsonObject object;
     object.Add("attacker_dice", Whole(std::int64_t{r.settings.lngAttackerDice}))
         .Add("defender_dice", Whole(std::int64_t{r.settings.lngDefenderDice}))
-        .Add("defender_advantage", Bool(r.settings.blnDefAdvantage))
+        .Add("defender_advantage", Bool(r.settings.blnDefAdvantage()))
         .AddRules(r.settings)
         .Add("iterations", Whole(r.tallies.lngIterations))
         .Add("seed", Whole(r.seed))
@@ -214,7 +216,7 @@ QString JsonLine(const WholeBattleRecord& r)
         .Add("defender_armies", Whole(std::int64_t{r.settings.defenderArmies}))
         .Add("attacker_dice", Whole(std::int64_t{r.settings.dice.lngAttackerDice}))
         .Add("defender_dice", Whole(std::int64_t{r.settings.dice.lngDefenderDice}))
-        .Add("defender_advantage", Bool(r.settings.dice.blnDefAdvantage))
+        .Add("defender_advantage", Bool(r.settings.dice.blnDefAdvantage()))
         .AddRules(r.settings.dice)
         .Add("stop_at", Whole(std::int64_t{r.settings.stopAt}))
         .Add("iterations", Whole(r.tallies.battles))
@@ -229,15 +231,19 @@ QString JsonLine(const WholeBattleRecord& r)
         .Add("throws", JsonMean(r.statistics.throws, Exact(r, &mMain::BattleOdds::throws)));
     if (r.listsEnds) {
         QStringList ends;
-        for (const EndShare& end : r.ends)
+        std::vector<std::int32_t> wins;  // the armies left of the winning ends listed
+        for (const EndShare& end : r.ends) {
+            if (end.defenderLeft == 0)
+                wins.push_back(end.attackerLeft);
             ends << JsonObject()
                         .Add("attacker_left", Whole(std::int64_t{end.attackerLeft}))
                         .Add("defender_left", Whole(std::int64_t{end.defenderLeft}))
                         .Add("share", JsonNumber(Number(end.share)))
                         .Add("exact", JsonNumber(Number(end.exact)))
                         .Text();
+        }
         object.Add("ends", QLatin1Char('[') + ends.join(QLatin1Char(',')) + QLatin1Char(']'));
-        object.Add("at_least", JsonAtLeast(r.atLeast));
+        object.Add("at_least", JsonAtLeast(r.atLeast, wins));
     }
     if (r.goal)
         AddGoal(object, *r.goal);

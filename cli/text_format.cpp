@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "cli_text.h"
+#include "rules_text.h"
 #include "text_table.h"
 
 namespace velmoran::cli {
@@ -98,36 +99,14 @@ QString TextFormat::MeanRange(const std::optional<mMain::MeanEstimate>& estimate
 
 QString TextFormat::Ties(const BatchRequest& request) const
 {
-    const QString ties = request.advantage ? CliText::tr("a tie costs the attacker (the defender's advantage)")
-                                           : CliText::tr("a tie costs nobody");
-    const mMain::RunSettings dice = request.Dice();
-    // The defender's best play takes a line of its own, after the ties and the rules (no full
-    // stop: the head ends the line).
-    const QString choice =
-        dice.defenderChoice == mMain::DefenderChoice::Best
-            ? QLatin1String(".\n") + CliText::tr("The defender throws its best number of dice, having seen the "
-                                                 "attacker's")
-            : QString();
-    if (dice.PlainDice())
-        return ties + choice;
-    const auto side = [](std::int32_t faces, mMain::DieBonus bonus) {
-        //: A side's dice by their faces: d8 is an eight-sided die.
-        const QString die = CliText::tr("d%1").arg(faces);
-        switch (bonus) {
-        //: A side's dice, and 1 added to its highest die.
-        case mMain::DieBonus::High: return CliText::tr("%1, +1 on the highest").arg(die);
-        //: A side's dice, and 1 added to each of them.
-        case mMain::DieBonus::All: return CliText::tr("%1, +1 on every die").arg(die);
-        case mMain::DieBonus::None: break;
-        }
-        return die;
-    };
-    // The head ends the ties with a point; the rules then take the next line.
-    //: The dice's rules, as "Rules: attacker d8, +1 on the highest; defender d6" (no full stop).
-    return ties + QLatin1String(".\n") +
-           CliText::tr("Rules: attacker %1; defender %2")
-               .arg(side(dice.attackerFaces, dice.attackerBonus), side(dice.defenderFaces, dice.defenderBonus)) +
-           choice;
+    const RulesWords words = RulesInWords(request.Dice(), locale_);
+    // The head ends the ties with a point; the dice's rules, then the defender's best play, take
+    // the next lines.
+    QString text = words.ties;
+    for (const QString& line : {words.line, words.choice})
+        if (!line.isEmpty())
+            text += QLatin1String(".\n") + line;
+    return text;
 }
 
 QString TextFormat::BattleHead(const BatchRequest& request, std::uint64_t seed) const

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "compensated_sum.h"
+#include "figure_ranges.h"
 #include "battle_pass.h"
 #include "battle_steps.h"
 #include "best_defence.h"
@@ -28,9 +29,9 @@ std::optional<ExactBattle> ExactWholeBattle(const WholeBattleSettings& settings,
     std::optional<ChoiceSteps> chosen;
     PassShare share;
     if (dice.defenderChoice == DefenderChoice::Best) {
-        if (!play)
-            play = PlanDefence({dice, settings.attackerArmies, {settings.defenderArmies}, 1, settings.stopAt}, work,
-                               {0, 0.5});
+        const ChainSettings battle{dice, settings.attackerArmies, {settings.defenderArmies}, 1, settings.stopAt};
+        if (!play || !play->Covers(battle))
+            play = PlanDefence(battle, work, {0, 0.5});
         chosen.emplace(std::move(play));
         share = {0.5, 0.5};
     }
@@ -40,10 +41,10 @@ std::optional<ExactBattle> ExactWholeBattle(const WholeBattleSettings& settings,
     ExactBattle battle;
     battle.ends.reserve(pass.stops.size());
     for (const auto& [key, p] : pass.stops)
-        battle.ends.push_back({static_cast<std::int32_t>(key >> 32), static_cast<std::int32_t>(key & 0xffffffff), p});
+        battle.ends.push_back({static_cast<std::int32_t>(key >> 32), static_cast<std::int32_t>(key & 0xffffffff), AsChance(p)});
     for (std::size_t k = 0; k < pass.wins.size(); ++k)
         if (pass.wins[k] > 0)
-            battle.ends.push_back({pass.winsFirst + static_cast<std::int32_t>(k), 0, pass.wins[k]});
+            battle.ends.push_back({pass.winsFirst + static_cast<std::int32_t>(k), 0, AsChance(pass.wins[k])});
     std::sort(battle.ends.begin(), battle.ends.end(), [](const BattleEnd& x, const BattleEnd& y) {
         const bool xWins = x.defenderLeft == 0;
         const bool yWins = y.defenderLeft == 0;
@@ -64,7 +65,8 @@ std::optional<ExactBattle> ExactWholeBattle(const WholeBattleSettings& settings,
         attackerLeft.Add(end.probability * end.attackerLeft);
         defenderLeft.Add(end.probability * end.defenderLeft);
     }
-    battle.odds = {wins.Value(), attackerLeft.Value(), defenderLeft.Value(), pass.throws};
+    battle.odds = {AsChance(wins.Value()), Between(attackerLeft.Value(), 0, settings.attackerArmies),
+                   Between(defenderLeft.Value(), 0, settings.defenderArmies), std::max(pass.throws, 1.0)};
     battle.totalError = std::abs(1 - total.Value());
     battle.dropped = pass.dropped;
     work.Report(1);

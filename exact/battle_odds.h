@@ -28,11 +28,6 @@ struct BattleOdds {
     double throws = 0;        // the expected number of throws
 };
 
-// A state of a battle whose probability falls below this, at the edge of the states a throw can
-// have reached, is given up. A battle has at most 10^12 states (a million armies a side), each
-// dropped at most once, so all that is dropped stays below 1e-18.
-inline constexpr double kNegligibleState = 1e-30;
-
 // A whole battle worked out exactly: every end state and the figures that follow from them.
 struct ExactBattle {
     // Every end with a probability above 0, from the defender holding with most armies left to
@@ -62,11 +57,13 @@ std::optional<ExactBattle> ExactWholeBattle(const WholeBattleSettings& settings,
 // time. Nothing for a battle where ExactWholeBattle gives nothing. Throws std::invalid_argument
 // for dice or armies outside their ranges, a low end above its high end, or a stop not below
 // attackerLow; reports its progress row by row to work, and throws WorkStopped once work is
-// asked to stop.
+// asked to stop. Under best play every battle follows one play, the one given (worked out for
+// attackerHigh against defenderHigh, PlanDefence) or else one worked out here.
 std::vector<std::optional<BattleOdds>> ExactWholeBattleSweep(const RunSettings& dice, std::int32_t attackerLow,
                                                              std::int32_t attackerHigh, std::int32_t defenderLow,
                                                              std::int32_t defenderHigh, std::int32_t stopAt,
-                                                             const ExactWork& work = {});
+                                                             const ExactWork& work = {},
+                                                             std::shared_ptr<const DefenderPlay> play = {});
 
 // A row of a sweep as it is done: the odds of attackerArmies against defenderLow..defenderHigh,
 // by defender armies rising. The row is lent for the call only.
@@ -76,6 +73,7 @@ using SweepRow = std::function<void(std::int32_t attackerArmies, const std::vect
 // size holds a row at a time.
 void ExactWholeBattleSweep(const RunSettings& dice, std::int32_t attackerLow, std::int32_t attackerHigh,
                            std::int32_t defenderLow, std::int32_t defenderHigh, std::int32_t stopAt,
-                           const SweepRow& rowDone, const ExactWork& work = {});
+                           const SweepRow& rowDone, const ExactWork& work = {},
+                           std::shared_ptr<const DefenderPlay> play = {});
 
 }  // namespace mMain

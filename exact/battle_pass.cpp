@@ -95,8 +95,8 @@ PassEnds ForwardPass(const RunSettings& dice, std::int32_t stop, std::int32_t fi
             low = band.Last() + 1;
             high = band.Last();
         }
-        // Room in the levels the throws reach, and only in those: with the advantage every
-        // throw of full dice costs both sides as many armies, and the levels between stay empty.
+        // Room in the levels the throws reach, and only in those: where a tie costs someone every
+        // throw of full dice costs as many armies in all, and the levels between stay empty.
         std::uint32_t downs = low <= high ? full->downs : 0;
         for (std::int32_t attacker = band.First(); attacker <= band.Last(); ++attacker) {
             if (attacker == low)

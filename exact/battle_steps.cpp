@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-
 namespace mMain {
 
 namespace {
@@ -48,8 +47,8 @@ Step MakeStep(const RunSettings& dice)
     if (!split)
         throw std::logic_error("A whole battle reached a throw of more than " + std::to_string(kMaxOutcomePairs) +
                                " pairs");
-    // 1 - p00 as the sum of the other outcomes: p00 can be close to 1 only with the advantage
-    // off, and a difference would lose the rest.
+    // 1 - p00 as the sum of the other outcomes: p00 can be close to 1 only where ties cost
+    // nobody, and a difference would lose the rest.
     double changes = 0;
     for (std::size_t i = 0; i < split->size(); ++i)
         for (std::size_t j = 0; j < split->size(); ++j)

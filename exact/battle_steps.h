@@ -25,8 +25,8 @@ struct Outcome {
     double probability;
 };
 
-// A throw from a state, until it changes something. A throw of all ties (only without the
-// advantage) leaves the state as it was: the state is thrown from again until some outcome
+// A throw from a state, until it changes something. A throw of all ties (only where ties cost
+// nobody) leaves the state as it was: the state is thrown from again until some outcome
 // changes it, which takes 1 / (1 - p00) throws on average and then gives each other outcome in
 // proportion to its share.
 struct Step {
@@ -34,6 +34,11 @@ struct Step {
     double throws = 1;
     std::uint32_t downs = 0;  // bit k set: some outcome costs k armies in all
 };
+
+// A state of a battle whose probability falls below this, at the edge of the states a throw can
+// have reached, is given up. A battle has at most 10^12 states (a million armies a side), each
+// dropped at most once, so all that is dropped stays below 1e-18.
+inline constexpr double kNegligibleState = 1e-30;
 
 // The step of a throw of so many dice a side; throws std::logic_error beyond kMaxOutcomePairs
 // pairs.

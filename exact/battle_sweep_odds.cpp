@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "battle_steps.h"
@@ -86,10 +87,14 @@ void SweepBackward(const RunSettings& dice, std::int32_t attackerLow, std::int32
             continue;
         // Each row goes out as soon as it is done: a sweep never holds more than one.
         std::fill(odds.begin(), odds.end(), std::nullopt);
+        // Sums of products of probabilities and counts, never below 0 but above their bounds by
+        // their rounding at most (figure_ranges.h): only the bounds above are kept.
+        const auto mostAttackers = static_cast<double>(attacker);
         for (std::int32_t defender = defenderLow; defender <= std::min(highest, defenderHigh); ++defender) {
             const Outlook& o = row[static_cast<std::size_t>(defender)];
             odds[static_cast<std::size_t>(defender - defenderLow)] =
-                BattleOdds{o.wins, o.attackerLeft, o.defenderLeft, o.throws};
+                BattleOdds{std::min(o.wins, 1.0), std::min(o.attackerLeft, mostAttackers),
+                           std::min(o.defenderLeft, static_cast<double>(defender)), std::max(o.throws, 1.0)};
         }
         rowDone(attacker, odds);
     }
@@ -100,7 +105,7 @@ void SweepBackward(const RunSettings& dice, std::int32_t attackerLow, std::int32
 
 void ExactWholeBattleSweep(const RunSettings& dice, std::int32_t attackerLow, std::int32_t attackerHigh,
                            std::int32_t defenderLow, std::int32_t defenderHigh, std::int32_t stopAt,
-                           const SweepRow& rowDone, const ExactWork& work)
+                           const SweepRow& rowDone, const ExactWork& work, std::shared_ptr<const DefenderPlay> play)
 {
     CheckDice(dice);
     for (const std::int32_t armies : {attackerLow, attackerHigh})
@@ -112,10 +117,12 @@ void ExactWholeBattleSweep(const RunSettings& dice, std::int32_t attackerLow, st
     CheckStop(stopAt, attackerLow);
     // Under best play one play serves every battle: a state's choice does not depend on where
     // the battle started.
-    std::shared_ptr<const DefenderPlay> plan;
+    std::shared_ptr<const DefenderPlay> plan = std::move(play);
     std::optional<ChoiceSteps> chosen;
     if (dice.defenderChoice == DefenderChoice::Best) {
-        plan = PlanDefence({dice, attackerHigh, {defenderHigh}, 1, stopAt}, ExactWork{work.stop, nullptr});
+        const ChainSettings all{dice, attackerHigh, {defenderHigh}, 1, stopAt};
+        if (!plan || !plan->Covers(all))
+            plan = PlanDefence(all, ExactWork{work.stop, nullptr});
         chosen.emplace(plan);
     }
 
@@ -153,7 +160,8 @@ void ExactWholeBattleSweep(const RunSettings& dice, std::int32_t attackerLow, st
 std::vector<std::optional<BattleOdds>> ExactWholeBattleSweep(const RunSettings& dice, std::int32_t attackerLow,
                                                              std::int32_t attackerHigh, std::int32_t defenderLow,
                                                              std::int32_t defenderHigh, std::int32_t stopAt,
-                                                             const ExactWork& work)
+                                                             const ExactWork& work,
+                                                             std::shared_ptr<const DefenderPlay> play)
 {
     std::vector<std::optional<BattleOdds>> odds;
     ExactWholeBattleSweep(
@@ -161,7 +169,7 @@ std::vector<std::optional<BattleOdds>> ExactWholeBattleSweep(const RunSettings& 
         [&](std::int32_t, const std::vector<std::optional<BattleOdds>>& row) {
             odds.insert(odds.end(), row.begin(), row.end());
         },
-        work);
+        work, std::move(play));
     return odds;
 }
 

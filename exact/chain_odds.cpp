@@ -13,6 +13,7 @@
 #include "battle_steps.h"
 #include "best_defence.h"
 #include "compensated_sum.h"
+#include "figure_ranges.h"
 
 namespace mMain {
 
@@ -31,7 +32,7 @@ std::vector<double> AtLeastFrom(const std::vector<double>& share)
     CompensatedSum above;
     for (std::size_t k = most - 1; k >= 1; --k) {
         above.Add(share[k]);
-        atLeast[k - 1] = above.Value();
+        atLeast[k - 1] = AsChance(above.Value());
     }
     return atLeast;
 }
@@ -65,7 +66,7 @@ std::optional<ExactChain> ExactChainOdds(const ChainSettings& settings, const Ex
     std::optional<ChoiceSteps> chosen;
     PassShare whole;
     if (dice.defenderChoice == DefenderChoice::Best) {
-        if (!play)
+        if (!play || !play->Covers(settings))
             play = PlanDefence(settings, work, {0, 0.5});
         chosen.emplace(std::move(play));
         whole = {0.5, 0.5};
@@ -99,7 +100,7 @@ std::optional<ExactChain> ExactChainOdds(const ChainSettings& settings, const Ex
         CompensatedSum conquered;
         for (const double p : pass.wins)
             conquered.Add(p);
-        chain.conquered[t] = conquered.Value();
+        chain.conquered[t] = AsChance(conquered.Value());
         if (t + 1 == count) {
             finalWins.assign(static_cast<std::size_t>(pass.winsFirst), 0.0);
             finalWins.insert(finalWins.end(), pass.wins.begin(), pass.wins.end());
@@ -142,7 +143,7 @@ std::optional<ExactChain> ExactChainOdds(const ChainSettings& settings, const Ex
     chain.ends.reserve(ends.size());
     for (const auto& [key, p] : ends)
         if (p > 0)
-            chain.ends.push_back({std::get<0>(key), std::get<1>(key), std::get<2>(key), p});
+            chain.ends.push_back({std::get<0>(key), std::get<1>(key), std::get<2>(key), AsChance(p)});
     // The promised order: territories ascending, then the defender's armies descending, then
     // the attacker's ascending.
     std::sort(chain.ends.begin(), chain.ends.end(), [](const ChainEnd& x, const ChainEnd& y) {
@@ -163,8 +164,10 @@ std::optional<ExactChain> ExactChainOdds(const ChainSettings& settings, const Ex
         attackerLeft.Add(end.probability * end.attackerLeft);
         defenderLeft.Add(end.probability * end.defenderLeft);
     }
-    chain.territories = territories.Value();
-    chain.odds = {chain.conquered.back(), attackerLeft.Value(), defenderLeft.Value(), throws.Value()};
+    const std::int32_t mostDefenders = *std::max_element(settings.defenderArmies.begin(), settings.defenderArmies.end());
+    chain.territories = Between(territories.Value(), 0, static_cast<double>(count));
+    chain.odds = {chain.conquered.back(), Between(attackerLeft.Value(), 0, settings.attackerArmies),
+                  Between(defenderLeft.Value(), 0, mostDefenders), std::max(throws.Value(), 1.0)};
     chain.atLeast = AtLeastFrom(finalWins);
     chain.totalError = std::abs(1 - total.Value());
     chain.dropped = dropped.Value();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "dice_rules.h"
 #include "mean_estimate.h"
 
 namespace mMain {
@@ -24,7 +25,7 @@ ChainStatistics SummariseChains(const ChainSettings& settings, const ChainTallie
     statistics.takesAll95 = statistics.conquered95.back();
     // What an attack can end with: 0 to every territory, at most the armies it began with, at
     // most the most defenders of a territory; and at least one throw. Each throw costs someone
-    // an army with the advantage, so at most the attacker's armies down to its stop and every
+    // an army where a tie costs someone, so at most the attacker's armies down to its stop and every
     // defender army but one (of the attack's last throw) are lost, one throw each.
     const std::int32_t mostDefenders = *std::max_element(settings.defenderArmies.begin(), settings.defenderArmies.end());
     statistics.territories = SampleMean(n, tallies.territories, tallies.territoriesSquares, 0,
@@ -34,7 +35,7 @@ ChainStatistics SummariseChains(const ChainSettings& settings, const ChainTallie
     statistics.defenderLeft =
         SampleMean(n, tallies.defenderLeft, tallies.defenderLeftSquares, 0, static_cast<double>(mostDefenders));
     const double mostThrows =
-        settings.dice.blnDefAdvantage
+        EveryPairCosts(settings.dice)
             ? static_cast<double>(settings.attackerArmies - settings.stopAt + settings.AllDefenders() - 1)
             : std::numeric_limits<double>::infinity();
     statistics.throws = SampleMean(n, tallies.throws, tallies.throwsSquares, 1, mostThrows);

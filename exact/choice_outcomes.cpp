@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "dice_rules.h"
 #include "run_model.h"
 
 namespace mMain {
@@ -50,14 +51,9 @@ std::vector<long double> CountsAtFace(std::int32_t n, std::int32_t face, std::in
     return law;
 }
 
-// Who loses a pair whose dice count the same.
-enum class TieLoss { Nobody, Attacker };
-
-TieLoss TieLossOf(const RunSettings& dice) { return dice.blnDefAdvantage ? TieLoss::Attacker : TieLoss::Nobody; }
-
 }  // namespace
 
-bool ChoiceOutcomes::CanRepeat() const { return TieLossOf(dice_) == TieLoss::Nobody; }
+bool ChoiceOutcomes::CanRepeat() const { return !EveryPairCosts(dice_); }
 
 const AttackPatterns& ChoiceOutcomes::PatternsOf(std::int32_t attackerDice)
 {
@@ -109,17 +105,13 @@ const LossTable& ChoiceOutcomes::Losses(std::int32_t size, std::int32_t k)
     const std::int32_t pairs = std::min(size, k);
     const AttackPatterns& rows = PatternsOf(pairs);
     const auto places = static_cast<std::size_t>(pairs) + 1;
-    const TieLoss tie = TieLossOf(dice_);
-    const std::int32_t attackAll = dice_.attackerBonus == DieBonus::All ? 1 : 0;
-    const std::int32_t defendAll = dice_.defenderBonus == DieBonus::All ? 1 : 0;
-    const std::int32_t attackTop = attackAll + (dice_.attackerBonus == DieBonus::High ? 1 : 0);
-    const std::int32_t defendTop = defendAll + (dice_.defenderBonus == DieBonus::High ? 1 : 0);
+    const DiceRules rules = RulesOf(dice_);
 
     LossTable table;
     table.pairs = pairs;
     for (std::int32_t i = 0; i <= pairs; ++i)
         for (std::int32_t j = 0; i + j <= pairs; ++j)
-            if (i + j > 0 && (tie == TieLoss::Nobody || i + j == pairs))
+            if (i + j > 0 && (!EveryPairCosts(dice_) || i + j == pairs))
                 table.splits.emplace_back(i, j);
     const std::size_t splitCount = table.splits.size();
     table.odds.assign(static_cast<std::size_t>(rows.Count()) * splitCount, 0.0);
@@ -161,13 +153,11 @@ const LossTable& ChoiceOutcomes::Losses(std::int32_t size, std::int32_t k)
                         for (std::int32_t c = 0; c <= pairs - x; ++c) {
                             if (c > 0) {  // place x + c - 1 takes this face
                                 const std::int32_t place = x + c - 1;
-                                const std::int32_t a =
-                                    attack[static_cast<std::size_t>(place)] + (place == 0 ? attackTop : attackAll);
-                                const std::int32_t d = face + (place == 0 ? defendTop : defendAll);
-                                if (a > d)
-                                    ++lostD;
-                                else if (a < d || tie == TieLoss::Attacker)
-                                    ++lostA;
+                                const PairLosses lost = ComparePair(
+                                    rules.attacker.Counted(attack[static_cast<std::size_t>(place)], place == 0),
+                                    rules.defender.Counted(face, place == 0), rules.ties);
+                                lostA += lost.attacker;
+                                lostD += lost.defender;
                             }
                             const long double q = w * law[static_cast<std::size_t>(c)];
                             if (q == 0)

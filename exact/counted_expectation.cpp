@@ -64,8 +64,9 @@ std::optional<CountedLosses> CountedLossesPerThrow(const RunSettings& settings)
 
     const auto attack = RankedCounts(attackers, fa, pairs);
     const auto defend = RankedCounts(defenders, fd, pairs);
-    const PairShifts shifts = ShiftsOf(settings);
-    const std::int32_t tie = settings.blnDefAdvantage ? 1 : 0;
+    const DiceRules rules = RulesOf(settings);
+    const PairShifts shifts = ShiftsOf(rules);
+    const TieCosts ties = rules.ties;
     const auto clamp = [](std::int32_t x, std::int32_t faces) { return static_cast<std::size_t>(std::clamp(x, 0, faces)); };
 
     CountedLosses sums{*throws, 0, 0};
@@ -74,15 +75,16 @@ std::optional<CountedLosses> CountedLossesPerThrow(const RunSettings& settings)
         const std::vector<WideCount>& a = attack[k];
         const std::vector<WideCount>& d = defend[k];
         // The defender loses the pair when the attacker's face exceeds the defender's y plus the
-        // shift: its throws showing y there times the attacker's showing more.
+        // shift, or equals it where a tie costs the defender: its throws showing y there times
+        // the attacker's showing more.
         for (std::int32_t y = 1; y <= fd; ++y)
             sums.defender += (d[static_cast<std::size_t>(y)] - d[static_cast<std::size_t>(y - 1)]) *
-                             (*attackThrows - a[clamp(y + shift, fa)]);
+                             (*attackThrows - a[clamp(y + shift - ties.defender, fa)]);
         // The attacker loses it when the defender's face exceeds the attacker's x less the
-        // shift, or equals it with the advantage.
+        // shift, or equals it where a tie costs the attacker.
         for (std::int32_t x = 1; x <= fa; ++x)
             sums.attacker += (a[static_cast<std::size_t>(x)] - a[static_cast<std::size_t>(x - 1)]) *
-                             (*defendThrows - d[clamp(x - shift - tie, fd)]);
+                             (*defendThrows - d[clamp(x - shift - ties.attacker, fd)]);
     }
     return sums;
 }

@@ -93,10 +93,10 @@ ExactExpectation ExactLossesPerThrow(const RunSettings& settings)
     const std::int32_t defenders = settings.lngDefenderDice;
     const std::int32_t attackFaces = settings.attackerFaces;
     const std::int32_t defendFaces = settings.defenderFaces;
-    // With the advantage a tie costs the attacker: it loses when its face is at most the
-    // defender's (plus the shift) rather than below it.
-    const std::int32_t tie = settings.blnDefAdvantage ? 1 : 0;
-    const PairShifts shifts = ShiftsOf(settings);
+    // A tie that costs the attacker makes it lose when its face is at most the defender's (plus
+    // the shift) rather than below it; one that costs the defender, the other way round.
+    const TieCosts ties = RulesOf(settings).ties;
+    const PairShifts shifts = ShiftsOf(RulesOf(settings));
     const auto place = [](std::int32_t x, std::int32_t faces) {
         return static_cast<std::size_t>(std::clamp(x, 0, faces));
     };
@@ -113,7 +113,8 @@ ExactExpectation ExactLossesPerThrow(const RunSettings& settings)
         double higher = 0;
         for (std::int32_t y = 1; y <= defendFaces; ++y) {
             const auto face = static_cast<std::size_t>(y);
-            higher += (defendAtMost[face][t] - defendAtMost[face - 1][t]) * attackAbove[place(y + shift, attackFaces)][t];
+            higher += (defendAtMost[face][t] - defendAtMost[face - 1][t]) *
+                      attackAbove[place(y + shift - ties.defender, attackFaces)][t];
         }
         return higher;
     };
@@ -122,7 +123,7 @@ ExactExpectation ExactLossesPerThrow(const RunSettings& settings)
         for (std::int32_t x = 1; x <= attackFaces; ++x) {
             const auto face = static_cast<std::size_t>(x);
             lower += (attackAtMost[face][t] - attackAtMost[face - 1][t]) *
-                     defendAbove[place(x - shift - tie, defendFaces)][t];
+                     defendAbove[place(x - shift - ties.attacker, defendFaces)][t];
         }
         return lower;
     };
@@ -143,13 +144,13 @@ ExactExpectation ExactLossesPerThrow(const RunSettings& settings)
         Column attackerLower{};
         for (std::int32_t y = 1; y <= defendFaces; ++y) {
             const auto face = static_cast<std::size_t>(y);
-            const Column& beats = attackAbove[place(y + shifts.rest, attackFaces)];
+            const Column& beats = attackAbove[place(y + shifts.rest - ties.defender, attackFaces)];
             for (std::size_t t = 0; t < kBlock; ++t)
                 attackerHigher[t] += (defendAtMost[face][t] - defendAtMost[face - 1][t]) * beats[t];
         }
         for (std::int32_t x = 1; x <= attackFaces; ++x) {
             const auto face = static_cast<std::size_t>(x);
-            const Column& beaten = defendAbove[place(x - shifts.rest - tie, defendFaces)];
+            const Column& beaten = defendAbove[place(x - shifts.rest - ties.attacker, defendFaces)];
             for (std::size_t t = 0; t < kBlock; ++t)
                 attackerLower[t] += (attackAtMost[face][t] - attackAtMost[face - 1][t]) * beaten[t];
         }

@@ -20,8 +20,8 @@ struct ExactExpectation {
     std::optional<double> DefenderPerAttacker() const;
 };
 
-// For any dice counts 1..kMaxDice a side, any faces kMinFaces..kMaxFaces and bonuses, with or
-// without the defender's advantage; throws std::invalid_argument for settings out of range.
+// For any dice counts 1..kMaxDice a side, any faces kMinFaces..kMaxFaces and bonuses, and any
+// tie rule; throws std::invalid_argument for settings out of range.
 // Where the losses summed over all throws fit 128 bits (six-sided dice: about 47 dice in all),
 // each figure is the double nearest its true value. Otherwise it is good to about 13
 // significant digits however small, except that one too small for a double at all (one die

@@ -1,14 +1,19 @@
 #include "goal_armies.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <set>
 #include <stdexcept>
 #include <string>
 
+#include "attack_patterns.h"
 #include "battle_odds.h"
+#include "battle_steps.h"
+#include "figure_ranges.h"
 #include "goal_pass.h"
 #include "goal_rows.h"
+#include "throw_split.h"
 
 namespace mMain {
 
@@ -24,14 +29,50 @@ void CheckGoal(double goal)
 // so that what is given up cannot carry a chance across it.
 double Negligible(double goal) { return std::min(kNegligibleState, goal * 1e-24); }
 
+// How far below its true value a chance the pass works out may lie, per army an attack can
+// lose. Each chance is a mean of the chances one throw later, weighted by a step's n outcomes
+// (MakeStep): the weights, each the nearest double of a count ratio divided by their sum and
+// the likeliest taking up the rest, are off by at most (3n + 3) units of roundoff in all, and
+// the n products summed round by n + 1 more; 2n + 4 epsilons (two units each) bound both with a
+// margin for the sums the pass reorders. Where more throws than 128 bits count, the weights are
+// good to about 13 digits: 1e-12 more. Each throw that changes something costs an army, so an
+// attack passes through at most as many states as the attacker has above its stop and the
+// defenders have in all, each adding its own error, and each chance taken as 0 or 1 within
+// `negligible` of it adds that much too. Under the defender's best play a step's weights are
+// sums over the attacker's patterns, each term good to a few units of roundoff: one epsilon
+// more for each pattern and a few for the terms.
+double ErrorPerArmy(const RunSettings& dice, std::int32_t mostDefenders, double negligible)
+{
+    RunSettings thrown = dice;  // the most dice a throw of the attack has
+    thrown.lngDefenderDice = std::min(dice.lngDefenderDice, mostDefenders);
+    const std::int32_t pairs = MostPairs(dice, kMaxArmies, mostDefenders);
+    const double outcomes = (pairs + 1.0) * (pairs + 2.0) / 2 - 1;
+    const double mixed =
+        dice.defenderChoice == DefenderChoice::Best
+            ? static_cast<double>(AttackPatterns::CountOf(dice.attackerFaces,
+                                                          std::min(dice.lngAttackerDice, dice.lngDefenderDice)) +
+                                  8) *
+                  DBL_EPSILON
+            : 0.0;
+    return (2 * outcomes + 4) * DBL_EPSILON + (SplitIsNearest(thrown) ? 0.0 : 1e-12) + mixed + negligible;
+}
+
+// A chance that equals the goal within its own rounding error reaches it.
+bool Reaches(double chance, double goal, double errorPerArmy, std::int64_t armiesInAll)
+{
+    return chance >= goal - errorPerArmy * static_cast<double>(armiesInAll);
+}
+
 // About how far the pass has come: the states of a row grow as the square root of its armies,
 // and the answer lies near the armies that lose as many as the defenders, on average.
 class Progress {
 public:
     Progress(const RunSettings& dice, std::int64_t defenders, std::int64_t more, const ExactWork& work) : work_(work)
     {
-        const Step step = MakeStep({std::min(dice.lngAttackerDice, kMaxOutcomePairs),
-                                    std::min(dice.lngDefenderDice, kMaxOutcomePairs), dice.blnDefAdvantage});
+        RunSettings thrown = dice;
+        thrown.lngAttackerDice = std::min(dice.lngAttackerDice, kMaxOutcomePairs);
+        thrown.lngDefenderDice = std::min(dice.lngDefenderDice, kMaxOutcomePairs);
+        const Step step = MakeStep(thrown);
         double attacker = 0;
         double defender = 0;
         for (const Outcome& o : step.outcomes) {
@@ -70,20 +111,22 @@ std::optional<GoalAnswer> ArmiesForGoal(const ChainSettings& settings, double go
     Progress progress(settings.dice, settings.AllDefenders(), settings.stopAt + (territories - 1) * settings.leave,
                       work);
     GoalRows pass(settings.dice, settings.defenderArmies, settings.leave, settings.stopAt, Negligible(goal));
+    const double error = ErrorPerArmy(settings.dice, mostDefenders, Negligible(goal));
     // Every count in turn, from the fewest: the first to reach the goal is the answer, whatever
     // the counts above it do.
     std::optional<double> before;
     for (std::int32_t armies = settings.stopAt + 1; armies <= limit; ++armies) {
         progress.At(armies);
         pass.Advance();
-        const double chance = pass.Start().win;
+        const double chance = AsChance(pass.Start().win);
         if (watch) {
             watch->armies = armies;
             watch->best = std::max(watch->best, chance);
         }
-        if (chance >= goal || armies == limit) {
+        const bool reached = Reaches(chance, goal, error, std::int64_t{armies} + settings.AllDefenders());
+        if (reached || armies == limit) {
             work.Report(1);
-            return GoalAnswer{chance >= goal ? std::optional<std::int32_t>(armies) : std::nullopt, chance, before};
+            return GoalAnswer{reached ? std::optional<std::int32_t>(armies) : std::nullopt, chance, before};
         }
         before = chance;
     }
@@ -127,6 +170,7 @@ std::vector<std::optional<GoalAnswer>> ArmiesForGoalTable(const RunSettings& dic
         best.resize(static_cast<std::size_t>(highest - defenderLow + 1), 0.0);
     Progress progress(dice, highest, stopAt, work);
     GoalRows pass(dice, {highest}, 1, stopAt, Negligible(goal));
+    const double error = ErrorPerArmy(dice, highest, Negligible(goal));
     for (std::int32_t armies = stopAt + 1; armies <= limit && !open.empty(); ++armies) {
         progress.At(armies);
         pass.Advance();
@@ -134,7 +178,7 @@ std::vector<std::optional<GoalAnswer>> ArmiesForGoalTable(const RunSettings& dic
         const auto answer = [&](std::int32_t d, double chance) {
             std::optional<double> before;
             if (armies > stopAt + 1)
-                before = pass.Row(0, 1).At(d).win;
+                before = AsChance(pass.Row(0, 1).At(d).win);
             settle(d, GoalAnswer{armies, chance, before});
         };
         // Below the row's band every chance is ~1, above it ~0; within it each is looked at.
@@ -143,13 +187,15 @@ std::vector<std::optional<GoalAnswer>> ArmiesForGoalTable(const RunSettings& dic
             answer(*d, 1);
             d = open.erase(d);
         }
+        // Reaches for every defender count of the row, its attacker's part of the error taken once.
+        const double rowGoal = goal - error * armies;
         while (d != open.end() && *d <= row.High()) {
             const double chance = row.At(*d).win;
             if (watch)
                 best[static_cast<std::size_t>(*d - defenderLow)] =
-                    std::max(best[static_cast<std::size_t>(*d - defenderLow)], chance);
-            if (chance >= goal) {
-                answer(*d, chance);
+                    std::max(best[static_cast<std::size_t>(*d - defenderLow)], AsChance(chance));
+            if (chance >= rowGoal - error * *d) {
+                answer(*d, AsChance(chance));
                 d = open.erase(d);
             } else {
                 ++d;
@@ -157,7 +203,7 @@ std::vector<std::optional<GoalAnswer>> ArmiesForGoalTable(const RunSettings& dic
         }
         if (armies == limit)
             for (const std::int32_t left : open)
-                settle(left, GoalAnswer{std::nullopt, row.At(left).win, pass.Row(0, 1).At(left).win});
+                settle(left, GoalAnswer{std::nullopt, AsChance(row.At(left).win), AsChance(pass.Row(0, 1).At(left).win)});
         if (watch) {
             watch->armies = armies;
             watch->defenders = open.empty() ? 0 : *open.begin();

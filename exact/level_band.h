@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle_odds.h"
 #include "battle_steps.h"
 
 namespace mMain {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dice_rules.h"
+#include "figure_ranges.h"
 #include "whole_battle_settings.h"
 #include "wide_count.h"
 
@@ -154,14 +155,16 @@ std::vector<Number> WalkValues(const RunSettings& settings, Make make)
     const std::int32_t pairs = std::min(settings.lngAttackerDice, settings.lngDefenderDice);
     const auto p = static_cast<std::size_t>(pairs);
     const std::size_t places = p + 1;
-    const SideRule attackRule = AttackerRule(settings);
-    const SideRule defendRule = DefenderRule(settings);
+    const DiceRules rules = RulesOf(settings);
+    const SideRule& attackRule = rules.attacker;
+    const SideRule& defendRule = rules.defender;
     // What the first pair's comparison adds for the defender beyond the common scale (the
     // `high` bonuses), and so whose highest die must be told apart when it lies just one value
     // above the current one: the attacker's when the defender's highest gains, and the other way round.
     const std::int32_t extra = defendRule.topExtra - attackRule.topExtra;
     const std::size_t flags = extra != 0 ? 2 : 1;
-    const bool advantage = settings.blnDefAdvantage;
+    const auto tieAttacker = static_cast<std::size_t>(rules.ties.attacker);  // what a tied pair costs each
+    const auto tieDefender = static_cast<std::size_t>(rules.ties.defender);
 
     Layer<Number> from(p, flags);
     Layer<Number> to(p, flags);
@@ -211,8 +214,8 @@ std::vector<Number> WalkValues(const RunSettings& settings, Make make)
                                     outcome = attackerAbove ? (justAbove ? 0 : 1) : -1;
                                 else
                                     outcome = defenderAbove ? (justAbove ? 0 : -1) : 1;
-                                defenderLost += outcome > 0 ? 1 : 0;
-                                attackerLost += outcome < 0 || (outcome == 0 && advantage) ? 1 : 0;
+                                defenderLost += outcome > 0 ? 1 : outcome == 0 ? tieDefender : 0;
+                                attackerLost += outcome < 0 ? 1 : outcome == 0 ? tieAttacker : 0;
                             }
                             // Places in (from1, upTo]: up to x the attacker's die lies above the
                             // value and the defender's shows it, up to y the other way round,
@@ -221,8 +224,8 @@ std::vector<Number> WalkValues(const RunSettings& settings, Make make)
                                 const std::size_t wins = std::max(std::min(x, upTo), from1) - from1;
                                 const std::size_t losses = std::max(std::min(y, upTo), from1) - from1;
                                 const std::size_t ties = upTo - from1 - wins - losses;
-                                defenderLost += wins;
-                                attackerLost += losses + (advantage ? ties : 0);
+                                defenderLost += wins + ties * tieDefender;
+                                attackerLost += losses + ties * tieAttacker;
                             }
                             // The flag: the watched side's highest die placed at this value, the
                             // first pair still open.
@@ -243,7 +246,17 @@ std::vector<Number> WalkValues(const RunSettings& settings, Make make)
     return std::vector<Number>(lost, lost + places * places);
 }
 
+// Every throw of the settings' dice, where their count fits 128 bits.
+std::optional<WideCount> AllThrows(const RunSettings& settings)
+{
+    const std::optional<WideCount> attackThrows = WidePower(settings.attackerFaces, settings.lngAttackerDice);
+    const std::optional<WideCount> defendThrows = WidePower(settings.defenderFaces, settings.lngDefenderDice);
+    return attackThrows && defendThrows ? WideProduct(*attackThrows, *defendThrows) : std::nullopt;
+}
+
 }  // namespace
+
+bool SplitIsNearest(const RunSettings& settings) { return AllThrows(settings).has_value(); }
 
 // The values are dealt out from the highest down, on one scale for both sides (a side with an
 // `all` bonus shows 2..F + 1 on it). Before value v, x of the attacker's dice and y of the
@@ -269,11 +282,7 @@ std::optional<ThrowSplit> ExactThrowSplit(const RunSettings& settings)
     const auto p = static_cast<std::size_t>(pairs);
 
     ThrowSplit split{};
-    const std::optional<WideCount> attackThrows = WidePower(settings.attackerFaces, settings.lngAttackerDice);
-    const std::optional<WideCount> defendThrows = WidePower(settings.defenderFaces, settings.lngDefenderDice);
-    const std::optional<WideCount> throws =
-        attackThrows && defendThrows ? WideProduct(*attackThrows, *defendThrows) : std::nullopt;
-    if (throws) {
+    if (const std::optional<WideCount> throws = AllThrows(settings)) {
         const std::vector<WideCount> counts = WalkValues<WideCount>(settings, CountedMovesAtFace);
         for (std::size_t i = 0; i <= p; ++i)
             for (std::size_t j = 0; i + j <= p; ++j)
@@ -284,7 +293,7 @@ std::optional<ThrowSplit> ExactThrowSplit(const RunSettings& settings)
     for (std::size_t i = 0; i <= p; ++i)
         for (std::size_t j = 0; i + j <= p; ++j) {
             const double share = shares[i * (p + 1) + j];
-            split[i][j] = share < DBL_MIN ? 0.0 : share;
+            split[i][j] = share < DBL_MIN ? 0.0 : AsChance(share);
         }
     return split;
 }

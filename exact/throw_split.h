@@ -20,4 +20,8 @@ using ThrowSplit = std::array<std::array<double, kMaxOutcomePairs + 1>, kMaxOutc
 // smallest normal double (about 2.2e-308) count as 0.
 std::optional<ThrowSplit> ExactThrowSplit(const RunSettings& settings);
 
+// Whether ExactThrowSplit gives each probability as the double nearest it: all the throws of
+// the settings fit 128 bits.
+bool SplitIsNearest(const RunSettings& settings);
+
 }  // namespace mMain

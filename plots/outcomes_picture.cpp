@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dice_rules.h"
 #include "intervals.h"
 #include "throw_split.h"
 
@@ -19,7 +20,7 @@ ThrowOutcomes OutcomesPicture(const mMain::RunSettings& settings, const mMain::R
     const std::int32_t pairs = std::min(settings.lngAttackerDice, settings.lngDefenderDice);
     for (std::int32_t a = 0; a <= pairs; ++a) {
         for (std::int32_t d = 0; a + d <= pairs; ++d) {
-            if (settings.blnDefAdvantage && a + d < pairs)
+            if (mMain::EveryPairCosts(settings) && a + d < pairs)
                 continue;
             OutcomeBar bar;
             bar.attackerLosses = a;

@@ -18,7 +18,7 @@ namespace velmoran::plots {
 struct DiceSetup {
     std::int32_t attacker = 1;
     std::int32_t defender = 1;
-    bool advantage = false;  // a tie costs the attacker
+    mMain::TieRule ties = mMain::TieRule::Nobody;
     std::int32_t attackerFaces = 6;
     std::int32_t defenderFaces = 6;
     mMain::DieBonus attackerBonus = mMain::DieBonus::None;
@@ -26,13 +26,12 @@ struct DiceSetup {
 
     static DiceSetup Of(const mMain::RunSettings& s)
     {
-        return {s.lngAttackerDice, s.lngDefenderDice, s.blnDefAdvantage, s.attackerFaces,
+        return {s.lngAttackerDice, s.lngDefenderDice, s.ties,         s.attackerFaces,
                 s.defenderFaces,   s.attackerBonus,   s.defenderBonus};
     }
-    bool PlainDice() const
+    mMain::RunSettings Rules() const
     {
-        return attackerFaces == 6 && defenderFaces == 6 && attackerBonus == mMain::DieBonus::None &&
-               defenderBonus == mMain::DieBonus::None;
+        return {attacker, defender, ties, attackerFaces, defenderFaces, attackerBonus, defenderBonus};
     }
 };
 
@@ -81,8 +80,7 @@ struct ThrowOutcomes {
 // 2. A sweep of single throws: A per D (attacker losses per defender loss) for each pair of
 // dice counts, exact where it exists.
 struct ThrowSweep {
-    bool advantage = false;
-    DiceSetup rules;  // the faces and bonuses (its counts and ties unused)
+    DiceSetup rules;  // the ties, faces and bonuses (its counts unused)
     RunSetup run;  // runs: throws per battle
     SweepGrid attackerPerDefender;
 };

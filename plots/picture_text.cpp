@@ -3,34 +3,16 @@
 #include <QLocale>
 
 #include "plot_text.h"
+#include "rules_text.h"
 
 namespace velmoran::plots {
 
 QString Number(std::int64_t value) { return QLocale::system().toString(qlonglong(value)); }
 
-QString Ties(bool advantage)
-{
-    return advantage ? PlotText::tr("a tie costs the attacker") : PlotText::tr("a tie costs nobody");
-}
-
 QString Ties(const DiceSetup& dice)
 {
-    if (dice.PlainDice())
-        return Ties(dice.advantage);
-    const auto side = [](std::int32_t faces, mMain::DieBonus bonus) {
-        //: A side's dice by their faces: d8 is an eight-sided die.
-        const QString die = PlotText::tr("d%1").arg(faces);
-        switch (bonus) {
-        case mMain::DieBonus::High: return PlotText::tr("%1, +1 on the highest").arg(die);
-        case mMain::DieBonus::All: return PlotText::tr("%1, +1 on every die").arg(die);
-        case mMain::DieBonus::None: break;
-        }
-        return die;
-    };
-    //: %1 who a tie costs, %2 and %3 the attacker's and the defender's dice (as "d8, +1 on the highest").
-    return PlotText::tr("%1; attacker %2; defender %3")
-        .arg(Ties(dice.advantage), side(dice.attackerFaces, dice.attackerBonus),
-             side(dice.defenderFaces, dice.defenderBonus));
+    const RulesWords words = RulesInWords(dice.Rules(), QLocale::system());
+    return words.sides.isEmpty() ? words.ties : PlotText::tr("%1; %2").arg(words.ties, words.sides);
 }
 
 QString Runs(const RunSetup& run, const QString& perBattle)

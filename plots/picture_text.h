@@ -11,14 +11,14 @@
 namespace velmoran::plots {
 
 QString Number(std::int64_t value);
-QString Ties(bool advantage);
-// The ties, then the faces and bonuses where they are not six-sided dice without a bonus.
+// The ties, then the faces and bonuses where they are not six-sided dice without a bonus
+// (rules_text.h).
 QString Ties(const DiceSetup& dice);
 // How the figures came about, for the line under a title: perBattle holds %1 for the runs.
 QString Runs(const RunSetup& run, const QString& perBattle);
 QString Titled(const QString& title, bool partial);
 QString Percent(double share, int decimals);
-// "At most 3 against 2 dice; a tie costs the attacker": the dice of whole battles.
+// "At most 3 against 2 dice; a tie costs nobody": the dice of whole battles.
 QString DiceLimits(const DiceSetup& dice);
 
 }  // namespace velmoran::plots

@@ -60,14 +60,6 @@ SideBars EndBars(const std::vector<CountShare>& ends, const QColor& colour, bool
     return side;
 }
 
-// A sweep's ties and house rules, as one battle's dice name them.
-DiceSetup SweepRules(const ThrowSweep& p)
-{
-    DiceSetup rules = p.rules;
-    rules.advantage = p.advantage;
-    return rules;
-}
-
 // The at-least curve over the attacker's winning ends, read at the count each bar starts from.
 std::optional<CurveOverlay> AtLeastOverlay(const AtLeastCurve& curve, std::size_t holds, const SideBars& wins)
 {
@@ -146,7 +138,7 @@ void PaintThrowSweep(QPainter& painter, const ThrowSweep& p)
     heatmap.title = Titled(PlotText::tr("Attacker losses per defender loss (A per D)"), p.run.partial);
     heatmap.subtitle =
         PlotText::tr("%1; %2; exact where it exists")
-            .arg(Ties(SweepRules(p)), Runs(p.run, PlotText::tr("throws per battle: %1")));
+            .arg(Ties(p.rules), Runs(p.run, PlotText::tr("throws per battle: %1")));
     heatmap.xTitle = PlotText::tr("Attacker dice");
     heatmap.yTitle = PlotText::tr("Defender dice");
     heatmap.scaleTitle = PlotText::tr("A per D (logarithmic)");

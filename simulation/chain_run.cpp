@@ -5,8 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "battle_throw.h"
-#include "play_throw.h"
+#include "rules_throw.h"
 
 namespace mMain {
 
@@ -31,7 +30,14 @@ void ChainTallies::Add(const ChainResult& result)
 }
 
 ChainRun::ChainRun(const ChainSettings& settings, RandomSource& random, std::shared_ptr<const DefenderPlay> play)
-    : settings_((CheckChain(settings), settings)), random_(random), play_(PlayFor(settings, std::move(play)))
+    : settings_((CheckChain(settings), settings)),
+      random_(random),
+      rules_(RulesOf(settings.dice)),
+      play_(PlayFor(settings, std::move(play))),
+      playThrow_(play_ ? std::optional<PlayThrow>(std::in_place, *play_) : std::nullopt),
+      fight_(play_ ? &ChainRun::FightAgainstPlay : WithThrowFor(settings.dice, [](auto kind) -> AttackStep {
+          return &ChainRun::FightWith<typename decltype(kind)::type>;
+      }))
 {
     tallies_.conquered.assign(settings.defenderArmies.size(), 0);
     const std::int32_t mostDefenders = *std::max_element(settings.defenderArmies.begin(), settings.defenderArmies.end());
@@ -39,23 +45,21 @@ ChainRun::ChainRun(const ChainSettings& settings, RandomSource& random, std::sha
     defendRolls_.resize(static_cast<std::size_t>(std::min(settings.dice.lngDefenderDice, mostDefenders)));
 }
 
-namespace {
+ChainResult ChainRun::Fight() { return (this->*fight_)(); }
 
-// One attack to its end, each throw thrown by throwOne(territory, attacker armies, defender
-// armies, draws).
 template <typename ThrowOne>
-ChainResult Attack(const ChainSettings& settings, RandomSource& random, ThrowOne throwOne)
+inline ChainResult ChainRun::Attack(ThrowOne throwOne)
 {
-    const std::int32_t stopAt = settings.stopAt;
-    const std::int32_t leave = settings.leave;
-    const std::vector<std::int32_t>& chain = settings.defenderArmies;
-    std::int32_t attackerLeft = settings.attackerArmies;
+    const std::int32_t stopAt = settings_.stopAt;
+    const std::int32_t leave = settings_.leave;
+    const std::vector<std::int32_t>& chain = settings_.defenderArmies;
+    std::int32_t attackerLeft = settings_.attackerArmies;
     std::int32_t defenderLeft = 0;
     std::int64_t throws = 0;
     std::int32_t taken = 0;
     // The whole attack in one burst of draws, as a whole battle: a chain of one territory then
     // draws exactly the same values.
-    random.Burst([&](auto& draws) {
+    random_.Burst([&](auto& draws) __attribute__((always_inline)) {
         for (std::size_t t = 0; t < chain.size(); ++t) {
             defenderLeft = chain[t];
             while (defenderLeft > 0 && attackerLeft > stopAt) {
@@ -76,39 +80,34 @@ ChainResult Attack(const ChainSettings& settings, RandomSource& random, ThrowOne
             }
         }
     });
-    return {taken, attackerLeft, defenderLeft, throws};
+    const ChainResult result{taken, attackerLeft, defenderLeft, throws};
+    tallies_.Add(result);
+    return result;
 }
 
-// An attack under the defender's play, kept out of line so that the loop of the most dice is
-// compiled as it was.
-[[gnu::noinline]] ChainResult AttackAgainstPlay(const ChainSettings& settings, const DefenderPlay& play,
-                                                RandomSource& random, std::int32_t* attackRolls,
-                                                std::int32_t* defendRolls)
+template <typename Throw>
+ChainResult ChainRun::FightWith()
 {
-    return Attack(settings, random, [&](std::size_t t, std::int32_t attackers, std::int32_t defenders, auto& draws) {
-        return ThrowAgainstPlay(play, t, attackers, defenders, attackRolls, defendRolls, draws);
+    const Throw thrower(rules_);
+    const std::int32_t mostAttackers = settings_.dice.lngAttackerDice;
+    const std::int32_t mostDefenders = settings_.dice.lngDefenderDice;
+    std::int32_t* attackRolls = attackRolls_.data();
+    std::int32_t* defendRolls = defendRolls_.data();
+    return Attack([&](std::size_t, std::int32_t attackerLeft, std::int32_t defenderLeft, auto& draws) {
+        const std::int32_t attackers = std::min(mostAttackers, attackerLeft);
+        const std::int32_t defenders = std::min(mostDefenders, defenderLeft);
+        return thrower.InBattle(attackers, defenders, attackRolls, defendRolls, draws);
     });
 }
 
-}  // namespace
-
-ChainResult ChainRun::Fight()
+ChainResult ChainRun::FightAgainstPlay()
 {
-    const std::int32_t mostAttackers = settings_.dice.lngAttackerDice;
-    const std::int32_t mostDefenders = settings_.dice.lngDefenderDice;
-    const bool advantage = settings_.dice.blnDefAdvantage;
+    const PlayThrow& thrower = *playThrow_;
     std::int32_t* attackRolls = attackRolls_.data();
     std::int32_t* defendRolls = defendRolls_.data();
-    const ChainResult result =
-        play_ ? AttackAgainstPlay(settings_, *play_, random_, attackRolls, defendRolls)
-              : Attack(settings_, random_, [&](std::size_t, std::int32_t attackerLeft, std::int32_t defenderLeft,
-                                               auto& draws) {
-                    const std::int32_t attackers = std::min(mostAttackers, attackerLeft);
-                    const std::int32_t defenders = std::min(mostDefenders, defenderLeft);
-                    return BattleThrow(attackers, defenders, advantage, attackRolls, defendRolls, draws);
-                });
-    tallies_.Add(result);
-    return result;
+    return Attack([&](std::size_t territory, std::int32_t attackerLeft, std::int32_t defenderLeft, auto& draws) {
+        return thrower.InBattle(territory, attackerLeft, defenderLeft, attackRolls, defendRolls, draws);
+    });
 }
 
 HeadlessChains::HeadlessChains(const ChainSettings& settings, RandomSource& random, std::int64_t attackLimit,

@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
 #include "chain_settings.h"
+#include "dice_rules.h"
+#include "play_throw.h"
 #include "random_source.h"
 #include "whole_battle_run.h"
 
@@ -38,9 +41,9 @@ struct ChainTallies {
     void Add(const ChainResult& result);
 };
 
-// Attacks through a chain fought throw after throw with the throw code of a whole battle, attack
-// after attack from the one source, so a seeded series repeats exactly. A chain of one
-// territory draws exactly as WholeBattleRun does.
+// Attacks through a chain fought throw after throw with the throw of a whole battle, as the
+// rules choose it (rules_throw.h), attack after attack from the one source, so a seeded series
+// repeats exactly. A chain of one territory draws exactly as WholeBattleRun does.
 class ChainRun {
 public:
     // Throws std::invalid_argument for settings outside their ranges (CheckChain), and under the
@@ -54,9 +57,23 @@ public:
     ChainResult Fight();
 
 private:
+    using AttackStep = ChainResult (ChainRun::*)();
+    // One attack to its end with the throw the rules chose, added to the tallies.
+    template <typename Throw>
+    ChainResult FightWith();
+    // One attack under the defender's play (PlayThrow).
+    ChainResult FightAgainstPlay();
+    // One attack, each throw thrown by throwOne(territory, attacker armies, defender armies,
+    // draws), added to the tallies; inlined into each caller, so that each loop is its own.
+    template <typename ThrowOne>
+    [[gnu::always_inline]] inline ChainResult Attack(ThrowOne throwOne);
+
     ChainSettings settings_;
     RandomSource& random_;
+    DiceRules rules_;
     std::shared_ptr<const DefenderPlay> play_;
+    std::optional<PlayThrow> playThrow_;  // made once, as the rules' throw is
+    AttackStep fight_;
     ChainTallies tallies_;
     std::vector<std::int32_t> attackRolls_;
     std::vector<std::int32_t> defendRolls_;

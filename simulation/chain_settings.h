@@ -27,7 +27,8 @@ struct ChainSettings {
     std::int64_t AllDefenders() const;         // the defender armies of every territory together
     // The first territory alone, as a whole battle.
     WholeBattleSettings FirstBattle() const { return {dice, attackerArmies, defenderArmies.front(), stopAt}; }
-    bool operator==(const ChainSettings&) const = default;
+
+    friend bool operator==(const ChainSettings&, const ChainSettings&) = default;
 };
 
 inline constexpr std::size_t kMaxTerritories = 1000;

@@ -51,11 +51,7 @@ std::int32_t DefenderPlay::Armies() const
 
 bool DefenderPlay::Covers(const ChainSettings& settings) const
 {
-    const RunSettings& d = settings.dice;
-    const bool sameDice = d.lngAttackerDice == dice_.lngAttackerDice && d.lngDefenderDice == dice_.lngDefenderDice &&
-                          d.blnDefAdvantage == dice_.blnDefAdvantage && d.attackerFaces == dice_.attackerFaces &&
-                          d.defenderFaces == dice_.defenderFaces && d.attackerBonus == dice_.attackerBonus &&
-                          d.defenderBonus == dice_.defenderBonus;
+    const bool sameDice = settings.dice == dice_;
     const bool sameChain = defenders_.size() == 1 ? settings.defenderArmies.size() == 1 &&
                                                         settings.defenderArmies.front() <= defenders_.front()
                                                   : settings.defenderArmies == defenders_ && settings.leave == leave_;

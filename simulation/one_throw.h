@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "dice_rules.h"
 #include "random_source.h"
-#include "run_settings.h"
 #include "sort_ranges.h"
 
 namespace mMain {
@@ -15,15 +15,14 @@ struct ThrowLosses {
     std::int32_t defender = 0;
 };
 
-// One throw of attackers against defenders dice, the one throw code of a run and of a whole
-// battle alike, drawing from draws (a RandomSource, or the draws of one of its bursts). The dice
-// land in attackRolls and defendRolls (room for as many) and are sorted there ascending; the
-// highest of each side are then paired, and the lower die of a pair costs its side, a tie the
-// attacker only with the defender's advantage.
+// One throw of attackers against defenders six-sided dice without a bonus, drawing from draws
+// (a RandomSource, or the draws of one of its bursts). The dice land in attackRolls and
+// defendRolls (room for as many) and are sorted there ascending; the highest of each side are
+// then paired, and the lower die of a pair costs its side (ComparePair).
 // kAttackers and kDefenders, when not 0, are the dice counts known at compile time: the loops
 // then unroll and the small sorts inline, which more than halves the cost of a throw.
 template <std::int32_t kAttackers, std::int32_t kDefenders, typename Draws>
-inline ThrowLosses ThrowWith(std::int32_t attackers, std::int32_t defenders, bool advantage, std::int32_t* attackRolls,
+inline ThrowLosses ThrowWith(std::int32_t attackers, std::int32_t defenders, TieCosts ties, std::int32_t* attackRolls,
                              std::int32_t* defendRolls, Draws& draws)
 {
     if constexpr (kAttackers != 0)
@@ -38,58 +37,40 @@ inline ThrowLosses ThrowWith(std::int32_t attackers, std::int32_t defenders, boo
     sort_detail::SortRange(defendRolls, 0, defenders - 1, draws);
 
     const std::int32_t pairs = std::min(attackers, defenders);
-    // A tie costs the attacker with the defender's advantage: a < d + 1 is then a <= d.
-    const std::int32_t tie = advantage ? 1 : 0;
     const std::int32_t* attack = attackRolls + attackers - 1;  // the highest die, then down
     const std::int32_t* defend = defendRolls + defenders - 1;
     ThrowLosses losses;
     for (std::int32_t i = 0; i < pairs; ++i) {
-        losses.defender += attack[-i] > defend[-i];
-        losses.attacker += attack[-i] < defend[-i] + tie;
+        const PairLosses lost = ComparePair(attack[-i], defend[-i], ties);
+        losses.attacker += lost.attacker;
+        losses.defender += lost.defender;
     }
     return losses;
 }
 
-// A throw under house rules (RunSettings::PlainDice() false): each side's dice drawn with their
-// own faces, unbiased, then sorted and paired as above; a bonus raises what a die counts in the
-// comparison (the highest alone, or every one), never its place in the ranking. Kept apart from
-// ThrowWith so that the six-sided loop stays as it is.
+// A throw of any faces and bonuses: each side's dice drawn with their own faces, unbiased, then
+// sorted and paired as above; a bonus raises what a die counts in the comparison (the highest
+// alone, or every one), never its place in the ranking. Kept apart from ThrowWith so that the
+// six-sided loop stays as it is.
 template <typename Draws>
-inline ThrowLosses ThrowUnderRules(const RunSettings& rules, std::int32_t attackers, std::int32_t defenders,
+inline ThrowLosses ThrowUnderRules(const DiceRules& rules, std::int32_t attackers, std::int32_t defenders,
                                    std::int32_t* attackRolls, std::int32_t* defendRolls, Draws& draws)
 {
-    ThrowDiceOf(attackRolls, static_cast<std::size_t>(attackers), rules.attackerFaces, draws);
-    ThrowDiceOf(defendRolls, static_cast<std::size_t>(defenders), rules.defenderFaces, draws);
+    ThrowDiceOf(attackRolls, static_cast<std::size_t>(attackers), rules.attacker.faces, draws);
+    ThrowDiceOf(defendRolls, static_cast<std::size_t>(defenders), rules.defender.faces, draws);
     sort_detail::SortRange(attackRolls, 0, attackers - 1, draws);
     sort_detail::SortRange(defendRolls, 0, defenders - 1, draws);
 
     const std::int32_t pairs = std::min(attackers, defenders);
-    const std::int32_t tie = rules.blnDefAdvantage ? 1 : 0;
-    const std::int32_t attackAll = rules.attackerBonus == DieBonus::All ? 1 : 0;
-    const std::int32_t defendAll = rules.defenderBonus == DieBonus::All ? 1 : 0;
-    const std::int32_t attackTop = attackAll + (rules.attackerBonus == DieBonus::High ? 1 : 0);
-    const std::int32_t defendTop = defendAll + (rules.defenderBonus == DieBonus::High ? 1 : 0);
     const std::int32_t* attack = attackRolls + attackers - 1;
     const std::int32_t* defend = defendRolls + defenders - 1;
     ThrowLosses losses;
     for (std::int32_t i = 0; i < pairs; ++i) {
-        const std::int32_t a = attack[-i] + (i == 0 ? attackTop : attackAll);
-        const std::int32_t d = defend[-i] + (i == 0 ? defendTop : defendAll);
-        losses.defender += a > d;
-        losses.attacker += a < d + tie;
+        const PairLosses lost = ComparePair(rules.attacker.Counted(attack[-i], i == 0),
+                                            rules.defender.Counted(defend[-i], i == 0), rules.ties);
+        losses.attacker += lost.attacker;
+        losses.defender += lost.defender;
     }
-    return losses;
-}
-
-// The same throw in a burst of draws of its own.
-template <std::int32_t kAttackers, std::int32_t kDefenders>
-inline ThrowLosses OneThrow(std::int32_t attackers, std::int32_t defenders, bool advantage, std::int32_t* attackRolls,
-                            std::int32_t* defendRolls, RandomSource& random)
-{
-    ThrowLosses losses;
-    random.Burst([&](auto& draws) {
-        losses = ThrowWith<kAttackers, kDefenders>(attackers, defenders, advantage, attackRolls, defendRolls, draws);
-    });
     return losses;
 }
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "one_throw.h"
+#include "rules_throw.h"
 #include "whole_battle_settings.h"
 
 namespace mMain {
@@ -46,6 +46,7 @@ RunModel::RunModel(const RunSettings& settings, RunView& view, RandomSource& ran
       lngDefendRolls_(BoundedArray::WithBounds(1, CheckedDice(settings.lngDefenderDice, "Defender"))),
       lngAttackRanked_(lngAttackRolls_),
       lngDefendRanked_(lngDefendRolls_),
+      rules_(RulesOf(settings)),
       iterate_(StepFor(settings_))
 {
 }
@@ -85,22 +86,18 @@ void RunModel::Iterate()
     (this->*iterate_)();
 }
 
-template <std::int32_t kAttackers, std::int32_t kDefenders, bool kRules>
+template <std::int32_t kAttackers, std::int32_t kDefenders, typename Throw>
 void RunModel::IterateWith()
 {
+    const Throw thrower(rules_);
     const std::int32_t attackers = kAttackers != 0 ? kAttackers : settings_.lngAttackerDice;
     const std::int32_t defenders = kDefenders != 0 ? kDefenders : settings_.lngDefenderDice;
     std::int32_t* attackRolls = lngAttackRolls_.data();
     std::int32_t* defendRolls = lngDefendRolls_.data();
     ThrowLosses losses;
-    if constexpr (kRules) {
-        random_.Burst([&](auto& draws) {
-            losses = ThrowUnderRules(settings_, attackers, defenders, attackRolls, defendRolls, draws);
-        });
-    } else {
-        losses = OneThrow<kAttackers, kDefenders>(attackers, defenders, settings_.blnDefAdvantage, attackRolls,
-                                                  defendRolls, random_);
-    }
+    random_.Burst([&](auto& draws) {
+        losses = thrower.template Throw<kAttackers, kDefenders>(attackers, defenders, attackRolls, defendRolls, draws);
+    });
     // The dice of the latest throw, highest first, for the window to show.
     std::int32_t* attack = lngAttackRanked_.data();
     std::int32_t* defend = lngDefendRanked_.data();
@@ -128,24 +125,30 @@ void RunModel::IterateWith()
 
 RunModel::IterationStep RunModel::StepFor(const RunSettings& settings)
 {
-    // The usual battles, up to three dice a side, get the iteration compiled for their dice
-    // counts: its loops unroll and the small sorts inline, which more than halves its cost.
-    using Row = std::array<IterationStep, 3>;
-    static constexpr std::array<Row, 3> kFixed = {
-        Row{&RunModel::IterateWith<1, 1>, &RunModel::IterateWith<1, 2>, &RunModel::IterateWith<1, 3>},
-        Row{&RunModel::IterateWith<2, 1>, &RunModel::IterateWith<2, 2>, &RunModel::IterateWith<2, 3>},
-        Row{&RunModel::IterateWith<3, 1>, &RunModel::IterateWith<3, 2>, &RunModel::IterateWith<3, 3>},
-    };
-    // House rules take their own throw; the six-sided dice of the windows never do.
-    if (!settings.PlainDice()) {
+    if (!settings.PlainDice())
         CheckDice(settings);
-        return &RunModel::IterateWith<0, 0, true>;
-    }
-    const auto a = settings.lngAttackerDice;
-    const auto d = settings.lngDefenderDice;
-    if (a <= 3 && d <= 3)
-        return kFixed[static_cast<std::size_t>(a - 1)][static_cast<std::size_t>(d - 1)];
-    return &RunModel::IterateWith<0, 0>;
+    return WithThrowFor(settings, [&](auto kind) -> IterationStep {
+        using Throw = typename decltype(kind)::type;
+        if constexpr (Throw::kCountsCompiled) {
+            // The usual battles, up to three dice a side, get the iteration compiled for their
+            // dice counts: its loops unroll and the small sorts inline, which more than halves
+            // its cost.
+            using Row = std::array<IterationStep, 3>;
+            static constexpr std::array<Row, 3> kFixed = {
+                Row{&RunModel::IterateWith<1, 1, Throw>, &RunModel::IterateWith<1, 2, Throw>,
+                    &RunModel::IterateWith<1, 3, Throw>},
+                Row{&RunModel::IterateWith<2, 1, Throw>, &RunModel::IterateWith<2, 2, Throw>,
+                    &RunModel::IterateWith<2, 3, Throw>},
+                Row{&RunModel::IterateWith<3, 1, Throw>, &RunModel::IterateWith<3, 2, Throw>,
+                    &RunModel::IterateWith<3, 3, Throw>},
+            };
+            const auto a = settings.lngAttackerDice;
+            const auto d = settings.lngDefenderDice;
+            if (a <= 3 && d <= 3)
+                return kFixed[static_cast<std::size_t>(a - 1)][static_cast<std::size_t>(d - 1)];
+        }
+        return &RunModel::IterateWith<0, 0, Throw>;
+    });
 }
 
 void RunModel::Start()

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "bounded_array.h"
+#include "dice_rules.h"
 #include "random_source.h"
 #include "run_settings.h"
 
@@ -83,9 +84,9 @@ public:
 private:
     using IterationStep = void (RunModel::*)();
     static IterationStep StepFor(const RunSettings& settings);
-    // One iteration for kAttackers against kDefenders dice; 0 takes the count from the settings.
-    // kRules: the throw under house rules (ThrowUnderRules) rather than of six-sided dice.
-    template <std::int32_t kAttackers, std::int32_t kDefenders, bool kRules = false>
+    // One iteration for kAttackers against kDefenders dice (0 takes the count from the settings)
+    // with the throw the rules chose (rules_throw.h).
+    template <std::int32_t kAttackers, std::int32_t kDefenders, typename Throw>
     void IterateWith();
     void RunIterations();
 
@@ -102,6 +103,7 @@ private:
     BoundedArray lngDefendRolls_;
     BoundedArray lngAttackRanked_;
     BoundedArray lngDefendRanked_;
+    DiceRules rules_;
     IterationStep iterate_;
 };
 

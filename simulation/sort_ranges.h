@@ -9,7 +9,6 @@
 #include <cstdint>
 
 #include "bounded_array.h"
-#include "dice_sort.h"
 
 namespace mMain::sort_detail {
 

@@ -4,8 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "battle_throw.h"
-#include "play_throw.h"
+#include "rules_throw.h"
 
 namespace mMain {
 
@@ -18,48 +17,6 @@ Count& Grown(std::vector<Count>& counts, std::int32_t index)
     if (at >= counts.size())
         counts.resize(at + 1);
     return counts[at];
-}
-
-// A battle under house rules, kept out of line so that the six-sided battle's loop below is
-// compiled as it was, alone in its function.
-[[gnu::noinline]] BattleResult FightUnderRules(const WholeBattleSettings& settings, RandomSource& random,
-                                               std::int32_t* attackRolls, std::int32_t* defendRolls)
-{
-    const RunSettings& rules = settings.dice;
-    std::int32_t attackerLeft = settings.attackerArmies;
-    std::int32_t defenderLeft = settings.defenderArmies;
-    std::int64_t throws = 0;
-    random.Burst([&](auto& draws) {
-        while (defenderLeft > 0 && attackerLeft > settings.stopAt) {
-            const std::int32_t attackers = std::min(rules.lngAttackerDice, attackerLeft);
-            const std::int32_t defenders = std::min(rules.lngDefenderDice, defenderLeft);
-            const ThrowLosses losses = ThrowUnderRules(rules, attackers, defenders, attackRolls, defendRolls, draws);
-            attackerLeft -= losses.attacker;
-            defenderLeft -= losses.defender;
-            ++throws;
-        }
-    });
-    return {attackerLeft, defenderLeft, throws};
-}
-
-// A battle under the defender's play, kept out of line as the one under house rules.
-[[gnu::noinline]] BattleResult FightAgainstPlay(const WholeBattleSettings& settings, const DefenderPlay& play,
-                                                RandomSource& random, std::int32_t* attackRolls,
-                                                std::int32_t* defendRolls)
-{
-    std::int32_t attackerLeft = settings.attackerArmies;
-    std::int32_t defenderLeft = settings.defenderArmies;
-    std::int64_t throws = 0;
-    random.Burst([&](auto& draws) {
-        while (defenderLeft > 0 && attackerLeft > settings.stopAt) {
-            const ThrowLosses losses =
-                ThrowAgainstPlay(play, 0, attackerLeft, defenderLeft, attackRolls, defendRolls, draws);
-            attackerLeft -= losses.attacker;
-            defenderLeft -= losses.defender;
-            ++throws;
-        }
-    });
-    return {attackerLeft, defenderLeft, throws};
 }
 
 }  // namespace
@@ -101,42 +58,45 @@ std::vector<EndCounts::End> EndCounts::Ends() const
 
 WholeBattleRun::WholeBattleRun(const WholeBattleSettings& settings, RandomSource& random,
                                std::shared_ptr<const DefenderPlay> play)
-    : settings_((CheckWholeBattle(settings), settings)), random_(random),
+    : settings_((CheckWholeBattle(settings), settings)),
+      random_(random),
+      rules_(RulesOf(settings.dice)),
+      fight_(settings.dice.defenderChoice == DefenderChoice::Best
+                 ? &WholeBattleRun::FightAgainstPlay
+                 : WithThrowFor(settings.dice, [](auto kind) -> BattleStep {
+                       return &WholeBattleRun::FightWith<typename decltype(kind)::type>;
+                   })),
       play_(PlayFor({settings.dice, settings.attackerArmies, {settings.defenderArmies}, 1, settings.stopAt},
                     std::move(play)))
 {
+    if (play_)
+        playThrow_.emplace(*play_);
     tallies_.ends = EndCounts(settings.stopAt);
     attackRolls_.resize(static_cast<std::size_t>(std::min(settings.dice.lngAttackerDice, settings.attackerArmies)));
     defendRolls_.resize(static_cast<std::size_t>(std::min(settings.dice.lngDefenderDice, settings.defenderArmies)));
 }
 
-BattleResult WholeBattleRun::Fight()
+BattleResult WholeBattleRun::Fight() { return (this->*fight_)(); }
+
+template <typename Throw>
+BattleResult WholeBattleRun::FightWith()
 {
+    const Throw thrower(rules_);
     const std::int32_t mostAttackers = settings_.dice.lngAttackerDice;
     const std::int32_t mostDefenders = settings_.dice.lngDefenderDice;
-    const bool advantage = settings_.dice.blnDefAdvantage;
     const std::int32_t stopAt = settings_.stopAt;
     std::int32_t* attackRolls = attackRolls_.data();
     std::int32_t* defendRolls = defendRolls_.data();
     std::int32_t attackerLeft = settings_.attackerArmies;
     std::int32_t defenderLeft = settings_.defenderArmies;
     std::int64_t throws = 0;
-    if (play_) {
-        const BattleResult result = FightAgainstPlay(settings_, *play_, random_, attackRolls, defendRolls);
-        tallies_.Add(result);
-        return result;
-    }
-    if (!settings_.dice.PlainDice()) {
-        const BattleResult result = FightUnderRules(settings_, random_, attackRolls, defendRolls);
-        tallies_.Add(result);
-        return result;
-    }
-    // The whole battle in one burst of draws: the generator's state stays in registers.
-    random_.Burst([&](auto& draws) {
+    // The whole battle in one burst of draws: the generator's state stays in registers, the
+    // loop inlined here as it always was.
+    random_.Burst([&](auto& draws) __attribute__((always_inline)) {
         while (defenderLeft > 0 && attackerLeft > stopAt) {
             const std::int32_t attackers = std::min(mostAttackers, attackerLeft);
             const std::int32_t defenders = std::min(mostDefenders, defenderLeft);
-            const ThrowLosses losses = BattleThrow(attackers, defenders, advantage, attackRolls, defendRolls, draws);
+            const ThrowLosses losses = thrower.InBattle(attackers, defenders, attackRolls, defendRolls, draws);
             attackerLeft -= losses.attacker;
             defenderLeft -= losses.defender;
             ++throws;

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "defender_play.h"
+#include "dice_rules.h"
 #include "one_throw.h"
+#include "play_throw.h"
 #include "random_source.h"
 #include "whole_battle_settings.h"
 
@@ -86,10 +89,10 @@ struct WholeBattleTallies {
 // best play `play`, which must cover the attack (DefenderPlay::Covers), else std::invalid_argument.
 std::shared_ptr<const DefenderPlay> PlayFor(const ChainSettings& settings, std::shared_ptr<const DefenderPlay> play);
 
-// Whole battles fought throw after throw with the throw code of a run (OneThrow), each side
-// throwing as many dice as its settings allow but no more than it has armies. Battle after
-// battle draws from the one source, so a seeded series repeats exactly. Under the defender's best
-// play the defender throws as its play chooses (ThrowAgainstPlay).
+// Whole battles fought throw after throw with the throw of a run, as the rules choose it
+// (rules_throw.h), each side throwing as many dice as its settings allow but no more than it has
+// armies. Battle after battle draws from the one source, so a seeded series repeats exactly.
+// Under the defender's best play the defender throws as its play chooses (PlayThrow).
 class WholeBattleRun {
 public:
     // Throws std::invalid_argument for settings outside their ranges, and under best play
@@ -104,12 +107,23 @@ public:
     BattleResult Fight();
 
 private:
+    using BattleStep = BattleResult (WholeBattleRun::*)();
+    // One battle to its end with the throw the rules chose, added to the tallies.
+    template <typename Throw>
+    BattleResult FightWith();
+    // One battle under the defender's play.
+    BattleResult FightAgainstPlay();
+
     WholeBattleSettings settings_;
     RandomSource& random_;
-    std::shared_ptr<const DefenderPlay> play_;
+    DiceRules rules_;
+    BattleStep fight_;
     WholeBattleTallies tallies_;
     std::vector<std::int32_t> attackRolls_;
     std::vector<std::int32_t> defendRolls_;
+    // Under best play: the play, and its throw, made once as the rules' throw is.
+    std::shared_ptr<const DefenderPlay> play_;
+    std::optional<PlayThrow> playThrow_;
 };
 
 }  // namespace mMain

@@ -14,6 +14,8 @@ struct WholeBattleSettings {
     std::int32_t attackerArmies = 0;  // 1..kMaxArmies, those that fight
     std::int32_t defenderArmies = 0;  // 1..kMaxArmies
     std::int32_t stopAt = 0;          // 0..attackerArmies - 1
+
+    friend bool operator==(const WholeBattleSettings&, const WholeBattleSettings&) = default;
 };
 
 inline constexpr std::int32_t kMaxArmies = 1000000;

@@ -150,7 +150,8 @@ std::variant<BattleQuestion, InputProblems> BattleInputs::Read(const BattleInput
         read.Count(Field::AttackerDice, tr("Attacker's dice"), text.attackerDice, 1, mMain::kMaxDice, true);
     const auto defenderDice =
         read.Count(Field::DefenderDice, tr("Defender's dice"), text.defenderDice, 1, mMain::kMaxDice, true);
-    chain.dice = {attackerDice.value_or(1), defenderDice.value_or(1), text.advantage};
+    chain.dice = {attackerDice.value_or(1), defenderDice.value_or(1),
+                  text.advantage ? mMain::TieRule::Defender : mMain::TieRule::Nobody};
     if (text.rules) {
         const auto faces = [&](Field field, const QString& name, const QString& typed) {
             return read.Count(field, name, typed, mMain::kMinFaces, mMain::kMaxFaces, false).value_or(6);

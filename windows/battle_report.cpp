@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chain_statistics.h"
+#include "rules_text.h"
 #include "whole_battle_statistics.h"
 
 namespace velmoran {
@@ -44,19 +45,6 @@ FigureRow PercentRow(const QString& key, const QString& name, const QLocale& loc
                      std::optional<double> simulated = std::nullopt, std::optional<mMain::Interval> interval = std::nullopt)
 {
     return Row(key, name, locale, exact, simulated, interval, BattleReports::Percent);
-}
-
-// A side's dice, as the command line's text names them: "d8, +1 on the highest".
-QString Side(std::int32_t faces, mMain::DieBonus bonus, const QLocale& locale)
-{
-    //: A side's dice by their faces: d8 is an eight-sided die.
-    const QString die = BattleReports::tr("d%1").arg(locale.toString(faces));
-    switch (bonus) {
-    case mMain::DieBonus::High: return BattleReports::tr("%1, +1 on the highest").arg(die);
-    case mMain::DieBonus::All: return BattleReports::tr("%1, +1 on every die").arg(die);
-    case mMain::DieBonus::None: break;
-    }
-    return die;
 }
 
 // The simulated figures of the whole attack, for a battle or a chain alike.
@@ -106,17 +94,11 @@ QString BattleReports::Settings(const BattleQuestion& question, const QLocale& s
     QStringList chain;
     for (std::int32_t armies : s.defenderArmies)
         chain << locale.toString(armies);
+    const RulesWords rules = RulesInWords(s.dice, locale);
     QString line = tr("Attacker dice %1 against defender dice %2; %3.")
-                       .arg(locale.toString(s.dice.lngAttackerDice), locale.toString(s.dice.lngDefenderDice),
-                            s.dice.blnDefAdvantage ? tr("a tie costs the attacker (the defender's advantage)")
-                                                   : tr("a tie costs nobody"));
-    if (!s.dice.PlainDice()) {
-        //: The dice's rules, as "Rules: attacker d8, +1 on the highest; defender d6" (no full stop).
-        line += QLatin1Char('\n') + tr("Rules: attacker %1; defender %2")
-                                         .arg(Side(s.dice.attackerFaces, s.dice.attackerBonus, locale),
-                                              Side(s.dice.defenderFaces, s.dice.defenderBonus, locale)) +
-                QLatin1Char('.');
-    }
+                       .arg(locale.toString(s.dice.lngAttackerDice), locale.toString(s.dice.lngDefenderDice), rules.ties);
+    if (!rules.line.isEmpty())
+        line += QLatin1Char('\n') + rules.line + QLatin1Char('.');
     line += QLatin1Char('\n');
     if (question.IsChain())
         line += tr("Attacker armies %1 against a chain of territories %2, leaving %3 in each taken; stop at %4.")

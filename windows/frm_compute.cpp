@@ -110,7 +110,7 @@ frmCompute::frmCompute(mMain::RandomSource& random, QWidget* parent) : QDialog(p
         if (model_) {
             prefill.attackerDice = model_->Settings().lngAttackerDice;
             prefill.defenderDice = model_->Settings().lngDefenderDice;
-            prefill.advantage = model_->Settings().blnDefAdvantage;
+            prefill.advantage = model_->Settings().blnDefAdvantage();
         }
         return prefill;
     });
@@ -131,7 +131,7 @@ void frmCompute::Load()
     const QLocale locale = NumberLocale(this->locale());
     SetAutoSizeText(lblAttackerDice_, tr("Attacker dice: %1").arg(locale.toString(settings.lngAttackerDice)));
     SetAutoSizeText(lblDefenderDice_, tr("Defender dice: %1").arg(locale.toString(settings.lngDefenderDice)));
-    SetAutoSizeText(lblDefAdv_, settings.blnDefAdvantage ? tr("Def's advantage") : tr("No def's advantage"));
+    SetAutoSizeText(lblDefAdv_, settings.blnDefAdvantage() ? tr("Def's advantage") : tr("No def's advantage"));
     ShowFigures({{ZeroText(), {}}, {ZeroText(), {}}, {ZeroText(), {}}, {ZeroText(), {}}, {ZeroText(), {}}});
 
     exact_ = mMain::ExactLossesPerThrow(settings);

@@ -108,7 +108,7 @@ void frmIntro::Start()
         return;  // Start is disabled then; nothing to do for a click that slipped through
     mMain::runSettings.lngAttackerDice = *attacker;
     mMain::runSettings.lngDefenderDice = *defender;
-    mMain::runSettings.blnDefAdvantage = chkAdvantage_->isChecked();
+    mMain::runSettings.SetDefAdvantage(chkAdvantage_->isChecked());
 
     // The results window runs its first run inside Load. Until that run pauses or finishes this
     // window must be out of reach: a second Start or a Close would nest inside the run.

@@ -14,6 +14,7 @@ _velmoran_options=(
     '--leave <>'
     '--goal <>'
     '--advantage'
+    '--ties nobody defender attacker'
     '--attacker-faces <>'
     '--defender-faces <>'
     '--attacker-bonus high all'

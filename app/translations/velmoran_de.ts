@@ -186,14 +186,6 @@
         <translation>Angreiferwürfel %1 gegen Verteidigerwürfel %2; %3.</translation>
     </message>
     <message>
-        <source>a tie costs the attacker (the defender&apos;s advantage)</source>
-        <translation>ein Gleichstand kostet den Angreifer (Verteidigervorteil)</translation>
-    </message>
-    <message>
-        <source>a tie costs nobody</source>
-        <translation>ein Gleichstand kostet niemanden</translation>
-    </message>
-    <message>
         <source>Attacker armies %1 against a chain of territories %2, leaving %3 in each taken; stop at %4.</source>
         <translation>Angreiferarmeen %1 gegen eine Kette von Gebieten %2, %3 bleiben in jedem eroberten; Halt bei %4.</translation>
     </message>
@@ -641,10 +633,6 @@
         <translation>Die Würfel des Verteidigers, wie bei --attacker. Erforderlich.</translation>
     </message>
     <message>
-        <source>The defender&apos;s advantage: a tie costs the attacker a die. Without it a tie costs nobody.</source>
-        <translation>Der Verteidigervorteil: Bei Gleichstand verliert der Angreifer einen Würfel. Ohne ihn verliert bei Gleichstand niemand.</translation>
-    </message>
-    <message>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -778,14 +766,6 @@
     <message>
         <source>%1 to %2</source>
         <translation>%1 bis %2</translation>
-    </message>
-    <message>
-        <source>a tie costs the attacker (the defender&apos;s advantage)</source>
-        <translation>bei Gleichstand verliert der Angreifer (Verteidigervorteil)</translation>
-    </message>
-    <message>
-        <source>a tie costs nobody</source>
-        <translation>bei Gleichstand verliert niemand</translation>
     </message>
     <message>
         <source>Attacker dice %1 against defender dice %2;
@@ -937,90 +917,6 @@ liefert wieder dieselben Zahlen.
     <message>
         <source>a whole number from 0, below the attacker&apos;s armies</source>
         <translation>eine ganze Zahl ab 0, kleiner als die Armeenzahl des Angreifers</translation>
-    </message>
-    <message>
-        <source>
-Output formats:
-  text  For people: numbers as your locale writes them. One battle gets a block
-        with its figures and the share of each outcome per throw; a sweep one
-        row per battle. A whole battle gets the share the attacker wins and the
-        end states of at least 0.1 %; a sweep of them one row per battle.
-  csv   A header line, then one row per battle: scalar figures only, C locale,
-        each number the shortest that reads back exactly, RFC 4180 with CRLF
-        line ends. A figure that does not exist (a ratio whose divisor is 0,
-        an interval from one throw) is empty.
-  json  JSON Lines: one object per battle and line, C locale, each number the
-        shortest that reads back exactly, null for a figure that does not
-        exist; with the outcomes per throw, each with its 95 % interval, for
-        battles of at most 10 pairs of dice, and for one whole battle its end
-        states.
-The 95 % intervals hold on short runs too. A ratio&apos;s interval has no high end
-while its divisor cannot be told apart from 0: text shows it as ∞, csv as
-an empty field, json as null.
-Exact outcome shares and whole battles need at most 10 pairs of dice in a
-throw; beyond that they are n/a (text), empty (csv) or null (json), as are
-the simulated figures with -n 0.
-Battles of a sweep are printed attacker count first, then defender count, each
-as soon as it and those before it are done.
-
-Examples:
-  %1 -a 3 -d 2 --advantage
-  %1 -a 1-6 -d 1-6 -n 1000000 -s 42 -f csv &gt; sweep.csv
-  %1 -a 3 -d 2 --advantage -A 10 -D 8
-  %1 -a 3 -d 2 --advantage -A 1-20 -D 1-20 -n 0 -f json
-
-Exit codes:
-  0    done
-  1    any other failure, such as output that could not be written
-  2    bad arguments
-  130  interrupted by Ctrl+C: what was computed is printed, marked partial
-  143  ended by SIGTERM, 129 by SIGHUP: the same as Ctrl+C
-A reader that closes the output early (as head does) ends %1 quietly.
-
-Without options %1 opens its windows.
-</source>
-        <translation>
-Ausgabeformate:
-  text  Für Menschen: Zahlen in der Schreibweise der Spracheinstellung. Ein
-        Kampf ergibt einen Block mit seinen Zahlen und dem Anteil jedes
-        Ergebnisses je Wurf, eine Reihe eine Zeile je Kampf. Ein ganzer Kampf
-        ergibt den Anteil der Siege des Angreifers und die Ausgänge ab 0,1 %,
-        eine Reihe ganzer Kämpfe eine Zeile je Kampf.
-  csv   Eine Kopfzeile, dann eine Zeile je Kampf: nur skalare Werte, C-Locale,
-        jede Zahl so kurz wie möglich und doch exakt zurücklesbar, RFC 4180
-        mit CRLF-Zeilenenden. Ein Wert, den es nicht gibt (ein Verhältnis mit
-        Divisor 0, ein Intervall aus einem Wurf), bleibt leer.
-  json  JSON Lines: ein Objekt je Kampf und Zeile, C-Locale, jede Zahl so kurz
-        wie möglich und doch exakt zurücklesbar, null für einen Wert, den es
-        nicht gibt; mit den Ergebnissen je Wurf, jedes mit seinem
-        95-%-Intervall, für Kämpfe von höchstens 10 Würfelpaaren, und für
-        einen einzelnen ganzen Kampf mit seinen Ausgängen.
-Die 95-%-Intervalle gelten auch für kurze Läufe. Das Intervall eines
-Verhältnisses hat kein oberes Ende, solange sich sein Divisor nicht von 0
-unterscheiden lässt: text zeigt es als ∞, csv als leeres Feld, json als null.
-Exakte Anteile der Ergebnisse und exakte ganze Kämpfe gibt es nur bis zu 10
-Würfelpaaren in einem Wurf; darüber sind sie n. v. (text), leer (csv) oder null
-(json), ebenso die simulierten Zahlen bei -n 0.
-Die Kämpfe einer Reihe erscheinen nach Angreiferanzahl, dann nach
-Verteidigeranzahl geordnet, jeder, sobald er und alle vor ihm fertig sind.
-
-Beispiele:
-  %1 -a 3 -d 2 --advantage
-  %1 -a 1-6 -d 1-6 -n 1000000 -s 42 -f csv &gt; reihe.csv
-  %1 -a 3 -d 2 --advantage -A 10 -D 8
-  %1 -a 3 -d 2 --advantage -A 1-20 -D 1-20 -n 0 -f json
-
-Exit-Codes:
-  0    fertig
-  1    jeder andere Fehler, etwa eine Ausgabe, die sich nicht schreiben ließ
-  2    ungültige Argumente
-  130  mit Strg+C unterbrochen: Was berechnet war, wird ausgegeben, als
-       unvollständig markiert
-  143  durch SIGTERM beendet, 129 durch SIGHUP: wie bei Strg+C
-Ein Leser, der die Ausgabe früh schließt (wie head), beendet %1 still.
-
-Ohne Optionen öffnet %1 seine Fenster.
-</translation>
     </message>
     <message>
         <source>%1 needs %2 too: %3.</source>
@@ -1334,10 +1230,6 @@ Verteidigerarmeen %2 bis %3.
         <translation>P</translation>
     </message>
     <message>
-        <source>Opens the whole-battle window instead, filled in from -a, -d, -A, -D (one count or a chain), --advantage, --stop-at, --leave and --goal where given.</source>
-        <translation>Öffnet stattdessen das Fenster für ganze Kämpfe, ausgefüllt mit -a, -d, -A, -D (eine Anzahl oder eine Kette), --advantage, --stop-at, --leave und --goal, soweit angegeben.</translation>
-    </message>
-    <message>
         <source>a number of armies from 1 to %1, or a range LO-HI of such numbers, or a list such as 5,3,2 of at most %2 territories&apos; armies</source>
         <translation>eine Armeenzahl von 1 bis %1, einen Bereich VON-BIS solcher Zahlen oder eine Liste wie 5,3,2 der Armeen von höchstens %2 Gebieten</translation>
     </message>
@@ -1392,28 +1284,132 @@ Chance, mit mindestens so vielen übrigen Armeen zu gewinnen):</translation>
         <translation>high oder all</translation>
     </message>
     <message>
-        <source>d%1</source>
-        <extracomment>A side&apos;s dice by their faces: d8 is an eight-sided die.</extracomment>
-        <translation>W%1</translation>
+        <source>%1 gives ties to the defender, and %2 %3 to the other side: give one of them.</source>
+        <extracomment>%1 --advantage, %2 --ties, %3 the other rule given to it.</extracomment>
+        <translation>%1 gibt Gleichstände dem Verteidiger, %2 %3 der anderen Seite: bitte nur eines davon angeben.</translation>
     </message>
     <message>
-        <source>%1, +1 on the highest</source>
-        <extracomment>A side&apos;s dice, and 1 added to its highest die.</extracomment>
-        <translation>%1, +1 auf den höchsten</translation>
+        <source>The defender&apos;s advantage: a tie costs the attacker a die. Short for --ties defender.</source>
+        <translation>Der Verteidigervorteil: Bei Gleichstand verliert der Angreifer einen Würfel. Kurz für --ties defender.</translation>
     </message>
     <message>
-        <source>%1, +1 on every die</source>
-        <extracomment>A side&apos;s dice, and 1 added to each of them.</extracomment>
-        <translation>%1, +1 auf jeden Würfel</translation>
+        <source>Whom ties go to: nobody (a tie costs neither side; the default), defender (a tie costs the attacker, as --advantage) or attacker (a tie costs the defender).</source>
+        <translation>Wem Gleichstände zugutekommen: nobody (bei Gleichstand verliert keine Seite; die Vorgabe), defender (bei Gleichstand verliert der Angreifer, wie --advantage) oder attacker (bei Gleichstand verliert der Verteidiger).</translation>
     </message>
     <message>
-        <source>Rules: attacker %1; defender %2</source>
-        <extracomment>The dice&apos;s rules, as &quot;Rules: attacker d8, +1 on the highest; defender d6&quot; (no full stop).</extracomment>
-        <translation>Regeln: Angreifer %1; Verteidiger %2</translation>
+        <source>WHO</source>
+        <translation>WER</translation>
     </message>
     <message>
-        <source>%1 does not go with %2, which takes only -a, -d, -A, -D, --advantage, --stop-at, --leave, --goal and the dice&apos;s rules.</source>
-        <translation>%1 passt nicht zu %2, das nur -a, -d, -A, -D, --advantage, --stop-at, --leave, --goal und die Regeln der Würfel nimmt.</translation>
+        <source>Opens the whole-battle window instead, filled in from -a, -d, -A, -D (one count or a chain), --advantage or --ties (nobody or defender), --stop-at, --leave and --goal where given.</source>
+        <translation>Öffnet stattdessen das Fenster für ganze Kämpfe, ausgefüllt mit -a, -d, -A, -D (eine Anzahl oder eine Kette), --advantage oder --ties (nobody oder defender), --stop-at, --leave und --goal, soweit angegeben.</translation>
+    </message>
+    <message>
+        <source>nobody, defender or attacker</source>
+        <translation>nobody, defender oder attacker</translation>
+    </message>
+    <message>
+        <source>
+Output formats:
+  text  For people: numbers as your locale writes them. One battle gets a block
+        with its figures and the share of each outcome per throw; a sweep one
+        row per battle. A whole battle gets the share the attacker wins and the
+        end states of at least 0.1 %; a sweep of them one row per battle.
+  csv   A header line, then one row per battle: scalar figures only, C locale,
+        each number the shortest that reads back exactly, RFC 4180 with CRLF
+        line ends. A figure that does not exist (a ratio whose divisor is 0,
+        an interval from one throw) is empty.
+  json  JSON Lines: one object per battle and line, C locale, each number the
+        shortest that reads back exactly, null for a figure that does not
+        exist; with the outcomes per throw, each with its 95 % interval, for
+        battles of at most 10 pairs of dice, and for one whole battle its end
+        states.
+The 95 % intervals hold on short runs too. A ratio&apos;s interval has no high end
+while its divisor cannot be told apart from 0: text shows it as ∞, csv as
+an empty field, json as null.
+Exact outcome shares and whole battles need at most 10 pairs of dice in a
+throw; beyond that they are n/a (text), empty (csv) or null (json), as are
+the simulated figures with -n 0.
+Battles of a sweep are printed attacker count first, then defender count, each
+as soon as it and those before it are done.
+--goal counts a chance as reaching P when it is at least P, or below P by no
+more than its own rounding error: (2n + 4) x 2.2e-16 for each army of either
+side, n the outcomes of a throw (5 for 3 dice against 2), 1e-12 more where a
+throw&apos;s dice are too many to count in 128 bits. Equal dice whose ties cost
+nobody so reach 50 % with as many armies as the defender has.
+
+Examples:
+  %1 -a 3 -d 2 --advantage
+  %1 -a 1-6 -d 1-6 -n 1000000 -s 42 -f csv &gt; sweep.csv
+  %1 -a 3 -d 2 --advantage -A 10 -D 8
+  %1 -a 3 -d 2 --advantage -A 1-20 -D 1-20 -n 0 -f json
+
+Exit codes:
+  0    done
+  1    any other failure, such as output that could not be written
+  2    bad arguments
+  130  interrupted by Ctrl+C: what was computed is printed, marked partial
+  143  ended by SIGTERM, 129 by SIGHUP: the same as Ctrl+C
+A reader that closes the output early (as head does) ends %1 quietly.
+
+Without options %1 opens its windows.
+</source>
+        <translation>
+Ausgabeformate:
+  text  Für Menschen: Zahlen in der Schreibweise der Spracheinstellung. Ein
+        Kampf ergibt einen Block mit seinen Zahlen und dem Anteil jedes
+        Ergebnisses je Wurf, eine Reihe eine Zeile je Kampf. Ein ganzer Kampf
+        ergibt den Anteil der Siege des Angreifers und die Ausgänge ab 0,1 %,
+        eine Reihe ganzer Kämpfe eine Zeile je Kampf.
+  csv   Eine Kopfzeile, dann eine Zeile je Kampf: nur skalare Werte, C-Locale,
+        jede Zahl so kurz wie möglich und doch exakt zurücklesbar, RFC 4180
+        mit CRLF-Zeilenenden. Ein Wert, den es nicht gibt (ein Verhältnis mit
+        Divisor 0, ein Intervall aus einem Wurf), bleibt leer.
+  json  JSON Lines: ein Objekt je Kampf und Zeile, C-Locale, jede Zahl so kurz
+        wie möglich und doch exakt zurücklesbar, null für einen Wert, den es
+        nicht gibt; mit den Ergebnissen je Wurf, jedes mit seinem
+        95-%-Intervall, für Kämpfe von höchstens 10 Würfelpaaren, und für
+        einen einzelnen ganzen Kampf mit seinen Ausgängen.
+Die 95-%-Intervalle gelten auch für kurze Läufe. Das Intervall eines
+Verhältnisses hat kein oberes Ende, solange sich sein Divisor nicht von 0
+unterscheiden lässt: text zeigt es als ∞, csv als leeres Feld, json als null.
+Exakte Anteile der Ergebnisse und exakte ganze Kämpfe gibt es nur bis zu 10
+Würfelpaaren in einem Wurf; darüber sind sie n. v. (text), leer (csv) oder null
+(json), ebenso die simulierten Zahlen bei -n 0.
+Die Kämpfe einer Reihe erscheinen nach Angreiferanzahl, dann nach
+Verteidigeranzahl geordnet, jeder, sobald er und alle vor ihm fertig sind.
+--goal zählt eine Chance als erreicht, wenn sie mindestens P ist oder P um
+höchstens ihren eigenen Rundungsfehler verfehlt: (2n + 4) x 2,2e-16 je Armee
+beider Seiten, n die Ergebnisse eines Wurfs (5 bei 3 gegen 2 Würfel), 1e-12
+mehr, wo die Würfel eines Wurfs zu viele sind, um sie in 128 Bit zu zählen.
+Gleiche Würfel, bei deren Gleichstand niemand verliert, erreichen 50 % so mit
+ebenso vielen Armeen, wie der Verteidiger hat.
+
+Beispiele:
+  %1 -a 3 -d 2 --advantage
+  %1 -a 1-6 -d 1-6 -n 1000000 -s 42 -f csv &gt; reihe.csv
+  %1 -a 3 -d 2 --advantage -A 10 -D 8
+  %1 -a 3 -d 2 --advantage -A 1-20 -D 1-20 -n 0 -f json
+
+Exit-Codes:
+  0    fertig
+  1    jeder andere Fehler, etwa eine Ausgabe, die sich nicht schreiben ließ
+  2    ungültige Argumente
+  130  mit Strg+C unterbrochen: Was berechnet war, wird ausgegeben, als
+       unvollständig markiert
+  143  durch SIGTERM beendet, 129 durch SIGHUP: wie bei Strg+C
+Ein Leser, der die Ausgabe früh schließt (wie head), beendet %1 still.
+
+Ohne Optionen öffnet %1 seine Fenster.
+</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2, which takes only -a, -d, -A, -D, --advantage, --ties, --stop-at, --leave, --goal and the dice&apos;s rules.</source>
+        <translation>%1 passt nicht zu %2, das nur -a, -d, -A, -D, --advantage, --ties, --stop-at, --leave, --goal und die Regeln der Würfel nimmt.</translation>
+    </message>
+    <message>
+        <source>%1 %2 does not go with %3, whose ties go to the defender or to nobody.</source>
+        <translation>%1 %2 passt nicht zu %3, dessen Gleichstände dem Verteidiger oder niemandem zugutekommen.</translation>
     </message>
     <message>
         <source>%1 works out the defender&apos;s play for at most %2 attacker armies, not %3.</source>
@@ -1448,10 +1444,6 @@ Chance, mit mindestens so vielen übrigen Armeen zu gewinnen):</translation>
     <message>
         <source>most or best</source>
         <translation>most oder best</translation>
-    </message>
-    <message>
-        <source>The defender throws its best number of dice, having seen the attacker&apos;s</source>
-        <translation>Der Verteidiger wählt die beste Zahl Würfel, nachdem er die des Angreifers sah</translation>
     </message>
     <message>
         <source>%1 does not go with %2: the window does not offer the defender&apos;s choice yet.</source>
@@ -1664,14 +1656,6 @@ sie %3 höchstens mit %4 %.
     <message>
         <source>the picture could not be encoded</source>
         <translation>das Bild ließ sich nicht kodieren</translation>
-    </message>
-    <message>
-        <source>a tie costs the attacker</source>
-        <translation>mit Verteidigervorteil</translation>
-    </message>
-    <message>
-        <source>a tie costs nobody</source>
-        <translation>ohne Verteidigervorteil</translation>
     </message>
     <message>
         <source>exact values only</source>
@@ -1917,6 +1901,21 @@ sie %3 höchstens mit %4 %.
         <source>The attacker wins, in % (line: 50 %)</source>
         <translation>Der Angreifer gewinnt, in % (Linie: 50 %)</translation>
     </message>
+</context>
+<context>
+    <name>velmoran::rules</name>
+    <message>
+        <source>a tie costs the attacker (the defender&apos;s advantage)</source>
+        <translation>bei Gleichstand verliert der Angreifer (Verteidigervorteil)</translation>
+    </message>
+    <message>
+        <source>a tie costs the defender (ties go to the attacker)</source>
+        <translation>bei Gleichstand verliert der Verteidiger (Gleichstände für den Angreifer)</translation>
+    </message>
+    <message>
+        <source>a tie costs nobody</source>
+        <translation>bei Gleichstand verliert niemand</translation>
+    </message>
     <message>
         <source>d%1</source>
         <extracomment>A side&apos;s dice by their faces: d8 is an eight-sided die.</extracomment>
@@ -1924,16 +1923,27 @@ sie %3 höchstens mit %4 %.
     </message>
     <message>
         <source>%1, +1 on the highest</source>
+        <extracomment>A side&apos;s dice, and 1 added to its highest die.</extracomment>
         <translation>%1, +1 auf den höchsten</translation>
     </message>
     <message>
         <source>%1, +1 on every die</source>
+        <extracomment>A side&apos;s dice, and 1 added to each of them.</extracomment>
         <translation>%1, +1 auf jeden Würfel</translation>
     </message>
     <message>
-        <source>%1; attacker %2; defender %3</source>
-        <extracomment>%1 who a tie costs, %2 and %3 the attacker&apos;s and the defender&apos;s dice (as &quot;d8, +1 on the highest&quot;).</extracomment>
-        <translation>%1; Angreifer %2; Verteidiger %3</translation>
+        <source>attacker %1; defender %2</source>
+        <extracomment>Each side&apos;s dice, as &quot;attacker d8, +1 on the highest; defender d6&quot; (no full stop).</extracomment>
+        <translation>Angreifer %1; Verteidiger %2</translation>
+    </message>
+    <message>
+        <source>Rules: %1</source>
+        <extracomment>The dice&apos;s rules, as &quot;Rules: attacker d8, +1 on the highest; defender d6&quot; (no full stop).</extracomment>
+        <translation>Regeln: %1</translation>
+    </message>
+    <message>
+        <source>The defender throws its best number of dice, having seen the attacker&apos;s</source>
+        <translation>Der Verteidiger wählt die beste Zahl Würfel, nachdem er die des Angreifers sah</translation>
     </message>
     <message>
         <source>not reached with up to %1 armies (%2)</source>

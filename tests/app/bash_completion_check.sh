@@ -85,6 +85,8 @@ velmoran --attacker-bonus=h|high
 velmoran --attacker-faces |
 velmoran --defender-f|--defender-faces
 velmoran --advantage --v|--version
+velmoran -a 3 -d 2 --ties |attacker defender nobody
+velmoran --ties=a|attacker
 velmoran --plot |losses.png losses.svg pictures
 velmoran --plot=p|pictures
 velmoran --seed 4 --plot losses.s|losses.svg

@@ -34,7 +34,7 @@ private slots:
         QVERIFY2(help.startsWith(QLatin1String("Usage: velmoran [options]\n")), qPrintable(help.left(80)));
         const QStringList mentions{
             "-h, --help", "-v, --version", "-a, --attacker <count|LO-HI>", "-d, --defender <count|LO-HI>",
-            "--advantage", "-n, --iterations <N>", "-s, --seed <S>", "-f, --format <text|csv|json>",
+            "--advantage", "--ties <WHO>", "-n, --iterations <N>", "-s, --seed <S>", "-f, --format <text|csv|json>",
             "-j, --jobs <J>", "-q, --quiet", "-A, --attacker-armies <N>", "-D, --defender-armies <N>",
             "--stop-at <S>", "0 gives the exact figures", "about 6×10^8", "velmoran -a 3 -d 2 --advantage -A 10 -D 8",
             // what the values may be, and the defaults
@@ -256,6 +256,18 @@ private slots:
             << QStringList{"--window", "-a", "3", "-d", "2", "--defender-faces", "101"} << "--defender-faces" << faces;
         QTest::newRow("a bonus without a value")
             << QStringList{"-a", "3", "-d", "2", "--attacker-bonus"} << "--attacker-bonus" << bonus;
+        const QString ties = QStringLiteral("nobody, defender or attacker");
+        QTest::newRow("an unknown tie rule") << QStringList{"-a", "3", "-d", "2", "--ties", "both"} << "--ties" << ties;
+        QTest::newRow("a tie rule in capitals")
+            << QStringList{"-a", "3", "-d", "2", "-A", "5", "-D", "4", "--ties", "Attacker"} << "--ties" << ties;
+        QTest::newRow("a tie rule without a value") << QStringList{"-a", "3", "-d", "2", "--ties"} << "--ties" << ties;
+        QTest::newRow("the advantage and ties to the attacker")
+            << QStringList{"-a", "3", "-d", "2", "--advantage", "--ties", "attacker"} << "--advantage" << "--ties";
+        QTest::newRow("the advantage and ties to nobody")
+            << QStringList{"-a", "3", "-d", "2", "-A", "5", "-D", "4", "--ties", "nobody", "--advantage"}
+            << "--advantage" << "--ties";
+        QTest::newRow("the window with ties to the attacker")
+            << QStringList{"--window", "-A", "5", "-D", "4", "--ties", "attacker"} << "--window" << "--ties";
         // The defender's choice: a battle's rule, best play within its limits.
         const QString choice = QStringLiteral("most or best");
         const QStringList battle{"-a", "3", "-d", "2", "-A", "10", "-D", "8"};

@@ -75,7 +75,7 @@ const QStringList kCsvColumns{
     "attacker_losses_per_throw_low", "attacker_losses_per_throw_high", "attacker_losses_per_throw_exact",
     "defender_losses_per_throw_mean", "defender_losses_per_throw_low", "defender_losses_per_throw_high",
     "defender_losses_per_throw_exact", "attacker_faces", "defender_faces", "attacker_bonus", "defender_bonus",
-    "defender_choice"};
+    "ties", "defender_choice"};
 
 // The JSON value that a CSV column flattens.
 QJsonValue JsonFor(const QJsonObject& o, const QString& column)
@@ -128,7 +128,8 @@ private slots:
         QFETCH(bool, advantage);
         QFETCH(qint64, iterations);
         QFETCH(quint64, seed);
-        const mMain::RunSettings settings{attacker, defender, advantage};
+        const mMain::RunSettings settings{attacker, defender,
+                                          advantage ? mMain::TieRule::Defender : mMain::TieRule::Nobody};
         const mMain::RunTallies tallies = CoreTallies(settings, seed, iterations);
         const mMain::RunStatistics statistics = mMain::Summarise(settings, tallies);
         const mMain::ExactExpectation exact = mMain::ExactLossesPerThrow(settings);
@@ -145,7 +146,7 @@ private slots:
                            "attacker_losses", "defender_losses", "a_per_d", "d_per_a", "a_per_d_95", "d_per_a_95",
                            "exact_a_per_d", "exact_d_per_a", "attacker_losses_per_throw",
                            "defender_losses_per_throw", "attacker_faces", "defender_faces", "attacker_bonus",
-                           "defender_bonus", "defender_choice"};
+                           "defender_bonus", "ties", "defender_choice"};
         if (withOutcomes)
             keys << QStringLiteral("outcomes");
         QCOMPARE(Keys(o), keys);
@@ -173,7 +174,7 @@ private slots:
             return;
         // Every split the battle can give, each once, with its share of the core's throws.
         const int pairs = std::min(attacker, defender);
-        const auto split = mMain::ExactThrowSplit(mMain::RunSettings{attacker, defender, advantage});
+        const auto split = mMain::ExactThrowSplit(settings);
         QVERIFY(split);
         std::int64_t counted = 0;
         QSet<QPair<int, int>> splits;
@@ -407,7 +408,7 @@ private slots:
         tallies.outcomes[1][0] = 4;
         tallies.outcomes[0][1] = 1;
         const velmoran::cli::BattleRecord record =
-            velmoran::cli::MakeRecord(mMain::RunSettings{1, 1, false}, 7, 5, false, tallies);
+            velmoran::cli::MakeRecord(mMain::RunSettings{1, 1, mMain::TieRule::Nobody}, 7, 5, false, tallies);
         const QString json = velmoran::cli::JsonLine(record);
         QVERIFY2(json.contains(QLatin1String("{\"mean\":0.8,")), qPrintable(json));
         QVERIFY2(json.contains(QLatin1String("\"share\":0.8,")), qPrintable(json));

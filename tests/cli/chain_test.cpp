@@ -13,6 +13,8 @@ using namespace velmoran::test;
 
 namespace {
 
+using mMain::TieRule;
+
 QSet<QString> Keys(const QJsonObject& object)
 {
     const QStringList keys = object.keys();
@@ -31,7 +33,7 @@ QJsonObject OneRecord(const QStringList& arguments)
 mMain::ChainSettings Chain(std::int32_t attackers, std::vector<std::int32_t> defenders, std::int32_t leave = 1)
 {
     mMain::ChainSettings settings;
-    settings.dice = {3, 2, true};
+    settings.dice = {3, 2, TieRule::Defender};
     settings.attackerArmies = attackers;
     settings.defenderArmies = std::move(defenders);
     settings.leave = leave;
@@ -52,7 +54,7 @@ private slots:
                                  "defender_advantage", "stop_at", "leave", "iterations", "seed", "partial",
                                  "attacker_wins", "attacker_left", "defender_left", "throws", "territories",
                                  "conquered", "ends", "at_least", "attacker_faces", "defender_faces",
-                                 "attacker_bonus", "defender_bonus", "defender_choice"};
+                                 "attacker_bonus", "defender_bonus", "ties", "defender_choice"};
         QCOMPARE(Keys(o), keys);
         QCOMPARE(o["defender_armies"].toArray(), QJsonArray({1, 1, 1}));
         QCOMPARE(o["leave"].toInt(), 1);
@@ -158,7 +160,7 @@ private slots:
         for (const char* key : {"attacker_wins", "attacker_left", "defender_left", "throws", "at_least"})
             QCOMPARE(chain[QLatin1String(key)], whole[QLatin1String(key)]);
         // The whole battle's at-least figures are the core's.
-        const auto exact = mMain::ExactWholeBattle({{3, 2, true}, 10, 8, 0});
+        const auto exact = mMain::ExactWholeBattle({{3, 2, TieRule::Defender}, 10, 8, 0});
         const std::vector<double> atLeast = mMain::WinsWithAtLeast(exact->ends);
         QCOMPARE(whole["at_least"].toArray().size(), qsizetype(atLeast.size()));
         for (std::size_t k = 0; k < atLeast.size(); ++k)
@@ -172,8 +174,8 @@ private slots:
         QCOMPARE(o["attacker_armies"].toInt(), 11);
         QCOMPARE(o["goal"].toDouble(), 0.8);
         QVERIFY(o.contains("at_least"));
-        const auto with = mMain::ExactWholeBattle({{3, 2, true}, 11, 7, 0});
-        const auto fewer = mMain::ExactWholeBattle({{3, 2, true}, 10, 7, 0});
+        const auto with = mMain::ExactWholeBattle({{3, 2, TieRule::Defender}, 11, 7, 0});
+        const auto fewer = mMain::ExactWholeBattle({{3, 2, TieRule::Defender}, 10, 7, 0});
         QCOMPARE(o["attacker_wins"]["exact"].toDouble(), with->odds.attackerWins);
         QVERIFY(std::abs(o["exact_with_one_fewer"].toDouble() - fewer->odds.attackerWins) < 1e-12);
         QVERIFY(std::abs(with->odds.attackerWins - 0.852049) < 5e-7 && std::abs(fewer->odds.attackerWins - 0.799833) < 5e-7);
@@ -212,6 +214,31 @@ private slots:
         const QList<QByteArray> lines = csv.out.split('\n');
         QCOMPARE(lines.size(), 5);  // the header, three rows, and after the last line end
         QVERIFY(lines[0].startsWith("attacker_armies,defender_armies,"));
+    }
+
+    // A chance equal to the goal reaches it: equal dice whose ties cost nobody win equal
+    // armies exactly half the time.
+    void aChanceEqualToTheGoalReachesIt_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::newRow("one die a side") << QStringList{"-a", "1", "-d", "1", "-D", "45"} << 45 << 45;
+        QTest::newRow("eleven dice a side") << QStringList{"-a", "11", "-d", "11", "-D", "5"} << 5 << 5;
+        QTest::newRow("a table") << QStringList{"-a", "3", "-d", "3", "-D", "1-300"} << 1 << 300;
+    }
+
+    void aChanceEqualToTheGoalReachesIt()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        const Finished run = Run(arguments << "--goal" << "0.5" << "-n" << "0" << "-f" << "json");
+        QCOMPARE(run.code, 0);
+        const QList<QJsonObject> rows = JsonLines(run.out);
+        QCOMPARE(rows.size(), high - low + 1);
+        for (const QJsonObject& row : rows)
+            QCOMPARE(row["attacker_armies"].toInt(), row["defender_armies"].toInt());
     }
 
     void aGoalOutOfReachGivesANullAnswer()

@@ -26,7 +26,7 @@ QJsonObject OneRecord(const QStringList& arguments)
 
 mMain::RunSettings Best(bool advantage)
 {
-    mMain::RunSettings dice{3, 2, advantage};
+    mMain::RunSettings dice{3, 2, advantage ? mMain::TieRule::Defender : mMain::TieRule::Nobody};
     dice.defenderChoice = mMain::DefenderChoice::Best;
     return dice;
 }
@@ -52,22 +52,27 @@ class DefenderChoiceTest : public QObject {
 private slots:
     void wholeBattlesFollowTheBestPlay_data()
     {
-        QTest::addColumn<bool>("advantage");
-        QTest::newRow("ties to the defender") << true;
-        QTest::newRow("ties to nobody") << false;
+        QTest::addColumn<QString>("ties");
+        QTest::addColumn<double>("reference");  // the chance to win, 10 v 8, where it is known
+        QTest::newRow("ties to the defender") << "defender" << 0.635376798548798;
+        QTest::newRow("ties to nobody") << "nobody" << 0.899105208743546;
+        QTest::newRow("ties to the attacker") << "attacker" << 0.0;
     }
 
     void wholeBattlesFollowTheBestPlay()
     {
-        QFETCH(bool, advantage);
+        QFETCH(QString, ties);
+        QFETCH(double, reference);
         const double battles = 40000;
-        QStringList arguments{"-a", "3", "-d", "2", "-A", "10", "-D", "8", "-n", "40000", "-s", "5",
-                              "--defender-choice", "best", "-f", "json"};
-        if (advantage)
-            arguments << "--advantage";
-        const QJsonObject o = OneRecord(arguments);
+        const QJsonObject o = OneRecord({"-a", "3", "-d", "2", "-A", "10", "-D", "8", "-n", "40000", "-s", "5",
+                                         "--defender-choice", "best", "--ties", ties, "-f", "json"});
         QCOMPARE(o["defender_choice"].toString(), QStringLiteral("best"));
-        const auto exact = mMain::ExactWholeBattle({Best(advantage), 10, 8, 0});
+        QCOMPARE(o["ties"].toString(), ties);
+        mMain::RunSettings dice = Best(false);
+        dice.ties = ties == QLatin1String("defender")   ? mMain::TieRule::Defender
+                    : ties == QLatin1String("attacker") ? mMain::TieRule::Attacker
+                                                        : mMain::TieRule::Nobody;
+        const auto exact = mMain::ExactWholeBattle({dice, 10, 8, 0});
         QVERIFY(exact);
         QCOMPARE(o["attacker_wins"]["exact"].toDouble(), exact->odds.attackerWins);
         QCOMPARE(o["throws"]["exact"].toDouble(), exact->odds.throws);
@@ -75,7 +80,8 @@ private slots:
         QVERIFY(WithinFiveErrors(o["attacker_left"], exact->odds.attackerLeft));
         QVERIFY(WithinFiveErrors(o["throws"], exact->odds.throws));
         // The references of the best play, 3 dice against 2.
-        QVERIFY(std::abs(exact->odds.attackerWins - (advantage ? 0.635376798548798 : 0.899105208743546)) < 2e-15);
+        if (reference > 0)
+            QVERIFY(std::abs(exact->odds.attackerWins - reference) < 2e-15);
     }
 
     void chainsGoalsAndSweepsFollowTheBestPlay()
@@ -168,8 +174,8 @@ private slots:
         QCOMPARE(run.code, 0);
         const QStringList lines = QString::fromLatin1(run.out).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 2);
-        QVERIFY(lines[0].endsWith(QLatin1String(",defender_bonus,defender_choice")));
-        QVERIFY(lines[1].endsWith(QLatin1String(",none,none,best")));
+        QVERIFY(lines[0].endsWith(QLatin1String(",defender_bonus,ties,defender_choice")));
+        QVERIFY(lines[1].endsWith(QLatin1String(",none,none,nobody,best")));
     }
 };
 

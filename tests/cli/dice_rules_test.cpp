@@ -16,6 +16,8 @@ using namespace velmoran::test;
 
 namespace {
 
+using mMain::TieRule;
+
 QJsonObject OneRecord(const QStringList& arguments)
 {
     const Finished run = Run(arguments);
@@ -34,8 +36,10 @@ QString BonusName(mMain::DieBonus bonus)
 QStringList RuleArguments(const mMain::RunSettings& s)
 {
     QStringList arguments{"-a", QString::number(s.lngAttackerDice), "-d", QString::number(s.lngDefenderDice)};
-    if (s.blnDefAdvantage)
+    if (s.ties == mMain::TieRule::Defender)
         arguments << "--advantage";
+    if (s.ties == mMain::TieRule::Attacker)
+        arguments << "--ties" << "attacker";
     if (s.attackerFaces != 6)
         arguments << "--attacker-faces" << QString::number(s.attackerFaces);
     if (s.defenderFaces != 6)
@@ -49,9 +53,13 @@ QStringList RuleArguments(const mMain::RunSettings& s)
 
 bool NamesTheRules(const QJsonObject& o, const mMain::RunSettings& s)
 {
+    const QString ties = s.ties == mMain::TieRule::Defender   ? QStringLiteral("defender")
+                         : s.ties == mMain::TieRule::Attacker ? QStringLiteral("attacker")
+                                                              : QStringLiteral("nobody");
     return o["attacker_faces"].toInt() == s.attackerFaces && o["defender_faces"].toInt() == s.defenderFaces &&
            o["attacker_bonus"].toString() == BonusName(s.attackerBonus) &&
-           o["defender_bonus"].toString() == BonusName(s.defenderBonus);
+           o["defender_bonus"].toString() == BonusName(s.defenderBonus) && o["ties"].toString() == ties &&
+           o["defender_advantage"].toBool() == (s.ties == mMain::TieRule::Defender);
 }
 
 // A simulated mean against the exact one, within 5 standard errors (read off its 95 % interval).
@@ -75,10 +83,14 @@ private slots:
     void throwsFollowTheRules_data()
     {
         QTest::addColumn<mMain::RunSettings>("settings");
-        QTest::newRow("d8 against d6") << mMain::RunSettings{3, 2, true, 8, 6};
-        QTest::newRow("a fortress") << mMain::RunSettings{3, 2, true, 6, 6, DieBonus::None, DieBonus::High};
-        QTest::newRow("a fortified territory") << mMain::RunSettings{3, 2, false, 6, 6, DieBonus::None, DieBonus::All};
-        QTest::newRow("d2 with a bonus against d10") << mMain::RunSettings{2, 3, true, 2, 10, DieBonus::All};
+        QTest::newRow("d8 against d6") << mMain::RunSettings{3, 2, TieRule::Defender, 8, 6};
+        QTest::newRow("a fortress")
+            << mMain::RunSettings{3, 2, TieRule::Defender, 6, 6, DieBonus::None, DieBonus::High};
+        QTest::newRow("a fortified territory")
+            << mMain::RunSettings{3, 2, TieRule::Nobody, 6, 6, DieBonus::None, DieBonus::All};
+        QTest::newRow("d2 with a bonus against d10") << mMain::RunSettings{2, 3, TieRule::Defender, 2, 10, DieBonus::All};
+        QTest::newRow("ties to the attacker") << mMain::RunSettings{3, 2, TieRule::Attacker};
+        QTest::newRow("d6 against d8, ties to the attacker") << mMain::RunSettings{3, 2, TieRule::Attacker, 6, 8};
     }
 
     void throwsFollowTheRules()
@@ -112,9 +124,17 @@ private slots:
         }
     }
 
+    void wholeBattlesAndChainsFollowTheRules_data()
+    {
+        QTest::addColumn<mMain::RunSettings>("dice");
+        QTest::newRow("a fortress") << mMain::RunSettings{3, 2, TieRule::Defender, 6, 6, DieBonus::None, DieBonus::High};
+        QTest::newRow("d8 against d6") << mMain::RunSettings{3, 2, TieRule::Nobody, 8, 6};
+        QTest::newRow("ties to the attacker") << mMain::RunSettings{3, 2, TieRule::Attacker};
+    }
+
     void wholeBattlesAndChainsFollowTheRules()
     {
-        const mMain::RunSettings dice{3, 2, true, 6, 6, DieBonus::None, DieBonus::High};
+        QFETCH(mMain::RunSettings, dice);
         const qint64 battles = 40000;
         const QJsonObject battle =
             OneRecord(RuleArguments(dice) << "-A" << "10" << "-D" << "8" << "-n" << QString::number(battles) << "-s"
@@ -128,7 +148,7 @@ private slots:
         QVERIFY(WithinFiveErrors(battle["throws"], exact->odds.throws));
 
         mMain::ChainSettings chain;
-        chain.dice = {3, 2, false, 8, 6};
+        chain.dice = dice;
         chain.attackerArmies = 9;
         chain.defenderArmies = {4, 3};
         const QJsonObject attack =
@@ -148,20 +168,63 @@ private slots:
         QVERIFY(mMain::ExactWholeBattle({dice, armies - 1, 6, 0})->odds.attackerWins < 0.8);
     }
 
+    // Every kind of run simulates the dice its record names: the simulated figures lie within 5
+    // standard errors of the exact ones (a share's error from the exact chance, a mean's read
+    // off its 95 % interval).
+    void simulatedFiguresLieNearTheExactOnes_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        const QStringList fewerFaces{"-a", "3", "-d", "1", "--attacker-faces", "4", "--defender-faces", "11"};
+        QTest::newRow("a chain, d4 against d11")
+            << (QStringList(fewerFaces) << "-A" << "30" << "-D" << "22" << "--leave" << "1" << "-n" << "20000");
+        QTest::newRow("a chain, a fortress")
+            << QStringList{"-a", "3", "-d", "2", "--defender-bonus", "high", "-A", "12", "-D", "4,3,2", "-n", "20000"};
+        QTest::newRow("a chain, the attacker's dice raised")
+            << QStringList{"-a", "3", "-d", "2", "--attacker-bonus", "all", "-A", "9", "-D", "4,3,2", "-n", "20000"};
+        QTest::newRow("a whole battle, d4 against d11")
+            << (QStringList(fewerFaces) << "-A" << "30" << "-D" << "6" << "-n" << "20000");
+        QTest::newRow("single throws, d4 against d11") << (QStringList(fewerFaces) << "-n" << "100000");
+        QTest::newRow("a chain, ties to the attacker")
+            << QStringList{"-a", "3", "-d", "2", "--ties", "attacker", "-A", "9", "-D", "4,3,2", "-n", "20000"};
+        QTest::newRow("a whole battle, ties to the attacker")
+            << QStringList{"-a", "3", "-d", "2", "--ties", "attacker", "-A", "10", "-D", "8", "-n", "20000"};
+    }
+
+    void simulatedFiguresLieNearTheExactOnes()
+    {
+        QFETCH(QStringList, arguments);
+        const QJsonObject o = OneRecord(QStringList(arguments) << "-s" << "5" << "-f" << "json");
+        QVERIFY(!o.isEmpty());
+        const double runs = o["iterations"].toDouble();
+        if (!o.contains("attacker_wins")) {
+            QVERIFY(WithinFiveErrors(o["attacker_losses_per_throw"], o["attacker_losses_per_throw"]["exact"].toDouble()));
+            QVERIFY(WithinFiveErrors(o["defender_losses_per_throw"], o["defender_losses_per_throw"]["exact"].toDouble()));
+            return;
+        }
+        const double p = o["attacker_wins"]["exact"].toDouble();
+        const double share = o["attacker_wins"]["share"].toDouble();
+        QVERIFY2(std::abs(share - p) <= 5 * std::sqrt(p * (1 - p) / runs),
+                 qPrintable(QStringLiteral("share %1, exact %2").arg(share).arg(p)));
+        QVERIFY(WithinFiveErrors(o["throws"], o["throws"]["exact"].toDouble()));
+        if (o.contains("territories"))
+            QVERIFY(WithinFiveErrors(o["territories"], o["territories"]["exact"].toDouble()));
+    }
+
     void aSweepsRowsNameTheRules()
     {
-        const mMain::RunSettings dice{1, 1, false, 10, 4, DieBonus::High, DieBonus::All};
+        const mMain::RunSettings dice{1, 1, TieRule::Nobody, 10, 4, DieBonus::High, DieBonus::All};
         const Finished run = Run(RuleArguments(dice).mid(4) << "-a" << "1-2" << "-d" << "1-2" << "-n" << "0" << "-f"
                                                             << "csv");
         QCOMPARE(run.code, 0);
         const QStringList lines = QString::fromLatin1(run.out).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 5);
         const QStringList header = lines[0].split(QLatin1Char(','));
-        QVERIFY(QStringList(header.mid(header.size() - 5)) ==
-                QStringList({"attacker_faces", "defender_faces", "attacker_bonus", "defender_bonus", "defender_choice"}));
+        QVERIFY(QStringList(header.mid(header.size() - 6)) ==
+                QStringList({"attacker_faces", "defender_faces", "attacker_bonus", "defender_bonus", "ties",
+                             "defender_choice"}));
         for (const QString& line : lines.mid(1)) {
             const QStringList row = line.split(QLatin1Char(','));
-            QCOMPARE(QStringList(row.mid(row.size() - 5)), QStringList({"10", "4", "high", "all", "most"}));
+            QCOMPARE(QStringList(row.mid(row.size() - 6)), QStringList({"10", "4", "high", "all", "nobody", "most"}));
             mMain::RunSettings settings = dice;
             settings.lngAttackerDice = row[0].toInt();
             settings.lngDefenderDice = row[1].toInt();
@@ -201,6 +264,34 @@ private slots:
         QCOMPARE(lines.filter(QStringLiteral("Rules:")), line.isEmpty() ? QStringList() : QStringList{line});
         for (const QString& each : lines)
             QVERIFY2(each.size() <= 80, qPrintable(each));
+    }
+
+    // --advantage is short for --ties defender, and ties to nobody are the default: the same
+    // seed prints the same bytes either way. Ties to the attacker are named in the text.
+    void theTieRuleHasItsShortForms_data()
+    {
+        QTest::addColumn<QStringList>("battle");
+        QTest::newRow("single throws") << QStringList{"-a", "3", "-d", "2", "-n", "1000", "-s", "7"};
+        QTest::newRow("a chain") << QStringList{"-a", "3", "-d", "2", "-A", "9", "-D", "3,2", "-n", "500", "-s", "7"};
+    }
+
+    void theTieRuleHasItsShortForms()
+    {
+        QFETCH(QStringList, battle);
+        const Finished advantage = Run(QStringList(battle) << "--advantage");
+        QCOMPARE(advantage.code, 0);
+        QCOMPARE(Run(QStringList(battle) << "--ties" << "defender").out, advantage.out);
+        QCOMPARE(Run(QStringList(battle) << "--advantage" << "--ties" << "defender").out, advantage.out);
+        const Finished nobody = Run(battle);
+        QCOMPARE(nobody.code, 0);
+        QCOMPARE(Run(QStringList(battle) << "--ties" << "nobody").out, nobody.out);
+        const Finished attacker = Run(QStringList(battle) << "--ties" << "attacker");
+        QCOMPARE(attacker.code, 0);
+        QVERIFY2(attacker.out.contains("\na tie costs the defender (ties go to the attacker).\n") ||
+                     attacker.out.contains("; a tie costs the defender (ties go to the attacker).\n"),
+                 attacker.out.constData());
+        for (const QString& line : QString::fromUtf8(attacker.out).split(QLatin1Char('\n')))
+            QVERIFY2(line.size() <= 80, qPrintable(line));
     }
 
     // Without the rules' options the text is what it was before they existed.

@@ -54,7 +54,7 @@ private slots:
         QVERIFY2(done >= 1 && done < 1000000, qPrintable(QString::number(done)));
         // What was printed is what the core tallies in as many battles from that seed.
         mMain::RandomSource random(4);
-        mMain::WholeBattleRun run({{3, 2, true}, 100000, 100000, 0}, random);
+        mMain::WholeBattleRun run({{3, 2, mMain::TieRule::Defender}, 100000, 100000, 0}, random);
         for (qint64 i = 0; i < done; ++i)
             run.Fight();
         QCOMPARE(o["throws"]["mean"].toDouble(), double(run.Tallies().throws) / double(done));
@@ -116,7 +116,7 @@ private slots:
             QVERIFY2(done >= 1 && done < 1000000000, qPrintable(QString::number(done)));
             // What was printed is what the core counts in as many throws from that seed.
             const mMain::RunTallies core =
-                CoreTallies(mMain::RunSettings{attackers[k], 1, false}, seeds[k].toULongLong(), done);
+                CoreTallies(mMain::RunSettings{attackers[k], 1}, seeds[k].toULongLong(), done);
             QCOMPARE(o["attacker_losses"].toInteger(), core.lngAttackerLosses);
             QCOMPARE(o["defender_losses"].toInteger(), core.lngDefenderLosses);
         }

@@ -19,6 +19,8 @@ using namespace velmoran::test;
 
 namespace {
 
+using mMain::TieRule;
+
 // What the core tallies in so many battles of these settings from this seed.
 mMain::WholeBattleTallies CoreBattles(const mMain::WholeBattleSettings& settings, std::uint64_t seed,
                                       std::int64_t battles)
@@ -39,7 +41,7 @@ QSet<QString> Keys(const QJsonObject& object)
 const QSet<QString> kBattleKeys{"attacker_armies", "defender_armies", "attacker_dice", "defender_dice",
                                 "defender_advantage", "stop_at", "iterations", "seed", "partial", "attacker_wins",
                                 "attacker_left", "defender_left", "throws", "attacker_faces", "defender_faces",
-                                "attacker_bonus", "defender_bonus", "defender_choice"};
+                                "attacker_bonus", "defender_bonus", "ties", "defender_choice"};
 
 }  // namespace
 
@@ -61,7 +63,7 @@ private slots:
         QCOMPARE(o["iterations"].toInteger(), 4000);
         QCOMPARE(o["partial"], QJsonValue(false));
 
-        const mMain::WholeBattleSettings settings{{3, 2, true}, 10, 8, 2};
+        const mMain::WholeBattleSettings settings{{3, 2, TieRule::Defender}, 10, 8, 2};
         const mMain::WholeBattleTallies core = CoreBattles(settings, 17, 4000);
         const auto exact = mMain::ExactWholeBattle(settings);
         QVERIFY(exact);
@@ -171,10 +173,45 @@ private slots:
         QCOMPARE(row.captured(3), QString::number(exact * 100, 'f', 3));
     }
 
+    // A record does not grow with the armies: at_least is trimmed as the ends are, to the armies
+    // left of the winning ends listed, each beside its end's exact share.
+    void aHugeBattlesRecordListsWhatItsEndsList_data()
+    {
+        QTest::addColumn<QStringList>("defenders");
+        QTest::newRow("a whole battle") << QStringList{"-D", "1"};
+        QTest::newRow("a chain") << QStringList{"-D", "1,1"};
+    }
+
+    void aHugeBattlesRecordListsWhatItsEndsList()
+    {
+        QFETCH(QStringList, defenders);
+        const Finished run =
+            Run(QStringList{"-a", "3", "-d", "2", "-A", "1000000", "-n", "0", "-f", "json"} + defenders);
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.out.size() < 1000000, qPrintable(QString::number(run.out.size())));
+        const QJsonObject o = JsonLines(run.out).value(0);
+        const int territories = defenders[1].count(QLatin1Char(',')) + 1;
+        QList<int> winsLeft;
+        for (const QJsonValue& end : o["ends"].toArray())
+            if (end["defender_left"].toInt() == 0 && end["territories"].toInt(1) == territories)
+                winsLeft << end["attacker_left"].toInt();
+        const QJsonArray atLeast = o["at_least"].toArray();
+        QVERIFY(!atLeast.isEmpty());
+        QCOMPARE(atLeast.size(), winsLeft.size());
+        double above = 0;  // the exact chance to win with more than the last listed
+        for (qsizetype i = atLeast.size(); i-- > 0;) {
+            QCOMPARE(atLeast[i]["attacker_left"].toInt(), winsLeft[i]);
+            const double exact = atLeast[i]["exact"].toDouble();
+            QVERIFY(exact > above);
+            QVERIFY(exact <= 1);
+            above = exact;
+        }
+    }
+
     // An end the simulation reached keeps its exact share beside it, however small.
     void aRareEndReachedKeepsItsExactShare()
     {
-        const mMain::WholeBattleSettings settings{{3, 2, false}, 5, 5, 0};
+        const mMain::WholeBattleSettings settings{{3, 2, TieRule::Nobody}, 5, 5, 0};
         mMain::WholeBattleTallies tallies;
         tallies.Add({5, 0, 3});
         tallies.Add({0, 5, 9});
@@ -205,7 +242,7 @@ private slots:
             QCOMPARE(o["attacker_armies"].toInt(), attacker);
             QCOMPARE(o["defender_armies"].toInt(), defender);
             const std::uint64_t seed = mMain::BattleSeed(5, std::uint64_t(k));
-            const mMain::WholeBattleSettings settings{{2, 2, false}, attacker, defender, 0};
+            const mMain::WholeBattleSettings settings{{2, 2, TieRule::Nobody}, attacker, defender, 0};
             const mMain::WholeBattleTallies core = CoreBattles(settings, seed, 300);
             QCOMPARE(o["attacker_wins"]["share"].toDouble(), double(core.attackerWins) / 300);
             QCOMPARE(o["throws"]["mean"].toDouble(), double(core.throws) / 300);
@@ -240,8 +277,9 @@ private slots:
         QCOMPARE(lines.size(), 4);  // header, two rows, and nothing after the last line end
         QVERIFY(lines[0].startsWith("attacker_armies,defender_armies,attacker_dice,defender_dice,defender_advantage,"
                                     "stop_at,iterations,seed,partial,attacker_wins_share,"));
-        QVERIFY(lines[0].contains(",throws_exact,attacker_faces,defender_faces,attacker_bonus,defender_bonus,defender_choice\r"));
-        QVERIFY(lines[1].endsWith(",6,6,none,none,most\r"));
+        QVERIFY(lines[0].contains(
+            ",throws_exact,attacker_faces,defender_faces,attacker_bonus,defender_bonus,ties,defender_choice\r"));
+        QVERIFY(lines[1].endsWith(",6,6,none,none,nobody,most\r"));
         QVERIFY(lines[1].startsWith("1,1,3,2,false,0,50,9,false,"));
         QCOMPARE(lines[1].count(','), lines[0].count(','));
     }
@@ -320,7 +358,7 @@ private slots:
         // stop at 300 halves the throws of a battle, and the battles within the budget double.
         // A die of a throw of 21 weighs about 5.3 dice of a small throw.
         QFETCH(int, stop);
-        const mMain::WholeBattleSettings settings{{1, 20, false}, 600, 600, stop};
+        const mMain::WholeBattleSettings settings{{1, 20, TieRule::Nobody}, 600, 600, stop};
         const auto exact = mMain::ExactWholeBattle(settings);
         QVERIFY(exact);
         QVERIFY(mMain::DieWeight(21) > 5.2 && mMain::DieWeight(21) < 5.4);

@@ -13,6 +13,8 @@
 
 #include "battle_odds.h"
 #include "exact_fraction.h"
+#include "house_rules.h"
+#include "reference_battle.h"
 #include "throw_enumeration.h"
 
 namespace {
@@ -27,66 +29,9 @@ using mMain::ExactBattle;
 using mMain::ExactWholeBattle;
 using mMain::ExactWholeBattleSweep;
 using mMain::RunSettings;
+using mMain::TieRule;
 using mMain::WholeBattleSettings;
-
-// A whole battle worked out from the top down, each state's throw from the enumerated counts of
-// every throw: the chance of each end, and the expected throws, as fractions.
-class ReferenceBattle {
-public:
-    ReferenceBattle(RunSettings dice, std::int32_t stop) : dice_(dice), stop_(stop) {}
-
-    using Ends = std::map<std::pair<std::int32_t, std::int32_t>, Fraction>;
-
-    const Ends& EndsFrom(std::int32_t attacker, std::int32_t defender) { return Solve(attacker, defender).ends; }
-    Fraction ThrowsFrom(std::int32_t attacker, std::int32_t defender) { return Solve(attacker, defender).throws; }
-
-private:
-    struct Outlook {
-        Ends ends;
-        Fraction throws;
-    };
-
-    const Outlook& Solve(std::int32_t attacker, std::int32_t defender)
-    {
-        const auto key = std::make_pair(attacker, defender);
-        if (const auto found = solved_.find(key); found != solved_.end())
-            return found->second;
-        Outlook outlook;
-        if (defender == 0 || attacker <= stop_) {
-            outlook.ends[key] = Fraction{1, 1};
-        } else {
-            const RunSettings thrown{std::min(dice_.lngAttackerDice, attacker),
-                                     std::min(dice_.lngDefenderDice, defender), dice_.blnDefAdvantage};
-            const enumeration::SplitCounts counts = enumeration::EnumerateSplit(thrown);
-            Whole all = 0;
-            for (const auto& row : counts)
-                for (const std::int64_t c : row)
-                    all += c;
-            // A throw of all ties is thrown again: the others share out the whole, and each
-            // change takes all / changing throws on average.
-            const Whole changing = all - counts[0][0];
-            outlook.throws = Reduced(all, changing);
-            for (std::size_t i = 0; i < counts.size(); ++i)
-                for (std::size_t j = 0; j < counts.size(); ++j) {
-                    if (i + j == 0 || counts[i][j] == 0)
-                        continue;
-                    const Fraction share = Reduced(counts[i][j], changing);
-                    const Outlook& next = Solve(attacker - static_cast<std::int32_t>(i),
-                                                defender - static_cast<std::int32_t>(j));
-                    for (const auto& [end, p] : next.ends) {
-                        Fraction& sum = outlook.ends[end];
-                        sum = sum + share * p;
-                    }
-                    outlook.throws = outlook.throws + share * next.throws;
-                }
-        }
-        return solved_.emplace(key, std::move(outlook)).first->second;
-    }
-
-    RunSettings dice_;
-    std::int32_t stop_;
-    std::map<std::pair<std::int32_t, std::int32_t>, Outlook> solved_;
-};
+using reference::ReferenceBattle;
 
 // The order of ends promised: the defender holding, by its armies left falling (then the
 // attacker's rising), then the attacker's wins by its armies left rising.
@@ -109,24 +54,25 @@ struct SmallBattle {
 std::vector<SmallBattle> SmallBattles()
 {
     std::vector<SmallBattle> battles;
-    // Every limit up to 3 dice a side, with and without the advantage, up to 4 armies a side.
+    // Every limit up to 3 dice a side, under each tie rule, up to 4 armies a side.
     for (std::int32_t a = 1; a <= 3; ++a)
         for (std::int32_t d = 1; d <= 3; ++d)
-            for (const bool advantage : {false, true})
+            for (const TieRule ties : mMain::testing::kEveryTieRule)
                 for (std::int32_t attacker = 1; attacker <= 4; ++attacker)
                     for (std::int32_t defender = 1; defender <= 4; ++defender)
-                        battles.push_back({{a, d, advantage}, attacker, defender, 0});
-    // Limits of 4 and 5, the stop rule, and more armies than dice (fewer without the advantage,
+                        battles.push_back({{a, d, ties}, attacker, defender, 0});
+    // Limits of 4 and 5, the stop rule, and more armies than dice (fewer where ties cost nobody,
     // whose fractions outgrow 128 bits sooner).
-    for (const bool advantage : {false, true}) {
-        const std::int32_t more = advantage ? 2 : 0;
-        battles.push_back({{4, 5, advantage}, 4 + more, 4 + more, 0});
-        battles.push_back({{4, 5, advantage}, 3 + more, 5 + more, 0});
-        battles.push_back({{5, 4, advantage}, 5 + more, 3 + more, 2});
-        battles.push_back({{5, 5, advantage}, 5, advantage ? 5 : 2, 0});
-        battles.push_back({{3, 2, advantage}, 7 + more, 6 + more, 3});
-        battles.push_back({{2, 3, advantage}, 6 + more, 5 + more, 3});
-        battles.push_back({{1, 1, advantage}, 9 + more, 9 + more, 4});
+    for (const TieRule ties : mMain::testing::kEveryTieRule) {
+        const bool tiesCost = ties != TieRule::Nobody;
+        const std::int32_t more = tiesCost ? 2 : 0;
+        battles.push_back({{4, 5, ties}, 4 + more, 4 + more, 0});
+        battles.push_back({{4, 5, ties}, 3 + more, 5 + more, 0});
+        battles.push_back({{5, 4, ties}, 5 + more, 3 + more, 2});
+        battles.push_back({{5, 5, ties}, 5, tiesCost ? 5 : 2, 0});
+        battles.push_back({{3, 2, ties}, 7 + more, 6 + more, 3});
+        battles.push_back({{2, 3, ties}, 6 + more, 5 + more, 3});
+        battles.push_back({{1, 1, ties}, 9 + more, 9 + more, 4});
     }
     return battles;
 }
@@ -135,8 +81,8 @@ TEST(ExactWholeBattle, SmallBattlesMatchExactFractions)
 {
     for (const SmallBattle& b : SmallBattles()) {
         SCOPED_TRACE(testing::Message() << b.dice.lngAttackerDice << " against " << b.dice.lngDefenderDice
-                                        << " dice, advantage " << b.dice.blnDefAdvantage << ", " << b.attacker
-                                        << " against " << b.defender << " armies, stop " << b.stop);
+                                        << " dice, " << b.dice.ties << ", " << b.attacker << " against " << b.defender
+                                        << " armies, stop " << b.stop);
         ReferenceBattle reference(b.dice, b.stop);
         ReferenceBattle::Ends expected;
         EXPECT_NO_THROW(expected = reference.EndsFrom(b.attacker, b.defender));
@@ -169,7 +115,7 @@ TEST(ExactWholeBattle, SmallBattlesMatchExactFractions)
 
 TEST(ExactWholeBattle, ThreeAgainstTwoWithTheAdvantageMatchesPublishedFigures)
 {
-    const RunSettings dice{3, 2, true};
+    const RunSettings dice{3, 2, TieRule::Defender};
     struct Case {
         std::int32_t attacker, defender;
         double wins, winsHalfUnit;
@@ -186,6 +132,28 @@ TEST(ExactWholeBattle, ThreeAgainstTwoWithTheAdvantageMatchesPublishedFigures)
     EXPECT_NEAR(battle->odds.throws, 7.079080392, 5e-10);
 }
 
+// 10 against 8, 3 dice against 2, under each tie rule: the figures players quote, and where the
+// fractions fit 128 bits (a tie costs someone) the double of the exact fraction.
+TEST(ExactWholeBattle, TenAgainstEightUnderEachTieRule)
+{
+    struct Case {
+        TieRule ties;
+        double wins;
+    };
+    for (const Case& c : {Case{TieRule::Attacker, 0.9850633074371303}, Case{TieRule::Nobody, 0.942587946525605},
+                          Case{TieRule::Defender, 0.7239699784664874}}) {
+        SCOPED_TRACE(testing::Message() << c.ties);
+        const RunSettings dice{3, 2, c.ties};
+        const std::optional<ExactBattle> battle = ExactWholeBattle({dice, 10, 8, 0});
+        ASSERT_TRUE(battle);
+        EXPECT_NEAR(battle->odds.attackerWins, c.wins, 1e-15);
+        if (c.ties != TieRule::Nobody) {
+            ReferenceBattle reference(dice, 0);
+            EXPECT_NEAR(battle->odds.attackerWins, ToDouble(reference::Wins(reference, 10, 8)), 1e-15);
+        }
+    }
+}
+
 // Large battles: the ends still sum to 1, the error given is the one measured, and what is
 // dropped stays within its bound.
 TEST(ExactWholeBattle, LargeBattlesSumToOne)
@@ -194,13 +162,12 @@ TEST(ExactWholeBattle, LargeBattlesSumToOne)
         RunSettings dice;
         std::int32_t attacker, defender, stop;
     };
-    for (const Case& c : {Case{{3, 2, true}, 20000, 20000, 0}, Case{{2, 2, false}, 30000, 25000, 100},
-                          Case{{10, 10, false}, 5000, 6000, 0}, Case{{3, 2, true}, 1000000, 10, 0},
-                          Case{{3, 2, true}, 10, 1000000, 0}, Case{{32767, 10, true}, 300, 200, 0},
-                          Case{{20, 20, true}, 8, 1000000, 0}}) {
+    for (const Case& c : {Case{{3, 2, TieRule::Defender}, 20000, 20000, 0}, Case{{2, 2, TieRule::Nobody}, 30000, 25000, 100},
+                          Case{{10, 10, TieRule::Nobody}, 5000, 6000, 0}, Case{{3, 2, TieRule::Defender}, 1000000, 10, 0},
+                          Case{{3, 2, TieRule::Defender}, 10, 1000000, 0}, Case{{32767, 10, TieRule::Defender}, 300, 200, 0},
+                          Case{{20, 20, TieRule::Defender}, 8, 1000000, 0}}) {
         SCOPED_TRACE(testing::Message() << c.dice.lngAttackerDice << " against " << c.dice.lngDefenderDice
-                                        << " dice, advantage " << c.dice.blnDefAdvantage << ", " << c.attacker
-                                        << " against " << c.defender);
+                                        << " dice, " << c.dice.ties << ", " << c.attacker << " against " << c.defender);
         const std::optional<ExactBattle> battle = ExactWholeBattle({c.dice, c.attacker, c.defender, c.stop});
         ASSERT_TRUE(battle);
         long double total = 0;
@@ -214,26 +181,30 @@ TEST(ExactWholeBattle, LargeBattlesSumToOne)
         EXPECT_TRUE(InPromisedOrder(battle->ends));
         EXPECT_LT(battle->totalError, 1e-9);
         EXPECT_NEAR(battle->totalError, std::abs(1 - static_cast<double>(total)), 1e-15);
-        EXPECT_NEAR(battle->odds.attackerWins, static_cast<double>(wins), 1e-12);
+        // The wins' sum may stray above 1 by its rounding; the chance stays within [0, 1].
+        EXPECT_NEAR(battle->odds.attackerWins, std::min(1.0, static_cast<double>(wins)), 1e-12);
+        EXPECT_LE(battle->odds.attackerWins, 1.0);
         EXPECT_LE(battle->dropped, 1e-18);
     }
 }
 
 // One die a side: every throw that changes something costs the attacker an army with probability
-// p (21/36 of the throws with the advantage, half of those that change something without it),
-// else the defender. An end is then the last of a run of such throws, and its probability that
-// of the negative binomial law: an independent check of large battles, end by end.
+// p (21/36 of the throws with ties to the defender, 15/36 with ties to the attacker, half of
+// those that change something where ties cost nobody), else the defender. An end is then the
+// last of a run of such throws, and its probability that of the negative binomial law: an
+// independent check of large battles, end by end.
 TEST(ExactWholeBattle, OneDieASideMatchesTheNegativeBinomialLaw)
 {
     struct Case {
         std::int32_t attacker, defender, stop;
-        bool advantage;
+        TieRule ties;
     };
-    for (const Case& c : {Case{20000, 20000, 0, false}, Case{30000, 25000, 1000, true}, Case{1000000, 1000, 0, true},
-                          Case{1000, 1000000, 0, false}}) {
-        SCOPED_TRACE(testing::Message() << c.attacker << " against " << c.defender << ", stop " << c.stop
-                                        << ", advantage " << c.advantage);
-        const long double p = c.advantage ? 21.0L / 36 : 0.5L;
+    for (const Case& c : {Case{20000, 20000, 0, TieRule::Nobody}, Case{30000, 25000, 1000, TieRule::Defender},
+                          Case{1000000, 1000, 0, TieRule::Defender}, Case{1000, 1000000, 0, TieRule::Nobody},
+                          Case{25000, 30000, 1000, TieRule::Attacker}}) {
+        SCOPED_TRACE(testing::Message() << c.attacker << " against " << c.defender << ", stop " << c.stop << ", "
+                                        << c.ties);
+        const long double p = c.ties == TieRule::Defender ? 21.0L / 36 : c.ties == TieRule::Attacker ? 15.0L / 36 : 0.5L;
         // P(the n-th loss of one side comes when the other has lost k): C(n - 1 + k, k) win^n lose^k.
         const auto negativeBinomial = [](std::int32_t n, std::int32_t k, long double win) {
             return std::exp(std::lgamma(static_cast<long double>(n) + k) - std::lgamma(static_cast<long double>(k) + 1) -
@@ -248,7 +219,7 @@ TEST(ExactWholeBattle, OneDieASideMatchesTheNegativeBinomialLaw)
         };
 
         const std::optional<ExactBattle> battle =
-            ExactWholeBattle({RunSettings{1, 1, c.advantage}, c.attacker, c.defender, c.stop});
+            ExactWholeBattle({RunSettings{1, 1, c.ties}, c.attacker, c.defender, c.stop});
         ASSERT_TRUE(battle);
         EXPECT_TRUE(InPromisedOrder(battle->ends));
         long double lawOfAll = 0;
@@ -263,7 +234,7 @@ TEST(ExactWholeBattle, OneDieASideMatchesTheNegativeBinomialLaw)
         // Only negligible ends may be missing.
         EXPECT_NEAR(static_cast<double>(lawOfAll), 1.0, 1e-10);
         EXPECT_LT(battle->totalError, 1e-9);
-        if (!c.advantage && c.attacker == c.defender && c.stop == 0) {
+        if (c.ties == TieRule::Nobody && c.attacker == c.defender && c.stop == 0) {
             // Either side alike.
             EXPECT_NEAR(battle->odds.attackerWins, 0.5, 1e-12);
             EXPECT_NEAR(battle->odds.attackerLeft, battle->odds.defenderLeft, 1e-12 * c.attacker);
@@ -279,10 +250,12 @@ TEST(ExactWholeBattle, SweepAgreesWithSingleBattles)
         RunSettings dice;
         std::int32_t attackerLow, attackerHigh, defenderLow, defenderHigh, stop;
     };
-    for (const Case& c : {Case{{3, 2, true}, 1, 40, 1, 30, 0}, Case{{2, 3, false}, 5, 30, 2, 25, 4},
-                          Case{{12, 12, true}, 1, 14, 1, 14, 0}, Case{{3, 2, true}, 2995, 3000, 1, 3000, 0}}) {
-        SCOPED_TRACE(testing::Message() << c.dice.lngAttackerDice << " against " << c.dice.lngDefenderDice
-                                        << ", advantage " << c.dice.blnDefAdvantage << ", stop " << c.stop);
+    for (const Case& c : {Case{{3, 2, TieRule::Defender}, 1, 40, 1, 30, 0}, Case{{2, 3, TieRule::Nobody}, 5, 30, 2, 25, 4},
+                          Case{{12, 12, TieRule::Defender}, 1, 14, 1, 14, 0},
+                          Case{{3, 2, TieRule::Defender}, 2995, 3000, 1, 3000, 0},
+                          Case{{3, 2, TieRule::Attacker}, 1, 40, 1, 30, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.dice.lngAttackerDice << " against " << c.dice.lngDefenderDice << ", "
+                                        << c.dice.ties << ", stop " << c.stop);
         const std::vector<std::optional<BattleOdds>> sweep = ExactWholeBattleSweep(
             c.dice, c.attackerLow, c.attackerHigh, c.defenderLow, c.defenderHigh, c.stop);
         const std::int32_t width = c.defenderHigh - c.defenderLow + 1;
@@ -309,12 +282,12 @@ TEST(ExactWholeBattle, SweepAgreesWithSingleBattles)
 
 TEST(ExactWholeBattle, NothingWhereAThrowHasMoreThanTenPairs)
 {
-    const RunSettings dice{11, 12, true};
+    const RunSettings dice{11, 12, TieRule::Defender};
     EXPECT_FALSE(ExactWholeBattle({dice, 11, 11, 0}));
     EXPECT_FALSE(ExactWholeBattle({dice, 1000, 500, 20}));
     EXPECT_TRUE(ExactWholeBattle({dice, 10, 500, 0}));
     EXPECT_TRUE(ExactWholeBattle({dice, 500, 10, 0}));
-    EXPECT_TRUE(ExactWholeBattle({RunSettings{11, 10, false}, 500, 500, 0}));
+    EXPECT_TRUE(ExactWholeBattle({RunSettings{11, 10, TieRule::Nobody}, 500, 500, 0}));
     const std::vector<std::optional<BattleOdds>> sweep = ExactWholeBattleSweep(dice, 9, 12, 10, 11, 0);
     ASSERT_EQ(sweep.size(), 8U);
     for (std::size_t k = 0; k < sweep.size(); ++k) {
@@ -326,12 +299,12 @@ TEST(ExactWholeBattle, NothingWhereAThrowHasMoreThanTenPairs)
 
 TEST(ExactWholeBattle, RefusesSettingsOutsideTheirRanges)
 {
-    const RunSettings dice{3, 2, true};
+    const RunSettings dice{3, 2, TieRule::Defender};
     for (const WholeBattleSettings& bad :
          {WholeBattleSettings{dice, 0, 5, 0}, WholeBattleSettings{dice, 5, 0, 0},
           WholeBattleSettings{dice, 1000001, 5, 0}, WholeBattleSettings{dice, 5, 1000001, 0},
           WholeBattleSettings{dice, 5, 5, 5}, WholeBattleSettings{dice, 5, 5, -1},
-          WholeBattleSettings{RunSettings{0, 2, true}, 5, 5, 0}, WholeBattleSettings{RunSettings{3, 32768, true}, 5, 5, 0}})
+          WholeBattleSettings{RunSettings{0, 2, TieRule::Defender}, 5, 5, 0}, WholeBattleSettings{RunSettings{3, 32768, TieRule::Defender}, 5, 5, 0}})
         EXPECT_THROW(ExactWholeBattle(bad), std::invalid_argument)
             << bad.dice.lngAttackerDice << " v " << bad.dice.lngDefenderDice << " dice, " << bad.attackerArmies
             << " v " << bad.defenderArmies << " armies, stop " << bad.stopAt;
@@ -339,7 +312,7 @@ TEST(ExactWholeBattle, RefusesSettingsOutsideTheirRanges)
     EXPECT_THROW(ExactWholeBattleSweep(dice, 1, 2, 3, 2, 0), std::invalid_argument);
     EXPECT_THROW(ExactWholeBattleSweep(dice, 3, 6, 1, 2, 3), std::invalid_argument);
     EXPECT_THROW(ExactWholeBattleSweep(dice, 1, 1000001, 1, 2, 0), std::invalid_argument);
-    EXPECT_THROW(ExactWholeBattleSweep(RunSettings{1, 0, false}, 1, 2, 1, 2, 0), std::invalid_argument);
+    EXPECT_THROW(ExactWholeBattleSweep(RunSettings{1, 0, TieRule::Nobody}, 1, 2, 1, 2, 0), std::invalid_argument);
 }
 
 }  // namespace

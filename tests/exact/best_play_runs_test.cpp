@@ -36,15 +36,17 @@ TEST(BestPlayRuns, SeededAttacksLieNearTheExactFigures)
     constexpr std::int64_t kAttacks = 40000;
     std::uint64_t seed = 2409;
     const std::vector<ChainSettings> cases = {
-        {Best({3, 2, true}), 10, {8}, 1, 0},
-        {Best({3, 2, false}), 10, {8}, 1, 0},
-        {Best(mMain::testing::Rules(3, 2, true, 8, 6, DieBonus::None, DieBonus::High)), 9, {6}, 1, 0},
-        {Best({3, 2, true}), 20, {5, 3, 2}, 1, 0},
-        {Best({3, 3, false}), 16, {4, 6}, 2, 1},
+        {Best({3, 2, mMain::TieRule::Defender}), 10, {8}, 1, 0},
+        {Best({3, 2, mMain::TieRule::Nobody}), 10, {8}, 1, 0},
+        {Best({3, 2, mMain::TieRule::Attacker}), 7, {8}, 1, 0},
+        {Best(mMain::testing::Rules(3, 2, mMain::TieRule::Defender, 8, 6, DieBonus::None, DieBonus::High)), 9, {6}, 1, 0},
+        {Best({3, 2, mMain::TieRule::Defender}), 20, {5, 3, 2}, 1, 0},
+        {Best({3, 3, mMain::TieRule::Nobody}), 16, {4, 6}, 2, 1},
+        {Best({2, 2, mMain::TieRule::Attacker}), 9, {4, 3, 4}, 1, 0},
     };
     for (const ChainSettings& settings : cases) {
         SCOPED_TRACE(testing::Message() << settings.attackerArmies << " against " << settings.defenderArmies.size()
-                                        << " territories, ties to the defender " << settings.dice.blnDefAdvantage);
+                                        << " territories, " << settings.dice.ties);
         const auto play = mMain::PlanDefence(settings);
         const std::optional<mMain::ExactChain> exact = mMain::ExactChainOdds(settings, {}, play);
         ASSERT_TRUE(exact);
@@ -81,7 +83,7 @@ TEST(BestPlayRuns, SeededAttacksLieNearTheExactFigures)
 
 TEST(BestPlayRuns, ARunNeedsThePlayOfItsAttack)
 {
-    const RunSettings dice = Best({3, 2, true});
+    const RunSettings dice = Best({3, 2, mMain::TieRule::Defender});
     mMain::RandomSource random(1);
     EXPECT_THROW(mMain::WholeBattleRun({dice, 10, 8, 0}, random), std::invalid_argument);
     const auto small = mMain::PlanDefence({dice, 9, {8}, 1, 0});
@@ -89,7 +91,7 @@ TEST(BestPlayRuns, ARunNeedsThePlayOfItsAttack)
     EXPECT_NO_THROW(mMain::WholeBattleRun({dice, 9, 5, 0}, random, small));  // a smaller battle: the same states
     EXPECT_THROW(mMain::ChainRun({dice, 9, {8, 2}, 1, 0}, random, small), std::invalid_argument);
     // The most dice take no play.
-    EXPECT_NO_THROW(mMain::WholeBattleRun({RunSettings{3, 2, true}, 10, 8, 0}, random));
+    EXPECT_NO_THROW(mMain::WholeBattleRun({RunSettings{3, 2, mMain::TieRule::Defender}, 10, 8, 0}, random));
 }
 
 // The goal's pass backward under best play against the battles' passes forward, attacker count
@@ -97,7 +99,7 @@ TEST(BestPlayRuns, ARunNeedsThePlayOfItsAttack)
 TEST(BestPlayFigures, GoalsAgreeWithTheAttacksTheyAnswer)
 {
     for (const ChainSettings& settings :
-         {ChainSettings{Best({3, 2, true}), 0, {5, 3}, 1, 0}, ChainSettings{Best({3, 2, false}), 0, {7}, 1, 2}}) {
+         {ChainSettings{Best({3, 2, mMain::TieRule::Defender}), 0, {5, 3}, 1, 0}, ChainSettings{Best({3, 2, mMain::TieRule::Nobody}), 0, {7}, 1, 2}}) {
         const std::optional<mMain::GoalAnswer> answer = mMain::ArmiesForGoal(settings, 0.7);
         ASSERT_TRUE(answer && answer->armies);
         ChainSettings at = settings;
@@ -112,7 +114,7 @@ TEST(BestPlayFigures, GoalsAgreeWithTheAttacksTheyAnswer)
         EXPECT_NEAR(*answer->withOneFewer, fewer->odds.attackerWins, 1e-13);
         EXPECT_LT(fewer->odds.attackerWins, 0.7);
     }
-    const RunSettings dice = Best({3, 2, true});
+    const RunSettings dice = Best({3, 2, mMain::TieRule::Defender});
     const auto table = mMain::ArmiesForGoalTable(dice, 1, 9, 0, 0.8);
     for (std::int32_t d = 1; d <= 9; ++d) {
         const auto single = mMain::ArmiesForGoal({dice, 0, {d}, 1, 0}, 0.8);
@@ -126,7 +128,7 @@ TEST(BestPlayFigures, GoalsAgreeWithTheAttacksTheyAnswer)
 // battle) against the battles one at a time.
 TEST(BestPlayFigures, ASweepIsItsBattles)
 {
-    const RunSettings dice = Best({3, 2, false});
+    const RunSettings dice = Best({3, 2, mMain::TieRule::Nobody});
     struct Range {
         std::int32_t attackerLow, attackerHigh, defenderLow, defenderHigh;
     };

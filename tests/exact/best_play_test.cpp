@@ -24,7 +24,10 @@ using mMain::RunSettings;
 
 RunSettings BestDice(const bestplay::Rules& r)
 {
-    RunSettings s{r.attackerDice, r.defenderDice, r.ties == Ties::Defender};
+    const mMain::TieRule ties = r.ties == Ties::Defender   ? mMain::TieRule::Defender
+                                : r.ties == Ties::Attacker ? mMain::TieRule::Attacker
+                                                           : mMain::TieRule::Nobody;
+    RunSettings s{r.attackerDice, r.defenderDice, ties};
     s.attackerFaces = r.attackerFaces;
     s.defenderFaces = r.defenderFaces;
     s.attackerBonus = r.attackerAll ? DieBonus::All : r.attackerTop ? DieBonus::High : DieBonus::None;
@@ -117,6 +120,8 @@ TEST(BestPlay, SmallBattlesAndChainsMatchExactFractions)
         {allBonus, 4, {3}},
         {Dice(3, 2, Ties::Defender), 6, {2, 1, 2}, 1, 0},
         {Dice(3, 2, Ties::Nobody), 6, {2, 2}, 2, 1},
+        {Dice(3, 2, Ties::Attacker), 4, {5}},
+        {Dice(3, 3, Ties::Attacker), 5, {2, 3}, 1, 1},
     };
     for (const bestplay::Attack& attack : cases) {
         SCOPED_TRACE(std::to_string(attack.attacker) + " against " + std::to_string(attack.defenders.size()) +
@@ -133,6 +138,8 @@ TEST(BestPlay, LargerBattlesAndAChainMatchALongDoubleRecursion)
         {Dice(3, 2, Ties::Nobody), 10, {8}},
         {Dice(3, 2, Ties::Defender), 20, {5, 3, 2}, 1, 0},
         {Dice(3, 2, Ties::Nobody), 14, {4, 6}, 2, 1},
+        {Dice(3, 2, Ties::Attacker), 6, {12}},
+        {Dice(3, 2, Ties::Attacker), 10, {3, 5, 2}, 1, 0},
     };
     for (const bestplay::Attack& attack : cases) {
         SCOPED_TRACE(std::to_string(attack.attacker) + " against " + std::to_string(attack.defenders.size()) +
@@ -144,21 +151,22 @@ TEST(BestPlay, LargerBattlesAndAChainMatchALongDoubleRecursion)
 TEST(BestPlay, PublishedFigures)
 {
     struct Case {
-        bool advantage;
+        mMain::TieRule ties;
         DefenderChoice choice;
         double attackerWins;
     };
-    for (const Case& c : {Case{true, DefenderChoice::Most, 0.7239699784664874},
-                          Case{true, DefenderChoice::Best, 0.635376798548798},
-                          Case{false, DefenderChoice::Most, 0.942587946525605},
-                          Case{false, DefenderChoice::Best, 0.899105208743546}}) {
-        RunSettings dice{3, 2, c.advantage};
+    for (const Case& c : {Case{mMain::TieRule::Defender, DefenderChoice::Most, 0.7239699784664874},
+                          Case{mMain::TieRule::Defender, DefenderChoice::Best, 0.635376798548798},
+                          Case{mMain::TieRule::Attacker, DefenderChoice::Most, 0.9850633074371303},
+                          Case{mMain::TieRule::Nobody, DefenderChoice::Most, 0.942587946525605},
+                          Case{mMain::TieRule::Nobody, DefenderChoice::Best, 0.899105208743546}}) {
+        RunSettings dice{3, 2, c.ties};
         dice.defenderChoice = c.choice;
         const std::optional<mMain::ExactBattle> battle = mMain::ExactWholeBattle({dice, 10, 8, 0});
         ASSERT_TRUE(battle);
         EXPECT_NEAR(battle->odds.attackerWins, c.attackerWins, 2e-15);
     }
-    RunSettings dice{3, 2, true};
+    RunSettings dice{3, 2, mMain::TieRule::Defender};
     dice.defenderChoice = DefenderChoice::Best;
     const std::optional<mMain::ExactChain> chain = mMain::ExactChainOdds({dice, 20, {5, 3, 2}, 1, 0});
     ASSERT_TRUE(chain);
@@ -167,7 +175,7 @@ TEST(BestPlay, PublishedFigures)
 
 TEST(BestPlay, TheDefenderThrowsOneDieAgainstTheHighestDice)
 {
-    RunSettings dice{3, 2, true};
+    RunSettings dice{3, 2, mMain::TieRule::Defender};
     dice.defenderChoice = DefenderChoice::Best;
     const auto play = mMain::PlanDefence({dice, 10, {8}, 1, 0});
     const auto oneDieAgainst = [&](std::int32_t attacker, std::int32_t defender) {
@@ -215,7 +223,7 @@ TEST(BestPlay, OptionsOfStatesMatchTheRecursion)
 
 TEST(BestPlay, RefusesBeyondItsLimits)
 {
-    RunSettings dice{3, 2, true};
+    RunSettings dice{3, 2, mMain::TieRule::Defender};
     dice.defenderChoice = DefenderChoice::Best;
     EXPECT_NO_THROW(mMain::CheckBestPlay({dice, 10000, {10000}, 1, 0}));
     EXPECT_THROW(mMain::CheckBestPlay({dice, 10001, {5}, 1, 0}), std::invalid_argument);

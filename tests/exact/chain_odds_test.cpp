@@ -15,6 +15,7 @@
 #include "battle_odds.h"
 #include "chain_odds.h"
 #include "exact_fraction.h"
+#include "house_rules.h"
 #include "throw_enumeration.h"
 
 namespace {
@@ -26,6 +27,7 @@ using mMain::ChainSettings;
 using mMain::ExactChain;
 using mMain::ExactChainOdds;
 using mMain::RunSettings;
+using mMain::TieRule;
 
 using EndKey = std::tuple<std::int32_t, std::int32_t, std::int32_t>;  // territories, attacker, defender left
 
@@ -68,8 +70,10 @@ private:
         } else if (attacker <= s_.stopAt) {
             outlook.ends[{taken, attacker, defender}] = one;
         } else {
-            const RunSettings thrown{std::min(s_.dice.lngAttackerDice, attacker),
-                                     std::min(s_.dice.lngDefenderDice, defender), s_.dice.blnDefAdvantage};
+            // The same rules, with as many dice as each side can throw.
+            RunSettings thrown = s_.dice;
+            thrown.lngAttackerDice = std::min(s_.dice.lngAttackerDice, attacker);
+            thrown.lngDefenderDice = std::min(s_.dice.lngDefenderDice, defender);
             const enumeration::SplitCounts counts = enumeration::EnumerateSplit(thrown);
             Whole all = 0;
             for (const auto& row : counts)
@@ -165,15 +169,20 @@ struct SmallChain {
 
 TEST(ExactChainOdds, ShortChainsMatchExactFractions)
 {
-    // Both tie rules, one to three dice a side, a stop, and a leave above what some conquests
+    // Every tie rule, one to three dice a side, a stop, and a leave above what some conquests
     // have left (they end with all armies staying).
-    for (const SmallChain& c : {SmallChain{{3, 2, true}, 3, {1, 1, 1}, 1, 0}, SmallChain{{3, 2, true}, 6, {2, 3}, 2, 1},
-                                SmallChain{{2, 2, false}, 5, {2, 1, 2}, 1, 0}, SmallChain{{1, 1, true}, 6, {2, 2, 1}, 1, 2},
-                                SmallChain{{3, 3, false}, 5, {1, 2}, 3, 0}, SmallChain{{1, 2, true}, 4, {1, 1, 1, 1}, 1, 0},
-                                SmallChain{{3, 2, false}, 7, {3, 1, 2}, 2, 1}}) {
+    for (const SmallChain& c : {SmallChain{{3, 2, TieRule::Defender}, 3, {1, 1, 1}, 1, 0},
+                                SmallChain{{3, 2, TieRule::Defender}, 6, {2, 3}, 2, 1},
+                                SmallChain{{2, 2, TieRule::Nobody}, 5, {2, 1, 2}, 1, 0},
+                                SmallChain{{1, 1, TieRule::Defender}, 6, {2, 2, 1}, 1, 2},
+                                SmallChain{{3, 3, TieRule::Nobody}, 5, {1, 2}, 3, 0},
+                                SmallChain{{1, 2, TieRule::Defender}, 4, {1, 1, 1, 1}, 1, 0},
+                                SmallChain{{3, 2, TieRule::Nobody}, 7, {3, 1, 2}, 2, 1},
+                                SmallChain{{3, 2, TieRule::Attacker}, 6, {2, 3}, 2, 1},
+                                SmallChain{{2, 3, TieRule::Attacker}, 7, {3, 1, 2}, 1, 0}}) {
         const ChainSettings settings{c.dice, c.attacker, c.defenders, c.leave, c.stop};
         SCOPED_TRACE(testing::Message() << c.dice.lngAttackerDice << " against " << c.dice.lngDefenderDice
-                                        << " dice, advantage " << c.dice.blnDefAdvantage << ", " << c.attacker
+                                        << " dice, " << c.dice.ties << ", " << c.attacker
                                         << " armies, " << c.defenders.size() << " territories, leave " << c.leave
                                         << ", stop " << c.stop);
         ReferenceChain<Fraction> reference(settings);
@@ -190,12 +199,12 @@ TEST(ExactChainOdds, ShortChainsMatchExactFractions)
 // Larger chains than fractions can follow, against the same recursion in long double.
 TEST(ExactChainOdds, MidSizedChainsMatchALongDoubleRecursion)
 {
-    for (const SmallChain& c : {SmallChain{{3, 2, true}, 72, {22, 8, 2, 2, 2, 7, 1, 1, 3, 1, 2, 3, 5, 1}, 1, 0},
-                                SmallChain{{3, 2, false}, 60, {10, 4, 12, 6}, 2, 5},
-                                SmallChain{{5, 4, true}, 40, {9, 3, 7}, 3, 2},
+    for (const SmallChain& c : {SmallChain{{3, 2, TieRule::Defender}, 72, {22, 8, 2, 2, 2, 7, 1, 1, 3, 1, 2, 3, 5, 1}, 1, 0},
+                                SmallChain{{3, 2, TieRule::Nobody}, 60, {10, 4, 12, 6}, 2, 5},
+                                SmallChain{{5, 4, TieRule::Defender}, 40, {9, 3, 7}, 3, 2},
                                 // Starts far enough ahead to end as a shifted battle, beside others.
-                                SmallChain{{3, 2, true}, 200, std::vector<std::int32_t>(12, 5), 1, 0},
-                                SmallChain{{2, 2, false}, 170, std::vector<std::int32_t>(9, 4), 2, 3}}) {
+                                SmallChain{{3, 2, TieRule::Defender}, 200, std::vector<std::int32_t>(12, 5), 1, 0},
+                                SmallChain{{2, 2, TieRule::Nobody}, 170, std::vector<std::int32_t>(9, 4), 2, 3}}) {
         const ChainSettings settings{c.dice, c.attacker, c.defenders, c.leave, c.stop};
         SCOPED_TRACE(testing::Message() << c.dice.lngAttackerDice << " against " << c.dice.lngDefenderDice << ", "
                                         << c.attacker << " armies, " << c.defenders.size() << " territories");
@@ -210,7 +219,7 @@ TEST(ExactChainOdds, MidSizedChainsMatchALongDoubleRecursion)
 // Found by an independent exact computation.
 TEST(ExactChainOdds, ThreeAgainstTwoWithTheAdvantageMatchesPublishedFigures)
 {
-    const std::optional<ExactChain> chain = ExactChainOdds({RunSettings{3, 2, true}, 3, {1, 1, 1}, 1, 0});
+    const std::optional<ExactChain> chain = ExactChainOdds({RunSettings{3, 2, TieRule::Defender}, 3, {1, 1, 1}, 1, 0});
     ASSERT_TRUE(chain);
     ASSERT_EQ(chain->conquered.size(), 3U);
     EXPECT_NEAR(chain->conquered[0], 0.916374635631, 5e-13);
@@ -225,11 +234,12 @@ TEST(ExactChainOdds, OneTerritoryIsTheWholeBattle)
         RunSettings dice;
         std::int32_t attacker, defender, stop;
     };
-    for (const Case& c : {Case{{3, 2, true}, 10, 8, 0}, Case{{3, 2, false}, 30, 25, 5}, Case{{2, 2, false}, 200, 150, 20},
-                          Case{{5, 4, true}, 50, 60, 0}, Case{{1, 1, false}, 40, 40, 39},
-                          Case{{3, 2, true}, 1000000, 10, 0}, Case{{3, 2, true}, 3000, 3000, 100}}) {
+    for (const Case& c : {Case{{3, 2, TieRule::Defender}, 10, 8, 0}, Case{{3, 2, TieRule::Nobody}, 30, 25, 5},
+                          Case{{2, 2, TieRule::Nobody}, 200, 150, 20}, Case{{5, 4, TieRule::Defender}, 50, 60, 0},
+                          Case{{1, 1, TieRule::Nobody}, 40, 40, 39}, Case{{3, 2, TieRule::Defender}, 1000000, 10, 0},
+                          Case{{3, 2, TieRule::Defender}, 3000, 3000, 100}, Case{{3, 2, TieRule::Attacker}, 30, 25, 5}}) {
         SCOPED_TRACE(testing::Message() << c.dice.lngAttackerDice << " against " << c.dice.lngDefenderDice
-                                        << " dice, advantage " << c.dice.blnDefAdvantage << ", " << c.attacker
+                                        << " dice, " << c.dice.ties << ", " << c.attacker
                                         << " against " << c.defender << ", stop " << c.stop);
         const std::optional<mMain::ExactBattle> battle = mMain::ExactWholeBattle({c.dice, c.attacker, c.defender, c.stop});
         const std::optional<ExactChain> chain = ExactChainOdds({c.dice, c.attacker, {c.defender}, 1, c.stop});
@@ -278,19 +288,21 @@ TEST(ExactChainOdds, OneDieASideMatchesTheNegativeBinomialLaw)
 {
     struct Case {
         std::int32_t attacker, territories, each, leave;
-        bool advantage;
+        TieRule ties;
     };
-    for (const Case& c : {Case{30000, 100, 100, 3, true}, Case{5000, 40, 50, 1, false}, Case{2000, 300, 3, 2, true}}) {
+    for (const Case& c : {Case{30000, 100, 100, 3, TieRule::Defender}, Case{5000, 40, 50, 1, TieRule::Nobody},
+                          Case{2000, 300, 3, 2, TieRule::Defender}, Case{3000, 40, 50, 2, TieRule::Attacker}}) {
         SCOPED_TRACE(testing::Message() << c.attacker << " against " << c.territories << " territories of " << c.each
-                                        << ", leave " << c.leave << ", advantage " << c.advantage);
+                                        << ", leave " << c.leave << ", " << c.ties);
         const std::vector<std::int32_t> defenders(static_cast<std::size_t>(c.territories), c.each);
         const std::optional<ExactChain> chain =
-            ExactChainOdds({RunSettings{1, 1, c.advantage}, c.attacker, defenders, c.leave, 0});
+            ExactChainOdds({RunSettings{1, 1, c.ties}, c.attacker, defenders, c.leave, 0});
         ASSERT_TRUE(chain);
         EXPECT_TRUE(InPromisedOrder(chain->ends));
         EXPECT_LT(chain->totalError, 1e-9);
         EXPECT_LE(chain->dropped, 1e-18);
-        const long double attackerLoses = c.advantage ? 21.0L / 36 : 0.5L;
+        const long double attackerLoses =
+            c.ties == TieRule::Defender ? 21.0L / 36 : c.ties == TieRule::Attacker ? 15.0L / 36 : 0.5L;
         const std::int32_t n = c.territories * c.each;
         const std::int32_t fighting = c.attacker - (c.territories - 1) * c.leave;
         long double lawOfAll = 0;
@@ -317,7 +329,7 @@ TEST(ExactChainOdds, OneDieASideMatchesTheNegativeBinomialLaw)
 // cannot reach does not count.
 TEST(ExactChainOdds, NothingWhereAReachableThrowHasTooManyPairs)
 {
-    const RunSettings dice{12, 12, true};
+    const RunSettings dice{12, 12, TieRule::Defender};
     EXPECT_TRUE(ExactChainOdds({dice, 30, {5, 10}, 1, 0}));
     EXPECT_FALSE(ExactChainOdds({dice, 30, {5, 11}, 1, 0}));
     EXPECT_FALSE(ExactChainOdds({dice, 11, {11}, 1, 0}));
@@ -333,7 +345,7 @@ TEST(ExactChainOdds, ReportsItsProgressAndStopsWhenAsked)
 {
     std::atomic<bool> stop{false};
     std::atomic<double> done{0.0};
-    const ChainSettings settings{RunSettings{3, 2, true}, 20000, std::vector<std::int32_t>(20, 500), 1, 0};
+    const ChainSettings settings{RunSettings{3, 2, TieRule::Defender}, 20000, std::vector<std::int32_t>(20, 500), 1, 0};
     EXPECT_TRUE(ExactChainOdds(settings, {&stop, &done}));
     EXPECT_EQ(done.load(), 1.0);
     stop = true;

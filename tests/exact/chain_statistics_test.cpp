@@ -15,10 +15,11 @@ namespace {
 
 using mMain::ChainSettings;
 using mMain::ChainTallies;
+using mMain::TieRule;
 
 TEST(SummariseChains, NothingBeforeTheFirstAttackAndNoSpreadFromOne)
 {
-    const ChainSettings settings{{3, 2, true}, 10, {3, 4, 2}, 1, 0};
+    const ChainSettings settings{{3, 2, TieRule::Defender}, 10, {3, 4, 2}, 1, 0};
     ChainTallies t;
     const mMain::ChainStatistics none = mMain::SummariseChains(settings, t);
     EXPECT_TRUE(none.conquered.empty());
@@ -53,7 +54,7 @@ TEST(SummariseChains, IntervalsOfShortSeriesHoldTheExactValuesAboutNineteenTimes
         ASSERT_GT(p, 0.15);
         ASSERT_LT(p, 0.85);
     }
-    const ChainSettings settings{{3, 2, true}, 9, {7, 1, 2}, 1, 0};
+    const ChainSettings settings{{3, 2, TieRule::Defender}, 9, {7, 1, 2}, 1, 0};
     std::vector<int> held(exact.conquered.size(), 0);
     int takesAll = 0, territories = 0, attackerLeft = 0;
     const auto holds = [](const std::optional<mMain::Interval>& ci, double value) {

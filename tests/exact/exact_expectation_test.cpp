@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "exact_expectation.h"
+#include "house_rules.h"
 #include "throw_enumeration.h"
 
 namespace {
 
 using mMain::ExactLossesPerThrow;
 using mMain::RunSettings;
+using mMain::TieRule;
 
 // Relative error below this everywhere.
 constexpr double kRelative = 1e-9;
@@ -27,9 +29,9 @@ TEST(ExactExpectation, EveryBattleUpToFiveDiceASideMatchesItsEnumeration)
 {
     for (std::int32_t attackers = 1; attackers <= 5; ++attackers)
         for (std::int32_t defenders = 1; defenders <= 5; ++defenders)
-            for (const bool advantage : {false, true}) {
-                const RunSettings settings{attackers, defenders, advantage};
-                SCOPED_TRACE(testing::Message() << attackers << " against " << defenders << ", advantage " << advantage);
+            for (const TieRule ties : mMain::testing::kEveryTieRule) {
+                const RunSettings settings{attackers, defenders, ties};
+                SCOPED_TRACE(testing::Message() << attackers << " against " << defenders << ", " << ties);
                 const enumeration::LossSums exact = enumeration::Enumerate(settings);
                 const mMain::ExactExpectation e = ExactLossesPerThrow(settings);
                 // Small battles need no care with the range of a double: a few rounding errors.
@@ -49,12 +51,12 @@ TEST(ExactExpectation, MatchesFiguresComputedToFortyDigits)
         double attacker, defender;                  // rounded as given
         double attackerHalfUnit, defenderHalfUnit;  // of their last digits
     };
-    for (const Case& c : {Case{{3, 2, true}, 0.920910, 1.079090, 5e-7, 5e-7},
-                          Case{{1000, 700, true}, 202.657010720, 497.342989280, 5e-10, 5e-10},
-                          Case{{32767, 32767, false}, 223.470777481, 223.470777481, 5e-10, 5e-10},
-                          Case{{32767, 32767, true}, 32543.5292225, 223.470777481, 5e-8, 5e-10}}) {
+    for (const Case& c : {Case{{3, 2, TieRule::Defender}, 0.920910, 1.079090, 5e-7, 5e-7},
+                          Case{{1000, 700, TieRule::Defender}, 202.657010720, 497.342989280, 5e-10, 5e-10},
+                          Case{{32767, 32767, TieRule::Nobody}, 223.470777481, 223.470777481, 5e-10, 5e-10},
+                          Case{{32767, 32767, TieRule::Defender}, 32543.5292225, 223.470777481, 5e-8, 5e-10}}) {
         SCOPED_TRACE(testing::Message() << c.settings.lngAttackerDice << " against " << c.settings.lngDefenderDice
-                                        << ", advantage " << c.settings.blnDefAdvantage);
+                                        << ", " << c.settings.ties);
         const mMain::ExactExpectation e = ExactLossesPerThrow(c.settings);
         EXPECT_NEAR(e.attackerLosses, c.attacker, c.attackerHalfUnit);
         EXPECT_NEAR(e.defenderLosses, c.defender, c.defenderHalfUnit);
@@ -69,8 +71,8 @@ TEST(ExactExpectation, RareWinsMatchFiguresFromExactRationalArithmetic)
         RunSettings settings;
         double defender;
     };
-    for (const Case& c : {Case{{200, 2000, false}, 2.06704651194908138367e-83},
-                          Case{{100, 4000, true}, 6.38868218044218155395e-246}}) {
+    for (const Case& c : {Case{{200, 2000, TieRule::Nobody}, 2.06704651194908138367e-83},
+                          Case{{100, 4000, TieRule::Defender}, 6.38868218044218155395e-246}}) {
         SCOPED_TRACE(testing::Message() << c.settings.lngAttackerDice << " against " << c.settings.lngDefenderDice);
         ExpectRelativelyNear(ExactLossesPerThrow(c.settings).defenderLosses, c.defender, 1e-12);
     }
@@ -81,29 +83,32 @@ TEST(ExactExpectation, RareWinsMatchFiguresFromExactRationalArithmetic)
 TEST(ExactExpectation, OneDieAgainstManyMatchesItsClosedForm)
 {
     for (const std::int32_t many : {1, 2, 50, 400, 3000, 32767}) {
-        for (const bool advantage : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "1 against " << many << ", advantage " << advantage);
+        for (const TieRule ties : mMain::testing::kEveryTieRule) {
+            SCOPED_TRACE(testing::Message() << "1 against " << many << ", " << ties);
+            const bool toDefender = ties == TieRule::Defender;
+            const bool toAttacker = ties == TieRule::Attacker;
             // P(the highest of n dice is at most x) = (x / 6)^n.
             const auto atMost = [](int x, std::int32_t n) { return std::pow(x / 6.0, n); };
             double attacker = 0;
             double defender = 0;
             for (int x = 1; x <= 6; ++x) {
-                defender += atMost(x - 1, many) / 6;  // the single die shows x, every other less
-                attacker += (1 - atMost(advantage ? x - 1 : x, many)) / 6;
+                // The single die shows x, every other less (or as much, where ties go to the attacker).
+                defender += atMost(toAttacker ? x : x - 1, many) / 6;
+                attacker += (1 - atMost(toDefender ? x - 1 : x, many)) / 6;
             }
-            const mMain::ExactExpectation oneAgainstMany = ExactLossesPerThrow(RunSettings{1, many, advantage});
+            const mMain::ExactExpectation oneAgainstMany = ExactLossesPerThrow(RunSettings{1, many, ties});
             ExpectRelativelyNear(oneAgainstMany.attackerLosses, attacker, kRelative);
             ExpectRelativelyNear(oneAgainstMany.defenderLosses, defender, kRelative);
 
             // Mirrored: many against one, where the defender's single die needs the attacker's
-            // highest at or below it (below it without the advantage).
+            // highest at or below it (below it unless ties go to the defender).
             double mirroredAttacker = 0;
             double mirroredDefender = 0;
             for (int y = 1; y <= 6; ++y) {
-                mirroredAttacker += atMost(advantage ? y : y - 1, many) / 6;
-                mirroredDefender += (1 - atMost(y, many)) / 6;
+                mirroredAttacker += atMost(toDefender ? y : y - 1, many) / 6;
+                mirroredDefender += (1 - atMost(toAttacker ? y - 1 : y, many)) / 6;
             }
-            const mMain::ExactExpectation manyAgainstOne = ExactLossesPerThrow(RunSettings{many, 1, advantage});
+            const mMain::ExactExpectation manyAgainstOne = ExactLossesPerThrow(RunSettings{many, 1, ties});
             ExpectRelativelyNear(manyAgainstOne.attackerLosses, mirroredAttacker, kRelative);
             ExpectRelativelyNear(manyAgainstOne.defenderLosses, mirroredDefender, kRelative);
         }
@@ -114,7 +119,7 @@ TEST(ExactExpectation, RatiosAreMissingOnlyWhenTheirDivisorIsZero)
 {
     // 32767 dice against one without the advantage: the attacker loses only if all of its
     // dice show less than the defender's one, (5/6)^32767 at most, far below the smallest double.
-    const mMain::ExactExpectation e = ExactLossesPerThrow(RunSettings{32767, 1, false});
+    const mMain::ExactExpectation e = ExactLossesPerThrow(RunSettings{32767, 1, TieRule::Nobody});
     ASSERT_EQ(e.attackerLosses, 0.0);
     EXPECT_FALSE(e.DefenderPerAttacker());
     ASSERT_TRUE(e.AttackerPerDefender());
@@ -191,9 +196,9 @@ Reference ReferenceExpectation(const RunSettings& s)
         for (std::size_t x = 1; x <= 6; ++x)
             for (std::size_t y = 1; y <= 6; ++y) {
                 const long double both = attack.Face(x, j) * defend.Face(y, j);
-                if (x > y)
+                if (x > y || (x == y && s.ties == TieRule::Attacker))
                     r.defender += both;
-                else if (x < y || s.blnDefAdvantage)
+                else if (x < y || (x == y && s.ties == TieRule::Defender))
                     r.attacker += both;
             }
     return r;
@@ -203,11 +208,12 @@ TEST(ExactExpectation, LargeBattlesMatchALongDoubleComputationFromLogarithms)
 {
     // Even battles, and lopsided ones where the weaker side's wins are rare beyond anything a
     // product of probabilities keeps (1e-47 to 1e-138 a throw), but not beyond a double.
-    for (const RunSettings& s : {RunSettings{32767, 32767, false}, RunSettings{32767, 32767, true},
-                                 RunSettings{12000, 11999, true}, RunSettings{32767, 25000, false},
-                                 RunSettings{20000, 32767, true}, RunSettings{200, 2000, false}}) {
-        SCOPED_TRACE(testing::Message() << s.lngAttackerDice << " against " << s.lngDefenderDice << ", advantage "
-                                        << s.blnDefAdvantage);
+    for (const RunSettings& s :
+         {RunSettings{32767, 32767, TieRule::Nobody}, RunSettings{32767, 32767, TieRule::Defender},
+          RunSettings{12000, 11999, TieRule::Defender}, RunSettings{32767, 25000, TieRule::Nobody},
+          RunSettings{20000, 32767, TieRule::Defender}, RunSettings{200, 2000, TieRule::Nobody},
+          RunSettings{32767, 32767, TieRule::Attacker}, RunSettings{20000, 32767, TieRule::Attacker}}) {
+        SCOPED_TRACE(testing::Message() << s.lngAttackerDice << " against " << s.lngDefenderDice << ", " << s.ties);
         const Reference reference = ReferenceExpectation(s);
         const mMain::ExactExpectation e = ExactLossesPerThrow(s);
         ExpectRelativelyNear(e.attackerLosses, static_cast<double>(reference.attacker), kRelative);
@@ -218,8 +224,8 @@ TEST(ExactExpectation, LargeBattlesMatchALongDoubleComputationFromLogarithms)
 TEST(ExactExpectation, RefusesDiceCountsOutsideTheRange)
 {
     for (const std::int32_t bad : {0, -1, 32768}) {
-        EXPECT_THROW(ExactLossesPerThrow(RunSettings{bad, 1, false}), std::invalid_argument) << bad;
-        EXPECT_THROW(ExactLossesPerThrow(RunSettings{1, bad, true}), std::invalid_argument) << bad;
+        EXPECT_THROW(ExactLossesPerThrow(RunSettings{bad, 1, TieRule::Nobody}), std::invalid_argument) << bad;
+        EXPECT_THROW(ExactLossesPerThrow(RunSettings{1, bad, TieRule::Defender}), std::invalid_argument) << bad;
     }
 }
 

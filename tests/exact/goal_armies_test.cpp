@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "../simulation/chain_recursion.h"
+#include "../simulation/recursion_settings.h"
 #include "battle_odds.h"
 #include "goal_armies.h"
+#include "reference_battle.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ using mMain::ArmiesForGoal;
 using mMain::ChainSettings;
 using mMain::GoalAnswer;
 using mMain::RunSettings;
+using mMain::TieRule;
 
 // The exact chance of a whole battle, worked out forward.
 double Wins(const RunSettings& dice, int attacker, int defender, int stopAt)
@@ -28,7 +31,7 @@ double Wins(const RunSettings& dice, int attacker, int defender, int stopAt)
 
 TEST(ArmiesForGoal, TheReferenceBattle)
 {
-    const std::optional<GoalAnswer> answer = ArmiesForGoal({{3, 2, true}, 1, {7}, 1, 0}, 0.8);
+    const std::optional<GoalAnswer> answer = ArmiesForGoal({{3, 2, TieRule::Defender}, 1, {7}, 1, 0}, 0.8);
     ASSERT_TRUE(answer && answer->armies && answer->withOneFewer);
     EXPECT_EQ(*answer->armies, 11);
     EXPECT_NEAR(answer->chance, 0.852049, 5e-7);
@@ -45,9 +48,11 @@ TEST(ArmiesForGoal, OneTerritoryAgreesWithAScanOfWholeBattles)
         double goal;
     };
     const Case cases[] = {
-        {{3, 2, true}, 1, 0, 0.5},    {{3, 2, true}, 12, 0, 0.95},  {{3, 2, true}, 20, 3, 0.6},
-        {{2, 3, false}, 9, 2, 0.7},   {{1, 1, true}, 6, 0, 0.3},    {{3, 3, false}, 15, 1, 0.9},
-        {{5, 4, true}, 18, 0, 0.75},  {{1, 2, true}, 4, 0, 0.99},   {{4, 1, false}, 30, 5, 0.5},
+        {{3, 2, TieRule::Defender}, 1, 0, 0.5},  {{3, 2, TieRule::Defender}, 12, 0, 0.95},
+        {{3, 2, TieRule::Defender}, 20, 3, 0.6}, {{2, 3, TieRule::Nobody}, 9, 2, 0.7},
+        {{1, 1, TieRule::Defender}, 6, 0, 0.3},  {{3, 3, TieRule::Nobody}, 15, 1, 0.9},
+        {{5, 4, TieRule::Defender}, 18, 0, 0.75}, {{1, 2, TieRule::Defender}, 4, 0, 0.99},
+        {{4, 1, TieRule::Nobody}, 30, 5, 0.5},   {{3, 2, TieRule::Attacker}, 12, 0, 0.95},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dice.lngAttackerDice << " v " << c.dice.lngDefenderDice << " dice, "
@@ -82,12 +87,13 @@ TEST(ArmiesForGoal, ChainsAgreeWithAScanOfAnIndependentRecursion)
         {{0, {2, 4, 1}, 3, 2, true, 2, 1}, 0.6},
         {{0, {5, 1, 3}, 2, 3, false, 1, 2}, 0.7},
         {{0, {1, 1, 1, 1}, 3, 3, false, 3, 0}, 0.9},
+        {{0, {3, 2}, 3, 2, false, 1, 0, {6, 6, recursion::Bonus::None, recursion::Bonus::None, true}}, 0.8},
     };
     for (const Case& c : cases) {
         const recursion::Chain& chain = c.chain;
         SCOPED_TRACE(testing::Message() << chain.defenders.size() << " territories, leave " << chain.leave
                                         << ", stop " << chain.stopAt << ", goal " << c.goal);
-        const ChainSettings settings{{chain.attackerDice, chain.defenderDice, chain.advantage},
+        const ChainSettings settings{recursion::SettingsOf(chain.attackerDice, chain.defenderDice, chain.advantage, chain.rules),
                                      1,
                                      {chain.defenders.begin(), chain.defenders.end()},
                                      chain.leave,
@@ -104,13 +110,49 @@ TEST(ArmiesForGoal, ChainsAgreeWithAScanOfAnIndependentRecursion)
     }
 }
 
+// A chance equal to the goal reaches it, though the pass's sums may round it a unit or so in
+// the last place below. Equal dice whose ties cost nobody give equal armies exactly 1/2 (the
+// battle is the same seen from either side); and a goal set to the double nearest an exact
+// chance, worked out in fractions, is reached by that chance's armies.
+TEST(ArmiesForGoal, AChanceEqualToTheGoalReachesIt)
+{
+    const std::optional<GoalAnswer> oneDie = ArmiesForGoal({{1, 1, TieRule::Nobody}, 1, {45}, 1, 0}, 0.5);
+    ASSERT_TRUE(oneDie && oneDie->armies);
+    EXPECT_EQ(*oneDie->armies, 45);
+    const std::optional<GoalAnswer> elevenDice = ArmiesForGoal({{11, 11, TieRule::Nobody}, 1, {5}, 1, 0}, 0.5);
+    ASSERT_TRUE(elevenDice && elevenDice->armies);
+    EXPECT_EQ(*elevenDice->armies, 5);
+    const std::vector<std::optional<GoalAnswer>> table = mMain::ArmiesForGoalTable({3, 3, TieRule::Nobody}, 1, 300, 0, 0.5);
+    ASSERT_EQ(table.size(), 300U);
+    for (int d = 1; d <= 300; ++d) {
+        const std::optional<GoalAnswer>& row = table[static_cast<std::size_t>(d - 1)];
+        ASSERT_TRUE(row && row->armies) << d << " defenders";
+        EXPECT_EQ(*row->armies, d) << d << " defenders";
+    }
+
+    for (const RunSettings& dice : {RunSettings{3, 2, TieRule::Defender}, RunSettings{2, 3, TieRule::Defender}, RunSettings{1, 1, TieRule::Nobody}}) {
+        reference::ReferenceBattle battle(dice, 0);
+        for (int attacker = 1; attacker <= 9; ++attacker) {
+            const double chance = fractions::ToDouble(reference::Wins(battle, attacker, 4));
+            SCOPED_TRACE(testing::Message() << dice.lngAttackerDice << " v " << dice.lngDefenderDice << " dice, "
+                                            << attacker << " against 4, goal " << chance);
+            const std::optional<GoalAnswer> answer = ArmiesForGoal({dice, 1, {4}, 1, 0}, chance);
+            ASSERT_TRUE(answer && answer->armies);
+            EXPECT_EQ(*answer->armies, attacker);
+            const std::vector<std::optional<GoalAnswer>> row = mMain::ArmiesForGoalTable(dice, 4, 4, 0, chance);
+            ASSERT_TRUE(row.front() && row.front()->armies);
+            EXPECT_EQ(*row.front()->armies, attacker);
+        }
+    }
+}
+
 // A goal of which even a million armies fall short: a chain whose second territory only a
 // first throw without loss can reach, leave 999999. Then the chance is that of the first throw
 // (3 dice against 1: the attacker's highest beats the defender's die) times 1 against 1 with
 // the advantage (15 / 36).
 TEST(ArmiesForGoal, AGoalOutOfReachGivesNoArmies)
 {
-    const std::optional<GoalAnswer> answer = ArmiesForGoal({{3, 2, true}, 1, {1, 1}, 999999, 0}, 0.5);
+    const std::optional<GoalAnswer> answer = ArmiesForGoal({{3, 2, TieRule::Defender}, 1, {1, 1}, 999999, 0}, 0.5);
     ASSERT_TRUE(answer);
     EXPECT_FALSE(answer->armies);
     double firstThrow = 0;
@@ -121,20 +163,20 @@ TEST(ArmiesForGoal, AGoalOutOfReachGivesNoArmies)
 
 TEST(ArmiesForGoal, NothingBeyondTheLargestThrowWorkedOut)
 {
-    EXPECT_FALSE(ArmiesForGoal({{11, 11, true}, 1, {11}, 1, 0}, 0.5));
-    EXPECT_FALSE(ArmiesForGoal({{12, 15, true}, 1, {3, 11}, 1, 0}, 0.5));
-    EXPECT_TRUE(ArmiesForGoal({{11, 11, true}, 1, {10}, 1, 0}, 0.5));
+    EXPECT_FALSE(ArmiesForGoal({{11, 11, TieRule::Defender}, 1, {11}, 1, 0}, 0.5));
+    EXPECT_FALSE(ArmiesForGoal({{12, 15, TieRule::Defender}, 1, {3, 11}, 1, 0}, 0.5));
+    EXPECT_TRUE(ArmiesForGoal({{11, 11, TieRule::Defender}, 1, {10}, 1, 0}, 0.5));
 }
 
 TEST(ArmiesForGoal, RejectsGoalsAndSettingsOutOfRange)
 {
     for (const double goal : {0.0, 1.0, -0.2, 1.2, std::numeric_limits<double>::quiet_NaN()}) {
-        EXPECT_THROW(ArmiesForGoal({{3, 2, true}, 1, {5}, 1, 0}, goal), std::invalid_argument) << goal;
-        EXPECT_THROW(mMain::ArmiesForGoalTable({3, 2, true}, 1, 5, 0, goal), std::invalid_argument) << goal;
+        EXPECT_THROW(ArmiesForGoal({{3, 2, TieRule::Defender}, 1, {5}, 1, 0}, goal), std::invalid_argument) << goal;
+        EXPECT_THROW(mMain::ArmiesForGoalTable({3, 2, TieRule::Defender}, 1, 5, 0, goal), std::invalid_argument) << goal;
     }
-    EXPECT_THROW(ArmiesForGoal({{3, 2, true}, 1, {}, 1, 0}, 0.5), std::invalid_argument);
-    EXPECT_THROW(ArmiesForGoal({{3, 2, true}, 1, {5}, 0, 0}, 0.5), std::invalid_argument);
-    EXPECT_THROW(mMain::ArmiesForGoalTable({3, 2, true}, 6, 5, 0, 0.5), std::invalid_argument);
+    EXPECT_THROW(ArmiesForGoal({{3, 2, TieRule::Defender}, 1, {}, 1, 0}, 0.5), std::invalid_argument);
+    EXPECT_THROW(ArmiesForGoal({{3, 2, TieRule::Defender}, 1, {5}, 0, 0}, 0.5), std::invalid_argument);
+    EXPECT_THROW(mMain::ArmiesForGoalTable({3, 2, TieRule::Defender}, 6, 5, 0, 0.5), std::invalid_argument);
 }
 
 // Each row of a table is the single goal of its defender count; rows beyond the largest throw
@@ -146,9 +188,9 @@ TEST(ArmiesForGoalTable, RowsAgreeWithSingleGoals)
         int low, high, stopAt;
         double goal;
     };
-    const Case cases[] = {{{3, 2, true}, 1, 60, 0, 0.8},
-                          {{2, 3, false}, 5, 25, 3, 0.65},
-                          {{12, 12, true}, 8, 13, 0, 0.5}};
+    const Case cases[] = {{{3, 2, TieRule::Defender}, 1, 60, 0, 0.8},
+                          {{2, 3, TieRule::Nobody}, 5, 25, 3, 0.65},
+                          {{12, 12, TieRule::Defender}, 8, 13, 0, 0.5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dice.lngAttackerDice << " v " << c.dice.lngDefenderDice << " dice");
         const std::vector<std::optional<GoalAnswer>> table =
@@ -173,7 +215,7 @@ TEST(ArmiesForGoalTable, RowsAgreeWithSingleGoals)
 // Long work says when it has come to its end, and stops when asked.
 TEST(ArmiesForGoal, ReportsProgressAndStopsWhenAsked)
 {
-    const ChainSettings settings{{3, 2, true}, 1, {3000}, 1, 0};
+    const ChainSettings settings{{3, 2, TieRule::Defender}, 1, {3000}, 1, 0};
     std::atomic<double> done{0};
     std::atomic<bool> stop{false};
     const std::optional<GoalAnswer> answer = ArmiesForGoal(settings, 0.9, {&stop, &done});
@@ -182,7 +224,7 @@ TEST(ArmiesForGoal, ReportsProgressAndStopsWhenAsked)
     stop = true;
     done = 0;
     EXPECT_THROW(ArmiesForGoal(settings, 0.9, {&stop, &done}), mMain::WorkStopped);
-    EXPECT_THROW(mMain::ArmiesForGoalTable({3, 2, true}, 1, 3000, 0, 0.9, {&stop, &done}), mMain::WorkStopped);
+    EXPECT_THROW(mMain::ArmiesForGoalTable({3, 2, TieRule::Defender}, 1, 3000, 0, 0.9, {&stop, &done}), mMain::WorkStopped);
     EXPECT_LT(done.load(), 1.0);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../simulation/battle_recursion.h"
+#include "../simulation/recursion_settings.h"
 #include "battle_odds.h"
 #include "exact_expectation.h"
 #include "nearest_check.h"
@@ -15,6 +16,7 @@ namespace {
 
 using mMain::DieBonus;
 using mMain::RunSettings;
+using mMain::TieRule;
 
 using mMain::testing::Rules;
 
@@ -31,11 +33,11 @@ TEST(HouseRules, SmallThrowsMatchTheirEnumeration)
             for (const DieBonus bd : bonuses)
                 for (std::int32_t a = 1; a <= f.most; ++a)
                     for (std::int32_t d = 1; d <= f.most; ++d)
-                        for (const bool advantage : {false, true}) {
-                            const RunSettings s = Rules(a, d, advantage, f.attacker, f.defender, ba, bd);
+                        for (const TieRule ties : mMain::testing::kEveryTieRule) {
+                            const RunSettings s = Rules(a, d, ties, f.attacker, f.defender, ba, bd);
                             SCOPED_TRACE(testing::Message()
                                          << a << "d" << f.attacker << " against " << d << "d" << f.defender
-                                         << ", bonuses " << int(ba) << " " << int(bd) << ", advantage " << advantage);
+                                         << ", bonuses " << int(ba) << " " << int(bd) << ", " << ties);
                             const enumeration::SplitCounts counts = enumeration::EnumerateSplit(s);
                             const enumeration::LossSums sums = enumeration::Enumerate(s);
                             const auto throws = static_cast<std::uint64_t>(sums.throws);
@@ -63,7 +65,7 @@ TEST(HouseRules, DefenderBonusesMatchTheReferenceCounts)
         std::int64_t attackerTwo, eachOne, defenderTwo;  // of 7776 throws
     };
     for (const Case& c : {Case{DieBonus::High, 2740, 3176, 1860}, Case{DieBonus::All, 3870, 2436, 1470}}) {
-        const RunSettings s = Rules(3, 2, true, 6, 6, DieBonus::None, c.bonus);
+        const RunSettings s = Rules(3, 2, TieRule::Defender, 6, 6, DieBonus::None, c.bonus);
         const enumeration::SplitCounts counts = enumeration::EnumerateSplit(s);
         EXPECT_EQ(counts[2][0], c.attackerTwo);
         EXPECT_EQ(counts[1][1], c.eachOne);
@@ -81,9 +83,9 @@ TEST(HouseRules, DefenderBonusesMatchTheReferenceCounts)
 TEST(HouseRules, LargeThrowsAgreeBetweenSplitAndExpectation)
 {
     for (const RunSettings& s :
-         {Rules(2000, 10, true, 8, 6, DieBonus::None, DieBonus::High), Rules(10, 32767, false, 100, 2, DieBonus::All, DieBonus::None),
-          Rules(40, 7, true, 6, 10, DieBonus::High, DieBonus::All), Rules(300, 6, false, 20, 20, DieBonus::None, DieBonus::All),
-          Rules(9, 9, true, 100, 100, DieBonus::High, DieBonus::High)}) {
+         {Rules(2000, 10, TieRule::Defender, 8, 6, DieBonus::None, DieBonus::High), Rules(10, 32767, TieRule::Nobody, 100, 2, DieBonus::All, DieBonus::None),
+          Rules(40, 7, TieRule::Defender, 6, 10, DieBonus::High, DieBonus::All), Rules(300, 6, TieRule::Nobody, 20, 20, DieBonus::None, DieBonus::All),
+          Rules(9, 9, TieRule::Defender, 100, 100, DieBonus::High, DieBonus::High)}) {
         SCOPED_TRACE(testing::Message() << s.lngAttackerDice << "d" << s.attackerFaces << " against "
                                         << s.lngDefenderDice << "d" << s.defenderFaces);
         const std::optional<mMain::ThrowSplit> split = mMain::ExactThrowSplit(s);
@@ -112,16 +114,12 @@ TEST(HouseRules, WholeBattlesMatchAnIndependentRecursion)
         {8, 6, 2, 3, true, 0, {8, 6, Bonus::High, Bonus::None}},
         {6, 7, 3, 2, false, 2, {6, 10, Bonus::All, Bonus::High}},
         {5, 5, 2, 2, true, 0, {2, 2, Bonus::None, Bonus::None}},
-    };
-    const auto bonusOf = [](Bonus b) {
-        return b == Bonus::High ? DieBonus::High : b == Bonus::All ? DieBonus::All : DieBonus::None;
+        {8, 7, 3, 2, false, 0, {6, 8, Bonus::None, Bonus::High, true}},  // ties to the attacker
     };
     for (const recursion::Battle& b : battles) {
         SCOPED_TRACE(testing::Message() << b.attackerArmies << " against " << b.defenderArmies);
         const recursion::Figures expected = recursion::Solve(b);
-        const RunSettings dice = Rules(b.attackerDice, b.defenderDice, b.advantage, b.rules.attackerFaces,
-                                       b.rules.defenderFaces, bonusOf(b.rules.attackerBonus),
-                                       bonusOf(b.rules.defenderBonus));
+        const RunSettings dice = recursion::SettingsOf(b);
         const std::optional<mMain::ExactBattle> battle =
             mMain::ExactWholeBattle({dice, b.attackerArmies, b.defenderArmies, b.stopAt});
         ASSERT_TRUE(battle);
@@ -139,9 +137,9 @@ TEST(HouseRules, WholeBattlesMatchAnIndependentRecursion)
 TEST(HouseRules, RefusesFacesOutsideTheirRange)
 {
     for (const std::int32_t bad : {1, 0, 101}) {
-        EXPECT_THROW(mMain::ExactThrowSplit(Rules(3, 2, true, bad, 6, DieBonus::None, DieBonus::None)),
+        EXPECT_THROW(mMain::ExactThrowSplit(Rules(3, 2, TieRule::Defender, bad, 6, DieBonus::None, DieBonus::None)),
                      std::invalid_argument);
-        EXPECT_THROW(mMain::ExactLossesPerThrow(Rules(3, 2, true, 6, bad, DieBonus::None, DieBonus::None)),
+        EXPECT_THROW(mMain::ExactLossesPerThrow(Rules(3, 2, TieRule::Defender, 6, bad, DieBonus::None, DieBonus::None)),
                      std::invalid_argument);
     }
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "exact_expectation.h"
+#include "house_rules.h"
 #include "nearest_check.h"
 #include "throw_enumeration.h"
 #include "throw_split.h"
@@ -17,6 +18,7 @@ namespace {
 
 using mMain::NearestDouble;
 using mMain::RunSettings;
+using mMain::TieRule;
 using mMain::WideCount;
 
 WideCount Power2(int e) { return static_cast<WideCount>(1) << e; }
@@ -65,7 +67,7 @@ TEST(NearestDouble, TheJudgeRejectsTheNeighbours)
 // 855/1296 and 225/1296, as one correctly rounded division of the two whole numbers gives.
 TEST(ExactToTheLastDigit, ThreeAgainstOne)
 {
-    const mMain::ExactExpectation e = mMain::ExactLossesPerThrow(RunSettings{3, 1, false});
+    const mMain::ExactExpectation e = mMain::ExactLossesPerThrow(RunSettings{3, 1, TieRule::Nobody});
     EXPECT_EQ(e.defenderLosses, 855.0 / 1296);
     EXPECT_EQ(e.attackerLosses, 225.0 / 1296);
     EXPECT_EQ(e.DefenderPerAttacker(), 19.0 / 5);
@@ -78,9 +80,9 @@ TEST(ExactToTheLastDigit, EveryBattleUpToFiveDiceASide)
 {
     for (std::int32_t attackers = 1; attackers <= 5; ++attackers)
         for (std::int32_t defenders = 1; defenders <= 5; ++defenders)
-            for (const bool advantage : {false, true}) {
-                const RunSettings settings{attackers, defenders, advantage};
-                SCOPED_TRACE(testing::Message() << attackers << " against " << defenders << ", advantage " << advantage);
+            for (const TieRule ties : mMain::testing::kEveryTieRule) {
+                const RunSettings settings{attackers, defenders, ties};
+                SCOPED_TRACE(testing::Message() << attackers << " against " << defenders << ", " << ties);
                 const enumeration::LossSums sums = enumeration::Enumerate(settings);
                 const auto throws = static_cast<std::uint64_t>(sums.throws);
                 const auto attacker = static_cast<std::uint64_t>(sums.attacker);

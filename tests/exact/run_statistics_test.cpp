@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "binomial_range.h"
+#include "house_rules.h"
 
 #include "run_model.h"
 #include "run_statistics.h"
@@ -22,6 +23,7 @@ using coverage::CentralRange;
 using mMain::RandomSource;
 using mMain::RunModel;
 using mMain::RunSettings;
+using mMain::TieRule;
 using enumeration::LossSums;
 
 class NoWindow final : public mMain::RunView {
@@ -75,8 +77,7 @@ struct Case {
 // padding included, and the names ctest lists would change from one build to the next.
 void PrintTo(const Case& c, std::ostream* out)
 {
-    *out << c.settings.lngAttackerDice << " against " << c.settings.lngDefenderDice
-         << (c.settings.blnDefAdvantage ? " with" : " without") << " the advantage";
+    *out << c.settings.lngAttackerDice << " against " << c.settings.lngDefenderDice << ", " << c.settings.ties;
 }
 
 class FullRun : public ::testing::TestWithParam<Case> {};
@@ -93,10 +94,10 @@ TEST_P(FullRun, MatchesExactExpectationsWithinFourStandardErrors)
 
 INSTANTIATE_TEST_SUITE_P(
     FairDice, FullRun,
-    ::testing::Values(Case{{1, 1, false}, 15.0 / 36, 15.0 / 36, 1.0, 101},
-                      Case{{1, 1, true}, 21.0 / 36, 15.0 / 36, 1.4, 102},
-                      Case{{3, 2, true}, 0.920910, 1.079090, 0.853414, 103},
-                      Case{{3, 2, false}, 0.506559, 1.079090, 0.469432, 104}));
+    ::testing::Values(Case{{1, 1, TieRule::Nobody}, 15.0 / 36, 15.0 / 36, 1.0, 101},
+                      Case{{1, 1, TieRule::Defender}, 21.0 / 36, 15.0 / 36, 1.4, 102},
+                      Case{{3, 2, TieRule::Defender}, 0.920910, 1.079090, 0.853414, 103},
+                      Case{{3, 2, TieRule::Nobody}, 0.506559, 1.079090, 0.469432, 104}));
 
 TEST(FullRuns, EveryBattleUpToFourDiceASideMatchesItsExactExpectations)
 {
@@ -105,10 +106,9 @@ TEST(FullRuns, EveryBattleUpToFourDiceASideMatchesItsExactExpectations)
     std::uint64_t seed = 200;
     for (std::int32_t attackers = 1; attackers <= 4; ++attackers)
         for (std::int32_t defenders = 1; defenders <= 4; ++defenders)
-            for (const bool advantage : {false, true}) {
-                const RunSettings settings{attackers, defenders, advantage};
-                SCOPED_TRACE(testing::Message() << attackers << " against " << defenders << ", advantage "
-                                                << advantage);
+            for (const TieRule ties : mMain::testing::kEveryTieRule) {
+                const RunSettings settings{attackers, defenders, ties};
+                SCOPED_TRACE(testing::Message() << attackers << " against " << defenders << ", " << ties);
                 ExpectFullRunMatches(settings, enumeration::Enumerate(settings), ++seed);
             }
 }
@@ -225,7 +225,7 @@ void ExpectFiellerEnds(const std::optional<mMain::Interval>& actual, const mMain
 TEST(Summarise, MatchesAHandComputedRun)
 {
     const std::vector<std::pair<std::int64_t, std::int64_t>> throws{{2, 0}, {0, 2}, {1, 1}, {2, 0}, {0, 0}};
-    const mMain::RunStatistics s = mMain::Summarise(RunSettings{2, 3, false}, TalliesOf(throws));
+    const mMain::RunStatistics s = mMain::Summarise(RunSettings{2, 3, TieRule::Nobody}, TalliesOf(throws));
     const mMain::MeanPair m = WeightedRun(throws, 2).Moments();
     EXPECT_DOUBLE_EQ(s.attackerPerThrow.mean, 1.0);
     ExpectMeanInterval(s.attackerPerThrow.ci95, m.meanA, m.varianceA, 2);
@@ -240,14 +240,14 @@ TEST(Summarise, MatchesAHandComputedRun)
 
 TEST(Summarise, LeavesOutWhatTooFewThrowsOrAZeroDivisorCannotGive)
 {
-    const mMain::RunStatistics none = mMain::Summarise(RunSettings{2, 2, false}, mMain::RunTallies{});
+    const mMain::RunStatistics none = mMain::Summarise(RunSettings{2, 2, TieRule::Nobody}, mMain::RunTallies{});
     EXPECT_EQ(none.attackerPerThrow.mean, 0.0);
     EXPECT_EQ(none.defenderPerThrow.mean, 0.0);
     EXPECT_FALSE(none.attackerPerThrow.ci95 || none.defenderPerThrow.ci95);
     EXPECT_FALSE(none.attackerPerDefender || none.defenderPerAttacker);
     EXPECT_FALSE(none.attackerPerDefender95 || none.defenderPerAttacker95);
 
-    const mMain::RunStatistics one = mMain::Summarise(RunSettings{2, 2, false}, TalliesOf({{1, 1}}));
+    const mMain::RunStatistics one = mMain::Summarise(RunSettings{2, 2, TieRule::Nobody}, TalliesOf({{1, 1}}));
     EXPECT_EQ(one.attackerPerThrow.mean, 1.0);
     EXPECT_FALSE(one.attackerPerThrow.ci95 || one.defenderPerThrow.ci95);
     ASSERT_TRUE(one.attackerPerDefender && one.defenderPerAttacker);
@@ -261,7 +261,7 @@ TEST(Summarise, RunsInWhichNothingVariedStillGetIntervalsOfWidth)
     // are 0 in this run, but no run of 20 throws shows that they are, and the attacker's
     // losses per defender loss may be as large as any.
     const std::vector<std::pair<std::int64_t, std::int64_t>> throws(20, {1, 0});
-    const mMain::RunStatistics s = mMain::Summarise(RunSettings{1, 6, false}, TalliesOf(throws));
+    const mMain::RunStatistics s = mMain::Summarise(RunSettings{1, 6, TieRule::Nobody}, TalliesOf(throws));
     const mMain::MeanPair m = WeightedRun(throws, 1).Moments();
     ExpectMeanInterval(s.defenderPerThrow.ci95, m.meanB, m.varianceB, 1);
     EXPECT_EQ(s.defenderPerThrow.ci95->low, 0.0);
@@ -295,7 +295,7 @@ TEST(Summarise, KeepsATinySpreadBesideHugeSums)
     t.attackerSquares = (n - 1) * 32767 * 32767 + 32766 * 32766;
     t.defenderSquares = (n - 1) * 100 * 100 + 101 * 101;
     t.lossProducts = (n - 1) * 32767 * 100 + 32766 * 101;
-    const mMain::RunStatistics s = mMain::Summarise(RunSettings{32767, 32767, false}, t);
+    const mMain::RunStatistics s = mMain::Summarise(RunSettings{32767, 32767, TieRule::Nobody}, t);
     const mMain::MeanPair m = WeightedRun({{32766, 101, 1}, {32767, 100, n - 1}}, 32767).Moments();
     ExpectMeanInterval(s.attackerPerThrow.ci95, m.meanA, m.varianceA, 32767);
     ExpectMeanInterval(s.defenderPerThrow.ci95, m.meanB, m.varianceB, 32767);
@@ -312,9 +312,9 @@ TEST(Summarise, IntervalsOfShortRunsHoldTheExactValuesAboutNineteenTimesInTwenty
     ASSERT_LT(high - low, 40);  // guards the range itself: about 380 +- 4 standard deviations
     ASSERT_GT(high - low, 20);
 
-    for (const bool advantage : {false, true}) {
-        const RunSettings settings{3, 2, advantage};
-        SCOPED_TRACE(testing::Message() << "advantage " << advantage);
+    for (const TieRule ties : mMain::testing::kEveryTieRule) {
+        const RunSettings settings{3, 2, ties};
+        SCOPED_TRACE(testing::Message() << ties);
         const LossSums exact = enumeration::Enumerate(settings);
         const auto holds = [](const std::optional<mMain::Interval>& ci, double value) {
             return ci && ci->low <= value && value <= ci->high;
@@ -382,8 +382,8 @@ struct CoverageCase {
 
 void PrintTo(const CoverageCase& c, std::ostream* out)
 {
-    *out << c.settings.lngAttackerDice << " against " << c.settings.lngDefenderDice
-         << (c.settings.blnDefAdvantage ? " with" : " without") << " the advantage, " << c.throws << " throws";
+    *out << c.settings.lngAttackerDice << " against " << c.settings.lngDefenderDice << ", " << c.settings.ties << ", "
+         << c.throws << " throws";
 }
 
 class ShortRuns : public ::testing::TestWithParam<CoverageCase> {};
@@ -416,17 +416,17 @@ TEST_P(ShortRuns, IntervalsHoldTheExactValuesNineteenTimesInTwenty)
 }
 
 INSTANTIATE_TEST_SUITE_P(FairDice, ShortRuns,
-                         ::testing::Values(CoverageCase{{1, 6, false}, 20, 1'300'000},
-                                           CoverageCase{{3, 2, true}, 10, 2'300'000},
-                                           CoverageCase{{2, 2, false}, 2000, 3'300'000}));
+                         ::testing::Values(CoverageCase{{1, 6, TieRule::Nobody}, 20, 1'300'000},
+                                           CoverageCase{{3, 2, TieRule::Defender}, 10, 2'300'000},
+                                           CoverageCase{{2, 2, TieRule::Nobody}, 2000, 3'300'000}));
 
 // A long run's intervals are as wide as the normal approximation's (the delta method's for the
 // ratios), computed here from the run's own spread: the widening is for short runs only.
 TEST(Summarise, LongRunsKeepTheNormalApproximationsWidth)
 {
     std::uint64_t seed = 4'300'000;
-    for (const RunSettings settings : {RunSettings{1, 6, false}, RunSettings{3, 2, true}, RunSettings{2, 2, false},
-                                       RunSettings{10, 10, false}}) {
+    for (const RunSettings settings : {RunSettings{1, 6, TieRule::Nobody}, RunSettings{3, 2, TieRule::Defender}, RunSettings{2, 2, TieRule::Nobody},
+                                       RunSettings{10, 10, TieRule::Nobody}}) {
         SCOPED_TRACE(testing::Message() << settings.lngAttackerDice << " against " << settings.lngDefenderDice);
         RandomSource random(++seed);
         NoWindow window;
@@ -465,7 +465,7 @@ TEST(Summarise, AHugeBattlesLongRunKeepsTheNormalApproximationsWidth)
     t.attackerSquares = n * (3600 + 220 * 220);
     t.defenderSquares = n * (3500 + 221 * 221);
     t.lossProducts = n * (-1000 + 220 * 221);
-    const mMain::RunStatistics s = mMain::Summarise(RunSettings{32767, 32767, false}, t);
+    const mMain::RunStatistics s = mMain::Summarise(RunSettings{32767, 32767, TieRule::Nobody}, t);
     const double r = 220.0 / 221;
     const auto width = [](const std::optional<mMain::Interval>& ci) { return ci->high - ci->low; };
     const double root = std::sqrt(static_cast<double>(n));

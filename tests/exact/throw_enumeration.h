@@ -53,9 +53,9 @@ inline std::pair<std::int64_t, std::int64_t> PairLosses(const mMain::RunSettings
     for (std::size_t i = 0; i < pairs; ++i) {
         const int attack = Counted(a, i, s.attackerBonus);
         const int defend = Counted(d, i, s.defenderBonus);
-        if (attack > defend)
+        if (attack > defend || (attack == defend && s.ties == mMain::TieRule::Attacker))
             ++defenderLost;
-        else if (attack < defend || s.blnDefAdvantage)
+        else if (attack < defend || (attack == defend && s.ties == mMain::TieRule::Defender))
             ++attackerLost;
     }
     return {attackerLost, defenderLost};

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "exact_expectation.h"
+#include "house_rules.h"
 #include "throw_enumeration.h"
 #include "throw_split.h"
 
@@ -14,14 +15,15 @@ namespace {
 
 using mMain::ExactThrowSplit;
 using mMain::RunSettings;
+using mMain::TieRule;
 
 TEST(ExactThrowSplit, EveryBattleUpToFiveDiceASideMatchesItsEnumeration)
 {
     for (std::int32_t attackers = 1; attackers <= 5; ++attackers)
         for (std::int32_t defenders = 1; defenders <= 5; ++defenders)
-            for (const bool advantage : {false, true}) {
-                const RunSettings settings{attackers, defenders, advantage};
-                SCOPED_TRACE(testing::Message() << attackers << " against " << defenders << ", advantage " << advantage);
+            for (const TieRule ties : mMain::testing::kEveryTieRule) {
+                const RunSettings settings{attackers, defenders, ties};
+                SCOPED_TRACE(testing::Message() << attackers << " against " << defenders << ", " << ties);
                 const enumeration::SplitCounts counts = enumeration::EnumerateSplit(settings);
                 const double throws = std::pow(6.0, attackers + defenders);  // exact in a double
                 const std::optional<mMain::ThrowSplit> split = ExactThrowSplit(settings);
@@ -38,7 +40,7 @@ TEST(ExactThrowSplit, EveryBattleUpToFiveDiceASideMatchesItsEnumeration)
 
 TEST(ExactThrowSplit, ThreeAgainstTwoWithTheAdvantage)
 {
-    const std::optional<mMain::ThrowSplit> split = ExactThrowSplit(RunSettings{3, 2, true});
+    const std::optional<mMain::ThrowSplit> split = ExactThrowSplit(RunSettings{3, 2, TieRule::Defender});
     ASSERT_TRUE(split);
     EXPECT_DOUBLE_EQ((*split)[0][2], 2890.0 / 7776);
     EXPECT_DOUBLE_EQ((*split)[1][1], 2611.0 / 7776);
@@ -50,12 +52,14 @@ TEST(ExactThrowSplit, ThreeAgainstTwoWithTheAdvantage)
 TEST(ExactThrowSplit, LargeBattlesAgreeWithTheExpectedLosses)
 {
     for (const RunSettings& s :
-         {RunSettings{32767, 10, true}, RunSettings{32767, 10, false}, RunSettings{10, 32767, true},
-          RunSettings{10, 32767, false}, RunSettings{10, 2000, false}, RunSettings{2000, 10, true},
-          RunSettings{32767, 1, false}, RunSettings{1, 32767, true}, RunSettings{11, 10, false},
-          RunSettings{40, 7, true}, RunSettings{6, 300, false}}) {
-        SCOPED_TRACE(testing::Message() << s.lngAttackerDice << " against " << s.lngDefenderDice << ", advantage "
-                                        << s.blnDefAdvantage);
+         {RunSettings{32767, 10, TieRule::Defender}, RunSettings{32767, 10, TieRule::Nobody},
+          RunSettings{10, 32767, TieRule::Defender}, RunSettings{10, 32767, TieRule::Nobody},
+          RunSettings{10, 2000, TieRule::Nobody}, RunSettings{2000, 10, TieRule::Defender},
+          RunSettings{32767, 1, TieRule::Nobody}, RunSettings{1, 32767, TieRule::Defender},
+          RunSettings{11, 10, TieRule::Nobody}, RunSettings{40, 7, TieRule::Defender}, RunSettings{6, 300, TieRule::Nobody},
+          RunSettings{32767, 10, TieRule::Attacker}, RunSettings{10, 32767, TieRule::Attacker},
+          RunSettings{40, 7, TieRule::Attacker}}) {
+        SCOPED_TRACE(testing::Message() << s.lngAttackerDice << " against " << s.lngDefenderDice << ", " << s.ties);
         const std::optional<mMain::ThrowSplit> split = ExactThrowSplit(s);
         ASSERT_TRUE(split);
         double sum = 0;
@@ -81,12 +85,12 @@ TEST(ExactThrowSplit, LargeBattlesAgreeWithTheExpectedLosses)
 
 TEST(ExactThrowSplit, NothingBeyondTenPairsAndRefusesCountsOutsideTheRange)
 {
-    EXPECT_TRUE(ExactThrowSplit(RunSettings{10, 32767, true}));
-    EXPECT_FALSE(ExactThrowSplit(RunSettings{11, 11, true}));
-    EXPECT_FALSE(ExactThrowSplit(RunSettings{32767, 32767, false}));
+    EXPECT_TRUE(ExactThrowSplit(RunSettings{10, 32767, TieRule::Defender}));
+    EXPECT_FALSE(ExactThrowSplit(RunSettings{11, 11, TieRule::Defender}));
+    EXPECT_FALSE(ExactThrowSplit(RunSettings{32767, 32767, TieRule::Nobody}));
     for (const std::int32_t bad : {0, -1, 32768}) {
-        EXPECT_THROW(ExactThrowSplit(RunSettings{bad, 1, false}), std::invalid_argument) << bad;
-        EXPECT_THROW(ExactThrowSplit(RunSettings{1, bad, true}), std::invalid_argument) << bad;
+        EXPECT_THROW(ExactThrowSplit(RunSettings{bad, 1, TieRule::Nobody}), std::invalid_argument) << bad;
+        EXPECT_THROW(ExactThrowSplit(RunSettings{1, bad, TieRule::Defender}), std::invalid_argument) << bad;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "binomial_range.h"
 
 #include "../simulation/battle_recursion.h"
+#include "../simulation/recursion_settings.h"
 #include "whole_battle_run.h"
 #include "whole_battle_statistics.h"
 
@@ -21,11 +22,12 @@ using mMain::RandomSource;
 using mMain::WholeBattleRun;
 using mMain::WholeBattleSettings;
 using mMain::WholeBattleTallies;
+using mMain::TieRule;
 
 constexpr double kZ = 1.959963984540054;
 
 // A million armies a side, 3 against 2 dice with the advantage.
-const WholeBattleSettings kHuge{{3, 2, true}, 1000000, 1000000, 0};
+const WholeBattleSettings kHuge{{3, 2, TieRule::Defender}, 1000000, 1000000, 0};
 
 TEST(SummariseBattles, NothingBeforeTheFirstBattleAndNoSpreadFromOne)
 {
@@ -86,7 +88,7 @@ TEST(SummariseBattles, IntervalsOfShortSeriesHoldTheExactValuesAboutNineteenTime
     const recursion::Figures exact = recursion::Solve(battle);
     ASSERT_GT(exact.attackerWins, 0.3);  // a share well inside (0, 1), where Wilson's coverage is near 95 %
     ASSERT_LT(exact.attackerWins, 0.7);
-    const WholeBattleSettings settings{{3, 2, true}, 3, 3, 0};
+    const WholeBattleSettings settings{{3, 2, TieRule::Defender}, 3, 3, 0};
     const auto holds = [](const std::optional<mMain::Interval>& ci, double value) {
         return ci && ci->low <= value && value <= ci->high;
     };
@@ -121,8 +123,7 @@ TEST(SummariseBattles, MeansOfAFewBattlesKeepTheirPromise)
     for (const Case& c : cases) {
         const recursion::Battle& b = c.battle;
         const recursion::Figures exact = recursion::Solve(b);
-        const WholeBattleSettings settings{{b.attackerDice, b.defenderDice, b.advantage},
-                                           b.attackerArmies, b.defenderArmies, b.stopAt};
+        const WholeBattleSettings settings{recursion::SettingsOf(b), b.attackerArmies, b.defenderArmies, b.stopAt};
         int attackerLeft = 0, defenderLeft = 0, throws = 0;
         for (int series = 0; series < kSeries; ++series) {
             RandomSource random(static_cast<std::uint64_t>(41000 + series));

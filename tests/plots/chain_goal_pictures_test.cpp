@@ -24,12 +24,14 @@ using velmoran::test::CheckPicture;
 
 namespace {
 
+using mMain::TieRule;
+
 // A chain against the given defenders, its chances falling territory by territory, that ends
 // with 1 to `left` armies (a bell over them), exact and, when asked, simulated.
 Chain MakeChain(const std::vector<std::int32_t>& defenders, std::int32_t left, bool simulated)
 {
     Chain chain;
-    chain.dice = {3, 2, true};
+    chain.dice = {3, 2, TieRule::Defender};
     chain.attackerArmies = left + std::int32_t(defenders.size());
     chain.run = {simulated ? 1000 : 0, 7, false};
     double chance = 1;
@@ -64,7 +66,7 @@ Chain MakeChain(const std::vector<std::int32_t>& defenders, std::int32_t left, b
 GoalTable MakeGoals(std::int32_t rows, bool lastOutOfReach)
 {
     GoalTable table;
-    table.dice = {3, 2, true};
+    table.dice = {3, 2, TieRule::Defender};
     table.goal = 0.8;
     for (std::int32_t d = 1; d <= rows; ++d)
         table.marks.push_back({d, std::int32_t(std::lround(d * 1.4 + 2)), 0.8 + d % 7 / 100.0, std::nullopt});

@@ -20,12 +20,14 @@ using velmoran::test::CheckPicture;
 
 namespace {
 
+using mMain::TieRule;
+
 // A 10 v 8 battle: the defender holds with 1 to 8 left, the attacker wins with 1 to 10 left;
 // the chances fall off away from the middle, the simulated shares a little off them.
 WholeBattle TenAgainstEight(bool simulated)
 {
     WholeBattle battle;
-    battle.dice = {3, 2, false};
+    battle.dice = {3, 2, TieRule::Nobody};
     battle.attackerArmies = 10;
     battle.defenderArmies = 8;
     battle.run = {simulated ? 100000 : 0, 5, false};
@@ -52,7 +54,7 @@ WholeBattle TenAgainstEight(bool simulated)
 WholeBattleSweep SmallSweep()
 {
     WholeBattleSweep sweep;
-    sweep.dice = {3, 2, true};
+    sweep.dice = {3, 2, TieRule::Defender};
     sweep.run = {0, std::nullopt, true};
     sweep.attackerWins = {1, 6, 1, 5, {}};
     sweep.attackerWins.Resize();
@@ -72,7 +74,7 @@ const RunSetup kLongestRun{1000000000, std::numeric_limits<std::uint64_t>::max()
 WholeBattle HugeBattle()
 {
     WholeBattle battle;
-    battle.dice = {kMostDice, kMostDice, true};
+    battle.dice = {kMostDice, kMostDice, TieRule::Defender};
     battle.attackerArmies = kMostArmies;
     battle.defenderArmies = kMostArmies;
     battle.stopAt = kMostArmies - 1;
@@ -85,7 +87,7 @@ WholeBattle HugeBattle()
 WholeBattleSweep HugeSweep()
 {
     WholeBattleSweep sweep;
-    sweep.dice = {kMostDice, kMostDice, true};
+    sweep.dice = {kMostDice, kMostDice, TieRule::Defender};
     sweep.stopAt = kMostArmies - 2;
     sweep.run = kLongestRun;
     sweep.attackerWins = {kMostArmies - 1, kMostArmies, kMostArmies - 1, kMostArmies, {0.2, 0.4, 0.6, 0.8}};
@@ -201,11 +203,11 @@ private slots:
     void titlesFitThePicture()
     {
         ThrowOutcomes throws;
-        throws.dice = {kMostDice, kMostDice, true};
+        throws.dice = {kMostDice, kMostDice, TieRule::Defender};
         throws.run = kLongestRun;
         throws.bars = {{0, 1, 0.5, std::nullopt, std::nullopt}, {1, 0, 0.5, std::nullopt, std::nullopt}};
         ThrowSweep throwSweep;
-        throwSweep.advantage = true;
+        throwSweep.rules.ties = TieRule::Defender;
         throwSweep.run = kLongestRun;
         throwSweep.attackerPerDefender = {kMostDice - 1, kMostDice, kMostDice - 1, kMostDice, {0.5, 1.0, 1.5, 2.0}};
         const WholeBattle battle = HugeBattle();

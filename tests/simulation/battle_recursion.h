@@ -15,11 +15,13 @@ namespace recursion {
 // split[i][j]: the chance that a throw of a against d dice costs the attacker i and the defender j.
 using Split = std::array<std::array<double, 6>, 6>;
 
-// House rules: each side's faces, and its bonus: 1 on its highest die after ranking, or on all.
+// House rules: each side's faces, and its bonus: 1 on its highest die after ranking, or on all;
+// and ties that go to the attacker, costing the defender (in place of the advantage).
 enum class Bonus { None, High, All };
 struct Rules {
     int attackerFaces = 6, defenderFaces = 6;
     Bonus attackerBonus = Bonus::None, defenderBonus = Bonus::None;
+    bool tiesToAttacker = false;
 };
 
 inline Split EnumerateSplit(int a, int d, bool advantage, const Rules& rules = {})
@@ -48,7 +50,7 @@ inline Split EnumerateSplit(int a, int d, bool advantage, const Rules& rules = {
             defend[k] += raised(rules.defenderBonus, k);
         int attackerLost = 0, defenderLost = 0;
         for (std::size_t k = 0; k < std::min(attack.size(), defend.size()); ++k) {
-            if (attack[k] > defend[k])
+            if (attack[k] > defend[k] || (attack[k] == defend[k] && rules.tiesToAttacker))
                 ++defenderLost;
             else if (attack[k] < defend[k] || advantage)
                 ++attackerLost;

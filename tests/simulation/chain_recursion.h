@@ -21,6 +21,7 @@ struct Chain {
     int attackerDice, defenderDice;
     bool advantage;
     int leave, stopAt;
+    Rules rules = {};
 };
 
 struct ChainFigures {
@@ -33,7 +34,7 @@ struct ChainFigures {
 
 inline Split ChainSplit(const Chain& c, int att, int def)
 {
-    return EnumerateSplit(std::min(c.attackerDice, att), std::min(c.defenderDice, def), c.advantage);
+    return EnumerateSplit(std::min(c.attackerDice, att), std::min(c.defenderDice, def), c.advantage, c.rules);
 }
 
 inline ChainFigures SolveChain(const Chain& c)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "chain_recursion.h"
+#include "recursion_settings.h"
 #include "chain_run.h"
 #include "whole_battle_run.h"
 
@@ -16,10 +17,11 @@ using mMain::ChainRun;
 using mMain::ChainSettings;
 using mMain::ChainTallies;
 using mMain::RandomSource;
+using mMain::TieRule;
 
 ChainSettings Settings(const recursion::Chain& c)
 {
-    return ChainSettings{{c.attackerDice, c.defenderDice, c.advantage},
+    return ChainSettings{recursion::SettingsOf(c.attackerDice, c.defenderDice, c.advantage, c.rules),
                          c.attackerArmies,
                          {c.defenders.begin(), c.defenders.end()},
                          c.leave,
@@ -49,7 +51,7 @@ TEST(ChainRecursion, MatchesTheReferenceChain)
 TEST(ChainRun, OneTerritoryDrawsAsAWholeBattle)
 {
     const std::tuple<mMain::WholeBattleSettings, int> cases[] = {
-        {{{3, 2, true}, 10, 8, 0}, 1}, {{{2, 3, false}, 9, 6, 2}, 4}, {{{5, 4, true}, 30, 25, 3}, 2}};
+        {{{3, 2, TieRule::Defender}, 10, 8, 0}, 1}, {{{2, 3, TieRule::Nobody}, 9, 6, 2}, 4}, {{{5, 4, TieRule::Defender}, 30, 25, 3}, 2}};
     for (const auto& [battle, leave] : cases) {
         RandomSource chainRandom(77);
         RandomSource battleRandom(77);
@@ -77,6 +79,8 @@ TEST(ChainRun, SimulatedChainsMatchTheExactLaw)
         {12, {2, 5}, 2, 3, false, 2, 2},        // ties cost nobody; two left behind; stop at 2
         {8, {1, 1, 1, 1}, 3, 3, false, 3, 1},   // a conquest can leave too few to fight on
         {3, {1, 1, 1}, 3, 2, true, 1, 0},       // the reference
+        {10, {3, 4, 2}, 3, 2, false, 1, 0, {6, 6, recursion::Bonus::None, recursion::Bonus::None, true}},  // ties to the attacker
+        {9, {2, 3}, 3, 2, false, 1, 0, {8, 6, recursion::Bonus::None, recursion::Bonus::High, false}},     // d8 against a fortress
     };
     std::uint64_t seed = 901;
     for (const recursion::Chain& c : chains) {
@@ -109,15 +113,15 @@ TEST(ChainRun, RejectsSettingsOutOfRange)
 {
     RandomSource random(1);
     const ChainSettings bad[] = {
-        {{3, 2, true}, 5, {}, 1, 0}, {{3, 2, true}, 5, {3, 0}, 1, 0}, {{3, 2, true}, 5, {3}, 0, 0},
-        {{3, 2, true}, 5, {3}, 1, 5}};
+        {{3, 2, TieRule::Defender}, 5, {}, 1, 0}, {{3, 2, TieRule::Defender}, 5, {3, 0}, 1, 0}, {{3, 2, TieRule::Defender}, 5, {3}, 0, 0},
+        {{3, 2, TieRule::Defender}, 5, {3}, 1, 5}};
     for (const ChainSettings& settings : bad)
         EXPECT_THROW(ChainRun(settings, random), std::invalid_argument);
 }
 
 TEST(HeadlessChains, AttacksToItsLimitOrUntilStopped)
 {
-    const ChainSettings settings{{3, 2, true}, 12, {4, 3, 5}, 1, 0};
+    const ChainSettings settings{{3, 2, TieRule::Defender}, 12, {4, 3, 5}, 1, 0};
     std::atomic<std::int64_t> throwsDone{-1};
     {
         RandomSource random(5);

@@ -15,6 +15,7 @@ using mMain::BoundedArray;
 using mMain::RandomSource;
 using mMain::RunModel;
 using mMain::RunSettings;
+using mMain::TieRule;
 
 // A run owner that never needs to do anything: these tests call single iterations.
 class SilentView final : public mMain::RunView {
@@ -118,21 +119,21 @@ std::vector<float> Script(const std::vector<std::int32_t>& dice, const std::vect
 TEST(Iteration, PairsHighestDiceAndChargesTheLowerSide)
 {
     struct Case {
-        bool advantage;
+        TieRule ties;
         std::int64_t attackerLosses;
         std::int64_t defenderLosses;
     };
     // Attacker 6, 2, 6 against defender 6, 5: the pairs are (6, 6) and (6, 5); the 2 sits out.
-    for (const Case c : {Case{false, 0, 1}, Case{true, 1, 1}}) {
+    for (const Case c : {Case{TieRule::Nobody, 0, 1}, Case{TieRule::Defender, 1, 1}, Case{TieRule::Attacker, 0, 2}}) {
         RandomSource random(1);
         random.Script(Script({6, 2, 6, 6, 5}, std::vector<float>(4, 0.5f)));
         SilentView view;
-        RunModel model(RunSettings{3, 2, c.advantage}, view, random);
+        RunModel model(RunSettings{3, 2, c.ties}, view, random);
         model.Iterate();
         EXPECT_EQ(model.AttackRanked().Values(), (std::vector<std::int32_t>{6, 6, 2}));
         EXPECT_EQ(model.DefendRanked().Values(), (std::vector<std::int32_t>{6, 5}));
-        EXPECT_EQ(model.Tallies().lngAttackerLosses, c.attackerLosses) << "advantage " << c.advantage;
-        EXPECT_EQ(model.Tallies().lngDefenderLosses, c.defenderLosses) << "advantage " << c.advantage;
+        EXPECT_EQ(model.Tallies().lngAttackerLosses, c.attackerLosses) << "ties " << static_cast<int>(c.ties);
+        EXPECT_EQ(model.Tallies().lngDefenderLosses, c.defenderLosses) << "ties " << static_cast<int>(c.ties);
         EXPECT_EQ(model.Tallies().lngIterations, 1);
     }
 }
@@ -161,7 +162,7 @@ TEST(Iteration, DrawsAttackerDiceThenDefenderDiceThenEachSortsPivots)
     RandomSource random(1);
     random.Script(Script(dice, pivots));
     SilentView view;
-    RunModel model(RunSettings{7, 4, false}, view, random);
+    RunModel model(RunSettings{7, 4, TieRule::Nobody}, view, random);
     model.Iterate();
     EXPECT_EQ(model.AttackRanked().Values(), (std::vector<std::int32_t>{5, 5, 4, 3, 2, 2, 1}));
     EXPECT_EQ(model.DefendRanked().Values(), (std::vector<std::int32_t>{6, 3, 3, 1}));
@@ -170,11 +171,11 @@ TEST(Iteration, DrawsAttackerDiceThenDefenderDiceThenEachSortsPivots)
 
 TEST(Iteration, CountsOnceAndChargesAtMostOneSidePerPair)
 {
-    // With the advantage every pair costs exactly one side; without it, at most one.
-    for (const bool advantage : {false, true}) {
+    // Where a tie costs someone every pair costs exactly one side; where it costs nobody, at most one.
+    for (const TieRule ties : {TieRule::Nobody, TieRule::Defender, TieRule::Attacker}) {
         RandomSource random(11);
         SilentView view;
-        RunModel model(RunSettings{4, 9, advantage}, view, random);
+        RunModel model(RunSettings{4, 9, ties}, view, random);
         for (std::int64_t i = 1; i <= 2000; ++i) {
             const mMain::RunTallies before = model.Tallies();
             model.Iterate();
@@ -182,7 +183,7 @@ TEST(Iteration, CountsOnceAndChargesAtMostOneSidePerPair)
             const std::int64_t charged = after.lngAttackerLosses - before.lngAttackerLosses +
                                          after.lngDefenderLosses - before.lngDefenderLosses;
             ASSERT_EQ(after.lngIterations, i);
-            if (advantage)
+            if (ties != TieRule::Nobody)
                 ASSERT_EQ(charged, 4);
             else
                 ASSERT_LE(charged, 4);
@@ -208,11 +209,13 @@ TEST(Iteration, TalliesTheSpreadAndTheOutcomeOfEveryThrow)
         RunSettings settings;
         bool keepsOutcomes;
     };
-    for (const Case& c : {Case{{3, 2, true}, true}, Case{{2, 3, false}, true}, Case{{7, 12, false}, true},
-                          Case{{12, 10, true}, true}, Case{{11, 11, false}, false}, Case{{40, 25, true}, false}}) {
+    for (const Case& c : {Case{{3, 2, TieRule::Defender}, true}, Case{{2, 3, TieRule::Nobody}, true},
+                          Case{{7, 12, TieRule::Nobody}, true}, Case{{12, 10, TieRule::Defender}, true},
+                          Case{{11, 11, TieRule::Nobody}, false}, Case{{40, 25, TieRule::Defender}, false},
+                          Case{{3, 2, TieRule::Attacker}, true}, Case{{40, 25, TieRule::Attacker}, false}}) {
         const RunSettings& s = c.settings;
-        SCOPED_TRACE(testing::Message() << s.lngAttackerDice << " against " << s.lngDefenderDice << ", advantage "
-                                        << s.blnDefAdvantage);
+        SCOPED_TRACE(testing::Message() << s.lngAttackerDice << " against " << s.lngDefenderDice << ", ties "
+                                        << static_cast<int>(s.ties));
         RandomSource random(31);
         SilentView view;
         RunModel model(s, view, random);
@@ -224,8 +227,9 @@ TEST(Iteration, TalliesTheSpreadAndTheOutcomeOfEveryThrow)
             std::int64_t a = 0;
             std::int64_t d = 0;
             for (std::size_t k = 0; k < std::min(attack.size(), defend.size()); ++k) {
-                d += attack[k] > defend[k];
-                a += attack[k] < defend[k] || (attack[k] == defend[k] && s.blnDefAdvantage);
+                const bool tie = attack[k] == defend[k];
+                d += attack[k] > defend[k] || (tie && s.ties == TieRule::Attacker);
+                a += attack[k] < defend[k] || (tie && s.ties == TieRule::Defender);
             }
             ++expected.lngIterations;
             expected.lngAttackerLosses += a;
@@ -254,10 +258,10 @@ TEST(RunModelSettings, RefusesDiceCountsTheSortCannotTake)
 {
     SilentView view;
     for (const std::int32_t bad : {0, -1, 32768, INT32_MAX}) {
-        EXPECT_THROW(RunModel(RunSettings{bad, 1, false}, view), std::invalid_argument) << bad;
-        EXPECT_THROW(RunModel(RunSettings{1, bad, false}, view), std::invalid_argument) << bad;
+        EXPECT_THROW(RunModel(RunSettings{bad, 1, TieRule::Nobody}, view), std::invalid_argument) << bad;
+        EXPECT_THROW(RunModel(RunSettings{1, bad, TieRule::Nobody}, view), std::invalid_argument) << bad;
     }
-    EXPECT_NO_THROW(RunModel(RunSettings{32767, 1, false}, view));
+    EXPECT_NO_THROW(RunModel(RunSettings{32767, 1, TieRule::Nobody}, view));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ using mMain::HeadlessRun;
 using mMain::RandomSource;
 using mMain::RunModel;
 using mMain::RunSettings;
+using mMain::TieRule;
 using mMain::RunTallies;
 
 class Unwatched final : public mMain::RunView {
@@ -46,7 +47,7 @@ struct Battle {
 
 TEST(HeadlessRun, RunsToItsLimitAsTheModelDoes)
 {
-    const Battle battles[] = {{{3, 2, true}, 1}, {{3, 2, false}, 4321}, {{7, 12, true}, 500}};
+    const Battle battles[] = {{{3, 2, TieRule::Defender}, 1}, {{3, 2, TieRule::Nobody}, 4321}, {{7, 12, TieRule::Defender}, 500}};
     for (const Battle& battle : battles) {
         RandomSource random(77);
         const std::atomic<bool> stop{false};
@@ -64,7 +65,7 @@ TEST(HeadlessRun, AStopSetBeforehandEndsItAfterOneIteration)
     RandomSource random(5);
     const std::atomic<bool> stop{true};
     std::atomic<std::int64_t> progress{0};
-    HeadlessRun run(RunSettings{2, 2, false}, random, 1000, stop, progress);
+    HeadlessRun run(RunSettings{2, 2, TieRule::Nobody}, random, 1000, stop, progress);
     run.Run();
     EXPECT_TRUE(run.Partial());
     EXPECT_EQ(run.Tallies().lngIterations, 1);
@@ -75,7 +76,7 @@ TEST(HeadlessRun, AStopFromAnotherThreadEndsItBetweenTwoIterations)
 {
     // A limit the run would take minutes to reach; another thread stops it once it has shown
     // some progress. What it counted up to then is exactly the model's first iterations.
-    const RunSettings settings{3, 2, false};
+    const RunSettings settings{3, 2, TieRule::Nobody};
     RandomSource random(2026);
     std::atomic<bool> stop{false};
     std::atomic<std::int64_t> progress{0};
@@ -101,7 +102,7 @@ TEST(HeadlessRun, NeedsALimitOfAtLeastOneIteration)
     RandomSource random(1);
     const std::atomic<bool> stop{false};
     std::atomic<std::int64_t> progress{0};
-    EXPECT_THROW(HeadlessRun(RunSettings{1, 1, false}, random, 0, stop, progress), std::invalid_argument);
+    EXPECT_THROW(HeadlessRun(RunSettings{1, 1, TieRule::Nobody}, random, 0, stop, progress), std::invalid_argument);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace {
 using mMain::RandomSource;
 using mMain::RunModel;
 using mMain::RunSettings;
+using mMain::TieRule;
 using mMain::RunTallies;
 
 // Stands in for the window: counts the yields, can act at a chosen one (as a click handled
@@ -46,7 +47,7 @@ class RunLoop : public ::testing::Test {
 protected:
     RandomSource random{2026};
     FakeWindow window;
-    RunModel model{RunSettings{3, 2, true}, window, random};
+    RunModel model{RunSettings{3, 2, TieRule::Defender}, window, random};
 
     void SetUp() override { window.model = &model; }
 
@@ -117,7 +118,7 @@ TEST(RunLimit, AGivenLimitEndsTheRunAsTheDefaultOneDoes)
     for (const std::int64_t limit : {std::int64_t{1}, std::int64_t{7}}) {
         RandomSource random(3);
         FakeWindow window;
-        RunModel model(RunSettings{3, 2, false}, window, random, limit);
+        RunModel model(RunSettings{3, 2, TieRule::Nobody}, window, random, limit);
         window.model = &model;
         model.Start();
         EXPECT_EQ(model.IterationLimit(), limit);
@@ -147,7 +148,7 @@ TEST(RunRatios, AreMissingWhileTheirDivisorIsZero)
     RandomSource random(1);
     // One die each, no advantage: attacker 2 against defender 5 costs the attacker.
     random.Script({0.25f, 0.75f});
-    RunModel model(RunSettings{1, 1, false}, window, random);
+    RunModel model(RunSettings{1, 1, TieRule::Nobody}, window, random);
     EXPECT_FALSE(model.AttackerPerDefender());
     EXPECT_FALSE(model.DefenderPerAttacker());
     model.Iterate();

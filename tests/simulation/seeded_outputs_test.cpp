@@ -10,6 +10,7 @@ namespace {
 
 using mMain::RandomSource;
 using mMain::RunSettings;
+using mMain::TieRule;
 
 // Seeded six-sided outputs as the program gave them before dice of other sizes and bonuses
 // came in: with the default rules a seed must keep giving exactly these figures.
@@ -22,10 +23,10 @@ TEST(SeededOutputs, RunsKeepTheirFigures)
         std::int64_t attackerLosses, defenderLosses, noneLost, squares;
     };
     for (const Case& c : {
-             Case{{3, 2, true}, 20260101, 300000, 276429, 323571, 0, 1099405},
-             Case{{1, 1, false}, 5, 100000, 41624, 41871, 16505, 83495},
-             Case{{7, 4, false}, 9, 20000, 10466, 50504, 159, 193035},
-             Case{{300, 200, true}, 11, 200, 10770, 29230, 0, 6486230},
+             Case{{3, 2, TieRule::Defender}, 20260101, 300000, 276429, 323571, 0, 1099405},
+             Case{{1, 1, TieRule::Nobody}, 5, 100000, 41624, 41871, 16505, 83495},
+             Case{{7, 4, TieRule::Nobody}, 9, 20000, 10466, 50504, 159, 193035},
+             Case{{300, 200, TieRule::Defender}, 11, 200, 10770, 29230, 0, 6486230},
          }) {
         SCOPED_TRACE(testing::Message() << c.settings.lngAttackerDice << " against " << c.settings.lngDefenderDice);
         RandomSource random(c.seed);
@@ -51,9 +52,9 @@ TEST(SeededOutputs, WholeBattlesKeepTheirFigures)
         std::int64_t attackerWins, attackerLeft, defenderLeft, throws;
     };
     for (const Case& c : {
-             Case{{{3, 2, true}, 10, 8, 0}, 42, 10000, 7187, 37897, 9112, 71160},
-             Case{{{5, 4, false}, 30, 30, 3}, 3, 2000, 1875, 30522, 811, 31901},
-             Case{{{1, 2, true}, 6, 4, 1}, 77, 5000, 841, 6823, 11701, 31476},
+             Case{{{3, 2, TieRule::Defender}, 10, 8, 0}, 42, 10000, 7187, 37897, 9112, 71160},
+             Case{{{5, 4, TieRule::Nobody}, 30, 30, 3}, 3, 2000, 1875, 30522, 811, 31901},
+             Case{{{1, 2, TieRule::Defender}, 6, 4, 1}, 77, 5000, 841, 6823, 11701, 31476},
          }) {
         SCOPED_TRACE(testing::Message() << c.settings.attackerArmies << " against " << c.settings.defenderArmies);
         RandomSource random(c.seed);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "battle_recursion.h"
+#include "recursion_settings.h"
 #include "headless_whole_battles.h"
 #include "run_model.h"
 #include "whole_battle_run.h"
@@ -18,11 +19,11 @@ using mMain::RandomSource;
 using mMain::WholeBattleRun;
 using mMain::WholeBattleSettings;
 using mMain::WholeBattleTallies;
+using mMain::TieRule;
 
 WholeBattleSettings Settings(const recursion::Battle& b)
 {
-    return WholeBattleSettings{{b.attackerDice, b.defenderDice, b.advantage}, b.attackerArmies, b.defenderArmies,
-                               b.stopAt};
+    return WholeBattleSettings{recursion::SettingsOf(b), b.attackerArmies, b.defenderArmies, b.stopAt};
 }
 
 WholeBattleTallies Fought(const WholeBattleSettings& settings, std::uint64_t seed, std::int64_t battles)
@@ -55,6 +56,8 @@ TEST(WholeBattleRun, SimulatedBattlesMatchTheExactLaw)
         {6, 5, 2, 3, false, 2},  // more defending dice, ties cost nobody, the attacker stops at 2
         {7, 9, 3, 3, false, 0},  // throws of all ties come up and change nothing
         {4, 6, 1, 1, true, 1},
+        {10, 8, 3, 2, false, 0, {6, 6, recursion::Bonus::None, recursion::Bonus::None, true}},  // ties to the attacker
+        {9, 7, 3, 2, false, 1, {8, 6, recursion::Bonus::None, recursion::Bonus::High, false}},  // d8 against a fortress
     };
     std::uint64_t seed = 501;
     for (const recursion::Battle& b : battles) {
@@ -91,7 +94,7 @@ TEST(WholeBattleRun, SimulatedBattlesMatchTheExactLaw)
 
 TEST(WholeBattleRun, ListsTheEndsFromTheDefendersBestToTheAttackersBest)
 {
-    const WholeBattleTallies t = Fought({{3, 2, false}, 9, 6, 3}, 12, 20000);
+    const WholeBattleTallies t = Fought({{3, 2, TieRule::Nobody}, 9, 6, 3}, 12, 20000);
     const auto ends = t.ends.Ends();
     ASSERT_GT(ends.size(), 8u);
     // A key that rises from the defender's best end to the attacker's.
@@ -106,7 +109,7 @@ TEST(WholeBattleRun, ListsTheEndsFromTheDefendersBestToTheAttackersBest)
 
 TEST(WholeBattleRun, ASeededSeriesRepeatsExactly)
 {
-    const WholeBattleSettings settings{{3, 2, true}, 30, 25, 4};
+    const WholeBattleSettings settings{{3, 2, TieRule::Defender}, 30, 25, 4};
     const WholeBattleTallies first = Fought(settings, 99, 3000);
     const WholeBattleTallies again = Fought(settings, 99, 3000);
     const WholeBattleTallies other = Fought(settings, 100, 3000);
@@ -123,9 +126,9 @@ TEST(WholeBattleRun, ASeededSeriesRepeatsExactly)
 TEST(WholeBattleRun, ThrowsAsARunDoes)
 {
     const WholeBattleSettings cases[] = {
-        {{1, 1, true}, 1, 1, 0},
-        {{2, 2, true}, 2, 2, 1},  // dice compiled for their counts
-        {{4, 4, true}, 4, 4, 3},  // and the general throw
+        {{1, 1, TieRule::Defender}, 1, 1, 0},
+        {{2, 2, TieRule::Defender}, 2, 2, 1},  // dice compiled for their counts
+        {{4, 4, TieRule::Defender}, 4, 4, 3},  // and the general throw
     };
     for (const WholeBattleSettings& settings : cases) {
         SCOPED_TRACE(testing::Message() << settings.dice.lngAttackerDice << " dice");
@@ -155,8 +158,8 @@ TEST(WholeBattleRun, RefusesSettingsOutOfRange)
 {
     RandomSource random(1);
     const WholeBattleSettings bad[] = {
-        {{0, 2, true}, 5, 5, 0},       {{3, 32768, true}, 5, 5, 0}, {{3, 2, true}, 0, 5, 0},
-        {{3, 2, true}, 5, 1000001, 0}, {{3, 2, true}, 5, 5, 5},     {{3, 2, true}, 5, 5, -1},
+        {{0, 2, TieRule::Defender}, 5, 5, 0},       {{3, 32768, TieRule::Defender}, 5, 5, 0}, {{3, 2, TieRule::Defender}, 0, 5, 0},
+        {{3, 2, TieRule::Defender}, 5, 1000001, 0}, {{3, 2, TieRule::Defender}, 5, 5, 5},     {{3, 2, TieRule::Defender}, 5, 5, -1},
     };
     for (const WholeBattleSettings& settings : bad)
         EXPECT_THROW(WholeBattleRun(settings, random), std::invalid_argument);
@@ -164,7 +167,7 @@ TEST(WholeBattleRun, RefusesSettingsOutOfRange)
 
 TEST(HeadlessWholeBattles, FightsToItsLimitOrUntilStopped)
 {
-    const WholeBattleSettings settings{{3, 2, true}, 12, 10, 0};
+    const WholeBattleSettings settings{{3, 2, TieRule::Defender}, 12, 10, 0};
     std::atomic<std::int64_t> throwsDone{-1};
     {
         RandomSource random(5);

@@ -292,7 +292,7 @@ private slots:
         QVERIFY(results);
         QCOMPARE(mMain::runSettings.lngAttackerDice, 3);
         QCOMPARE(mMain::runSettings.lngDefenderDice, 2);
-        QVERIFY(mMain::runSettings.blnDefAdvantage);
+        QVERIFY(mMain::runSettings.blnDefAdvantage());
         const qlonglong firstPause = Number(results, "lblTotal");
         QVERIFY(firstPause >= 1);
         QVERIFY(boxes_->seen.isEmpty());  // paused by the key, not finished

@@ -401,7 +401,7 @@ private slots:
         // A seeded 3-against-2 run with the advantage: the tool tips carry the core's figures
         // for it, and the exact expectations, which are also worked out here from every throw.
         constexpr std::uint64_t kSeed = 20261213;
-        mMain::runSettings = {3, 2, true};
+        mMain::runSettings = {3, 2, mMain::TieRule::Defender};
         mMain::RandomSource random(kSeed);
         auto* results = new frmCompute(random);
         results->Load();
@@ -572,7 +572,8 @@ private slots:
         for (int i = 0; i < 300000; ++i)
             draws.insert(draws.end(), {attackerDraw, defenderDraw});
         random.Script(std::move(draws));
-        mMain::runSettings = {1, 1, advantage};
+        mMain::runSettings = {1, 1};
+        mMain::runSettings.SetDefAdvantage(advantage);
 
         auto* results = new frmCompute(random);
         results->Load();

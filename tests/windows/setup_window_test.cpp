@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(advantageLine, QStringLiteral("Def's advantage"));
         QCOMPARE(mMain::runSettings.lngAttackerDice, 4);  // the access key selects the design "0"
         QCOMPARE(mMain::runSettings.lngDefenderDice, 1);
-        QVERIFY(mMain::runSettings.blnDefAdvantage);
+        QVERIFY(mMain::runSettings.blnDefAdvantage());
     }
 
     void keyRightAfterAnAccessKey_data()
@@ -266,7 +266,7 @@ private slots:
         PressKey(setup, Qt::Key_D, Qt::AltModifier);
         PressKey(setup, startKey, startKey == Qt::Key_Return ? Qt::NoModifier : Qt::AltModifier);
         QVERIFY(VisibleWindow<frmCompute>());
-        QCOMPARE(mMain::runSettings.blnDefAdvantage, advantage);
+        QCOMPARE(mMain::runSettings.blnDefAdvantage(), advantage);
         QCOMPARE(advantageLine, advantage ? QStringLiteral("Def's advantage") : QStringLiteral("No def's advantage"));
     }
 };

@@ -81,7 +81,7 @@ private slots:
                                                          mMain::DieBonus::High,
                                  kAnswerWait);
 
-        mMain::RunSettings dice{3, 2, true};
+        mMain::RunSettings dice{3, 2, mMain::TieRule::Defender};
         dice.defenderBonus = mMain::DieBonus::High;
         const auto exact = mMain::ExactWholeBattle({dice, 5, 5, 0});
         QVERIFY(exact);

@@ -26,6 +26,8 @@ using namespace velmoran::test;
 
 namespace {
 
+using mMain::TieRule;
+
 constexpr int kAnswerWait = 60000;  // ms; a sanitiser build works slowly
 
 // Settles the window: every answer asked for has come.
@@ -50,7 +52,9 @@ WholeBattlePrefill Armies(std::int32_t attacker, std::vector<std::int32_t> defen
 mMain::ChainSettings Chain(std::int32_t attacker, std::vector<std::int32_t> defenders, bool advantage = true)
 {
     mMain::ChainSettings settings;
-    settings.dice = {3, 2, advantage};
+    settings.dice.lngAttackerDice = 3;
+    settings.dice.lngDefenderDice = 2;
+    settings.dice.SetDefAdvantage(advantage);
     settings.attackerArmies = attacker;
     settings.defenderArmies = std::move(defenders);
     return settings;
@@ -104,7 +108,7 @@ private slots:
         QTest::mouseClick(Find<QCheckBox>(window, "chkAdvantage"), Qt::LeftButton);  // off
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
 
-        const auto exact = mMain::ExactWholeBattle({{3, 2, false}, 12, 9, 2});
+        const auto exact = mMain::ExactWholeBattle({{3, 2, TieRule::Nobody}, 12, 9, 2});
         QVERIFY(exact);
         const mMain::ExactBattle& shown = *window->ShownAnswer()->battle;
         QCOMPARE(shown.odds.attackerWins, exact->odds.attackerWins);
@@ -271,7 +275,7 @@ private slots:
         Edit(window, "txtAttackerArmies")->setText("7");
         Edit(window, "txtDefenderArmies")->setText("5");
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
-        const auto exact = mMain::ExactWholeBattle({{3, 2, true}, 7, 5, 0});
+        const auto exact = mMain::ExactWholeBattle({{3, 2, TieRule::Defender}, 7, 5, 0});
         QVERIFY(exact);
         QCOMPARE(window->ShownAnswer()->question.chain.attackerArmies, 7);
         QCOMPARE(window->ShownAnswer()->question.chain.defenderArmies, std::vector<std::int32_t>{5});
@@ -399,7 +403,7 @@ private slots:
         QTest::keyClick(window->focusWidget(), Qt::Key_C, Qt::ControlModifier);
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY2(copied.contains("Attacker armies 10 against defender armies 8; stop at 0."), qPrintable(copied));
-        const auto exact = mMain::ExactWholeBattle({{3, 2, true}, 10, 8, 0});
+        const auto exact = mMain::ExactWholeBattle({{3, 2, TieRule::Defender}, 10, 8, 0});
         QVERIFY(copied.contains(tr("Chance to win: %1").arg(Percent(window, exact->odds.attackerWins))));
 
         // In a text field: its selection, or with nothing selected the figures.
