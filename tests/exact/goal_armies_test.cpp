@@ -92,11 +92,12 @@ TEST(ArmiesForGoal, ChainsAgreeWithAScanOfAnIndependentRecursion)
         const recursion::Chain& chain = c.chain;
         SCOPED_TRACE(testing::Message() << chain.defenders.size() << " territories, leave " << chain.leave
                                         << ", stop " << chain.stopAt << ", goal " << c.goal);
-        const ChainSettings settings{recursion::SettingsOf(chain.attackerDice, chain.defenderDice, chain.advantage, chain.rules),
-                                     1,
-                                     {chain.defenders.begin(), chain.defenders.end()},
-                                     chain.leave,
-                                     chain.stopAt};
+        const ChainSettings settings{
+            recursion::SettingsOf(chain.attackerDice, chain.defenderDice, chain.advantage, chain.rules),
+            1,
+            {chain.defenders.begin(), chain.defenders.end()},
+            chain.leave,
+            chain.stopAt};
         const std::optional<GoalAnswer> answer = ArmiesForGoal(settings, c.goal);
         ASSERT_TRUE(answer && answer->armies && answer->withOneFewer);
         recursion::TakesAll takesAll(chain);
@@ -121,7 +122,8 @@ TEST(ArmiesForGoal, AChanceEqualToTheGoalReachesIt)
     const std::optional<GoalAnswer> elevenDice = ArmiesForGoal({{11, 11, TieRule::Nobody}, 1, {5}, 1, 0}, 0.5);
     ASSERT_TRUE(elevenDice && elevenDice->armies);
     EXPECT_EQ(*elevenDice->armies, 5);
-    const std::vector<std::optional<GoalAnswer>> table = mMain::ArmiesForGoalTable({3, 3, TieRule::Nobody}, 1, 300, 0, 0.5);
+    const std::vector<std::optional<GoalAnswer>> table =
+        mMain::ArmiesForGoalTable({3, 3, TieRule::Nobody}, 1, 300, 0, 0.5);
     ASSERT_EQ(table.size(), 300U);
     for (int d = 1; d <= 300; ++d) {
         const std::optional<GoalAnswer>& row = table[static_cast<std::size_t>(d - 1)];
@@ -129,7 +131,8 @@ TEST(ArmiesForGoal, AChanceEqualToTheGoalReachesIt)
         EXPECT_EQ(*row->armies, d) << d << " defenders";
     }
 
-    for (const RunSettings& dice : {RunSettings{3, 2, TieRule::Defender}, RunSettings{2, 3, TieRule::Defender}, RunSettings{1, 1, TieRule::Nobody}}) {
+    for (const RunSettings& dice :
+         {RunSettings{3, 2, TieRule::Defender}, RunSettings{2, 3, TieRule::Defender}, RunSettings{1, 1, TieRule::Nobody}}) {
         reference::ReferenceBattle battle(dice, 0);
         for (int attacker = 1; attacker <= 9; ++attacker) {
             const double chance = fractions::ToDouble(reference::Wins(battle, attacker, 4));
@@ -171,7 +174,8 @@ TEST(ArmiesForGoal, RejectsGoalsAndSettingsOutOfRange)
 {
     for (const double goal : {0.0, 1.0, -0.2, 1.2, std::numeric_limits<double>::quiet_NaN()}) {
         EXPECT_THROW(ArmiesForGoal({{3, 2, TieRule::Defender}, 1, {5}, 1, 0}, goal), std::invalid_argument) << goal;
-        EXPECT_THROW(mMain::ArmiesForGoalTable({3, 2, TieRule::Defender}, 1, 5, 0, goal), std::invalid_argument) << goal;
+        EXPECT_THROW(mMain::ArmiesForGoalTable({3, 2, TieRule::Defender}, 1, 5, 0, goal), std::invalid_argument)
+            << goal;
     }
     EXPECT_THROW(ArmiesForGoal({{3, 2, TieRule::Defender}, 1, {}, 1, 0}, 0.5), std::invalid_argument);
     EXPECT_THROW(ArmiesForGoal({{3, 2, TieRule::Defender}, 1, {5}, 0, 0}, 0.5), std::invalid_argument);
@@ -223,7 +227,8 @@ TEST(ArmiesForGoal, ReportsProgressAndStopsWhenAsked)
     stop = true;
     done = 0;
     EXPECT_THROW(ArmiesForGoal(settings, 0.9, {&stop, &done}), mMain::WorkStopped);
-    EXPECT_THROW(mMain::ArmiesForGoalTable({3, 2, TieRule::Defender}, 1, 3000, 0, 0.9, {&stop, &done}), mMain::WorkStopped);
+    EXPECT_THROW(mMain::ArmiesForGoalTable({3, 2, TieRule::Defender}, 1, 3000, 0, 0.9, {&stop, &done}),
+                 mMain::WorkStopped);
     EXPECT_LT(done.load(), 1.0);
 }
 
