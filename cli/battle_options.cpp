@@ -149,7 +149,7 @@ std::optional<QString> ReadTies(const Options& o, const QCommandLineParser& pars
         return NotAccepted(o, o.ties, value);
     if (advantage && ties != mMain::TieRule::Defender) {
         //: %1 --advantage, %2 --ties, %3 the other rule given to it.
-        return Error(CliText::tr("%1 gives ties to the defender, and %2 %3 to the other side: give one of them.")
+        return Error(CliText::tr("%1 gives ties to the defender and %2 %3 does not: give one of them.")
                          .arg(Named(o.advantage), Named(o.ties), value));
     }
     request.ties = ties;

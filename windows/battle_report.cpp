@@ -95,8 +95,9 @@ QString BattleReports::Settings(const BattleQuestion& question, const QLocale& s
     for (std::int32_t armies : s.defenderArmies)
         chain << locale.toString(armies);
     const RulesWords rules = RulesInWords(s.dice, locale);
-    QString line = tr("Attacker dice %1 against defender dice %2; %3.")
-                       .arg(locale.toString(s.dice.lngAttackerDice), locale.toString(s.dice.lngDefenderDice), rules.ties);
+    QString line =
+        tr("Attacker dice %1 against defender dice %2; %3.")
+            .arg(locale.toString(s.dice.lngAttackerDice), locale.toString(s.dice.lngDefenderDice), rules.ties);
     if (!rules.line.isEmpty())
         line += QLatin1Char('\n') + rules.line + QLatin1Char('.');
     line += QLatin1Char('\n');

@@ -1284,9 +1284,9 @@ Chance, mit mindestens so vielen übrigen Armeen zu gewinnen):</translation>
         <translation>high oder all</translation>
     </message>
     <message>
-        <source>%1 gives ties to the defender, and %2 %3 to the other side: give one of them.</source>
+        <source>%1 gives ties to the defender and %2 %3 does not: give one of them.</source>
         <extracomment>%1 --advantage, %2 --ties, %3 the other rule given to it.</extracomment>
-        <translation>%1 gibt Gleichstände dem Verteidiger, %2 %3 der anderen Seite: bitte nur eines davon angeben.</translation>
+        <translation>%1 gibt Gleichstände dem Verteidiger, %2 %3 nicht: bitte nur eines davon angeben.</translation>
     </message>
     <message>
         <source>The defender&apos;s advantage: a tie costs the attacker a die. Short for --ties defender.</source>

@@ -171,7 +171,7 @@ private slots:
         const QList<QJsonObject> rows = JsonLines(process.readAllStandardOutput());
         QVERIFY(rows.size() >= 2);
         const auto answered = std::int32_t(rows.size() - 1);
-        const auto table = mMain::ArmiesForGoalTable({3, 2, false}, 1, answered, 0, 0.5);
+        const auto table = mMain::ArmiesForGoalTable({3, 2, mMain::TieRule::Nobody}, 1, answered, 0, 0.5);
         for (std::int32_t d = 1; d <= answered; ++d) {
             const QJsonObject& row = rows[d - 1];
             QCOMPARE(row["defender_armies"].toInt(), d);
@@ -190,12 +190,12 @@ private slots:
         // Not yet reached: the answer lies beyond, and the best chance so far is that of the
         // most armies tried (the chance grows with the armies here).
         mMain::ChainSettings alone;
-        alone.dice = {3, 2, false};
+        alone.dice = {3, 2, mMain::TieRule::Nobody};
         alone.defenderArmies = {inProgress};
         const auto answer = mMain::ArmiesForGoal(alone, 0.5);
         QVERIFY(answer && answer->armies);
         QVERIFY2(tried >= 1 && tried < *answer->armies, qPrintable(QStringLiteral("%1, %2").arg(tried).arg(*answer->armies)));
-        const auto exact = mMain::ExactWholeBattle({{3, 2, false}, tried, inProgress, 0});
+        const auto exact = mMain::ExactWholeBattle({{3, 2, mMain::TieRule::Nobody}, tried, inProgress, 0});
         QVERIFY(exact);
         QVERIFY2(std::abs(best - exact->odds.attackerWins) < 1e-9,
                  qPrintable(QStringLiteral("%1 against %2").arg(best).arg(exact->odds.attackerWins)));

@@ -134,7 +134,7 @@ private slots:
         auto* group = Find<QGroupBox>(window, "grpRules");
         QVERIFY(group->isChecked());
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
-        mMain::RunSettings dice{3, 2, true};
+        mMain::RunSettings dice{3, 2, mMain::TieRule::Defender};
         dice.attackerFaces = 8;
         dice.defenderBonus = mMain::DieBonus::High;
         QCOMPARE(window->ShownAnswer()->question.chain.dice, dice);
@@ -143,7 +143,7 @@ private slots:
         QTest::mouseClick(group, Qt::LeftButton, {}, QPoint(12, 8));
         QVERIFY(!group->isChecked());
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window) && window->ShownAnswer()->question.chain.dice.PlainDice(), kAnswerWait);
-        const auto plain = mMain::ExactWholeBattle({{3, 2, true}, 5, 5, 0});
+        const auto plain = mMain::ExactWholeBattle({{3, 2, mMain::TieRule::Defender}, 5, 5, 0});
         QCOMPARE(window->ShownAnswer()->battle->odds.attackerWins, plain->odds.attackerWins);
         QGuiApplication::clipboard()->clear();
         Click(window, "cmdCopy");

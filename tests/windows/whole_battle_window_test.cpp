@@ -257,7 +257,7 @@ private slots:
         QCOMPARE(arrived.front().at(1).toBool(), false);  // dropped
         QCOMPARE(window->ShownAnswer(), newest);
         QCOMPARE(window->ShownAnswer()->question.chain.attackerArmies, 12);
-        const auto exact = mMain::ExactWholeBattle({{3, 2, true}, 12, 5, 0});
+        const auto exact = mMain::ExactWholeBattle({{3, 2, mMain::TieRule::Defender}, 12, 5, 0});
         QCOMPARE(Text(window, "lblWin"), Percent(window, exact->odds.attackerWins));
         QVERIFY(Find<QLabel>(window, "lblWin")->isEnabled());
     }
