@@ -3,6 +3,7 @@
 // opens without Qt Svg and the pictures' code.
 
 #include "whole_battle_front_end.h"
+
 #include "whole_battle_window.h"
 #include "window_extras.h"
 
@@ -10,14 +11,7 @@ namespace velmoran {
 
 namespace {
 
-void OpenWholeBattle(const WholeBattlePrefill& prefill, QWidget*)
-{
-    // A window of its own: the setup window may go (Start) while this one stays.
-    auto* window = new WholeBattleWindow(prefill);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
+void OpenWholeBattle(const WholeBattlePrefill& prefill, QWidget*) { WholeBattleWindow::Open(prefill); }
 
 }  // namespace
 

@@ -41,7 +41,8 @@ BENCHMARK(BM_ExactBattle1000000v1000000)->Unit(benchmark::kSecond)->Iterations(1
 void BM_ExactSweep1000x1000(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(mMain::ExactWholeBattleSweep(RunSettings{3, 2, TieRule::Defender}, 1, 1000, 1, 1000, 0));
+        benchmark::DoNotOptimize(
+            mMain::ExactWholeBattleSweep(RunSettings{3, 2, TieRule::Defender}, 1, 1000, 1, 1000, 0));
 }
 BENCHMARK(BM_ExactSweep1000x1000)->Unit(benchmark::kMillisecond);
 

@@ -97,7 +97,7 @@ std::int64_t DiceOfBattles10v8()
 {
     static const std::int64_t dice = [] {
         RandomSource random(42);
-        const mMain::SixSidedThrow thrower(mMain::RulesOf(kBattle10v8.dice));
+        const mMain::SixSidedThrow<mMain::TieRule::Defender> thrower(mMain::RulesOf(kBattle10v8.dice));
         std::int32_t attackRolls[3];
         std::int32_t defendRolls[2];
         std::int64_t count = 0;

@@ -4,12 +4,12 @@
 #include <tuple>
 #include <utility>
 
-#include <QLocale>
 
 #include "attack_patterns.h"
 #include "chain_settings.h"
 #include "cli_text.h"
 #include "command_options.h"
+#include "number_text.h"
 #include "defender_play.h"
 #include "run_settings.h"
 #include "whole_battle_settings.h"
@@ -158,31 +158,20 @@ std::optional<QString> ReadTies(const Options& o, const QCommandLineParser& pars
         return NotAccepted(o, o.ties, value);
     if (advantage && ties != mMain::TieRule::Defender) {
         //: %1 --advantage, %2 --ties, %3 the other rule given to it.
-        return Error(CliText::tr("%1 gives ties to the defender, and %2 %3 to the other side: give one of them.")
+        return Error(CliText::tr("%1 gives ties to the defender and %2 %3 does not: give one of them.")
                          .arg(Named(o.advantage), Named(o.ties), value));
     }
     request.ties = ties;
     return std::nullopt;
 }
 
-// A share as 0.8 or 80%: digits with at most one point, above 0 and below 1.
-std::optional<double> ReadShare(QString text)
+// A share as 0.8 or 80%, as the core reads it for every front end.
+std::optional<double> ReadShare(const QString& text)
 {
-    const bool percent = text.endsWith(QLatin1Char('%'));
-    if (percent)
-        text.chop(1);
-    if (text.isEmpty() || text.count(QLatin1Char('.')) > 1 || text == QLatin1String("."))
+    const mMain::ShareText read = mMain::ReadShare(text.toStdString());
+    if (read.problem != mMain::NumberProblem::None)
         return std::nullopt;
-    for (const QChar c : text)
-        if (c != QLatin1Char('.') && (c < QLatin1Char('0') || c > QLatin1Char('9')))
-            return std::nullopt;
-    bool ok = false;
-    double share = QLocale::c().toDouble(text, &ok);
-    if (percent)
-        share /= 100.0;
-    if (!ok || !(share > 0.0 && share < 1.0))
-        return std::nullopt;
-    return share;
+    return read.share;
 }
 
 // Why a chain's text is not one, as a message names its entry.
@@ -208,8 +197,9 @@ std::optional<QString> ReadDefenders(const Options& o, const QCommandLineParser&
 {
     const QString text = parser.value(o.defenderArmies);
     QString error;
-    if (text.contains(QLatin1Char(','))) {
-        const mMain::ChainText chain = mMain::ReadChain(text.toStdString());
+    const mMain::DefendersText read = mMain::ReadDefenders(text.toStdString());
+    if (read.list) {
+        const mMain::ChainText& chain = read.chain;
         if (chain.problem != mMain::ChainText::Problem::None) {
             //: %1 the option, %2 what it accepts, %3 the value, %4 what is wrong with it.
             return Error(CliText::tr("%1 accepts %2, not \"%3\": %4.")

@@ -41,7 +41,8 @@ std::optional<ExactBattle> ExactWholeBattle(const WholeBattleSettings& settings,
     ExactBattle battle;
     battle.ends.reserve(pass.stops.size());
     for (const auto& [key, p] : pass.stops)
-        battle.ends.push_back({static_cast<std::int32_t>(key >> 32), static_cast<std::int32_t>(key & 0xffffffff), AsChance(p)});
+        battle.ends.push_back(
+            {static_cast<std::int32_t>(key >> 32), static_cast<std::int32_t>(key & 0xffffffff), AsChance(p)});
     for (std::size_t k = 0; k < pass.wins.size(); ++k)
         if (pass.wins[k] > 0)
             battle.ends.push_back({pass.winsFirst + static_cast<std::int32_t>(k), 0, AsChance(pass.wins[k])});

@@ -11,7 +11,6 @@
 
 #include "battle_steps.h"
 #include "best_defence.h"
-#include "figure_ranges.h"
 
 namespace mMain {
 
@@ -88,11 +87,14 @@ void SweepBackward(const RunSettings& dice, std::int32_t attackerLow, std::int32
             continue;
         // Each row goes out as soon as it is done: a sweep never holds more than one.
         std::fill(odds.begin(), odds.end(), std::nullopt);
+        // Sums of products of probabilities and counts, never below 0 but above their bounds by
+        // their rounding at most (figure_ranges.h): only the bounds above are kept.
+        const auto mostAttackers = static_cast<double>(attacker);
         for (std::int32_t defender = defenderLow; defender <= std::min(highest, defenderHigh); ++defender) {
             const Outlook& o = row[static_cast<std::size_t>(defender)];
             odds[static_cast<std::size_t>(defender - defenderLow)] =
-                BattleOdds{AsChance(o.wins), Between(o.attackerLeft, 0, attacker), Between(o.defenderLeft, 0, defender),
-                           std::max(o.throws, 1.0)};
+                BattleOdds{std::min(o.wins, 1.0), std::min(o.attackerLeft, mostAttackers),
+                           std::min(o.defenderLeft, static_cast<double>(defender)), std::max(o.throws, 1.0)};
         }
         rowDone(attacker, odds);
     }

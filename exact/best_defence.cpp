@@ -57,7 +57,10 @@ Chance BestDefence::Value(std::size_t territory, std::int32_t attacker, std::int
     return rows_[territory][static_cast<std::size_t>(attacker % depth_)][static_cast<std::size_t>(defender)];
 }
 
-Chance BestDefence::At(std::size_t territory, std::int32_t defender) const { return Value(territory, armies_, defender); }
+Chance BestDefence::At(std::size_t territory, std::int32_t defender) const
+{
+    return Value(territory, armies_, defender);
+}
 
 const LossTable& BestDefence::Table(std::int32_t size, std::int32_t k)
 {

@@ -164,7 +164,8 @@ std::optional<ExactChain> ExactChainOdds(const ChainSettings& settings, const Ex
         attackerLeft.Add(end.probability * end.attackerLeft);
         defenderLeft.Add(end.probability * end.defenderLeft);
     }
-    const std::int32_t mostDefenders = *std::max_element(settings.defenderArmies.begin(), settings.defenderArmies.end());
+    const std::int32_t mostDefenders =
+        *std::max_element(settings.defenderArmies.begin(), settings.defenderArmies.end());
     chain.territories = Between(territories.Value(), 0, static_cast<double>(count));
     chain.odds = {chain.conquered.back(), Between(attackerLeft.Value(), 0, settings.attackerArmies),
                   Between(defenderLeft.Value(), 0, mostDefenders), std::max(throws.Value(), 1.0)};

@@ -95,8 +95,10 @@ ExactExpectation ExactLossesPerThrow(const RunSettings& settings)
     const std::int32_t defendFaces = settings.defenderFaces;
     // A tie that costs the attacker makes it lose when its face is at most the defender's (plus
     // the shift) rather than below it; one that costs the defender, the other way round.
-    const TieCosts ties = RulesOf(settings).ties;
-    const PairShifts shifts = ShiftsOf(RulesOf(settings));
+    const DiceRules rules = RulesOf(settings);
+    const std::int32_t tieAttacker = rules.ties.attacker;
+    const std::int32_t tieDefender = rules.ties.defender;
+    const PairShifts shifts = ShiftsOf(rules);
     const auto place = [](std::int32_t x, std::int32_t faces) {
         return static_cast<std::size_t>(std::clamp(x, 0, faces));
     };
@@ -114,7 +116,7 @@ ExactExpectation ExactLossesPerThrow(const RunSettings& settings)
         for (std::int32_t y = 1; y <= defendFaces; ++y) {
             const auto face = static_cast<std::size_t>(y);
             higher += (defendAtMost[face][t] - defendAtMost[face - 1][t]) *
-                      attackAbove[place(y + shift - ties.defender, attackFaces)][t];
+                      attackAbove[place(y + shift - tieDefender, attackFaces)][t];
         }
         return higher;
     };
@@ -123,7 +125,7 @@ ExactExpectation ExactLossesPerThrow(const RunSettings& settings)
         for (std::int32_t x = 1; x <= attackFaces; ++x) {
             const auto face = static_cast<std::size_t>(x);
             lower += (attackAtMost[face][t] - attackAtMost[face - 1][t]) *
-                     defendAbove[place(x - shift - ties.attacker, defendFaces)][t];
+                     defendAbove[place(x - shift - tieAttacker, defendFaces)][t];
         }
         return lower;
     };
@@ -144,13 +146,13 @@ ExactExpectation ExactLossesPerThrow(const RunSettings& settings)
         Column attackerLower{};
         for (std::int32_t y = 1; y <= defendFaces; ++y) {
             const auto face = static_cast<std::size_t>(y);
-            const Column& beats = attackAbove[place(y + shifts.rest - ties.defender, attackFaces)];
+            const Column& beats = attackAbove[place(y + shifts.rest - tieDefender, attackFaces)];
             for (std::size_t t = 0; t < kBlock; ++t)
                 attackerHigher[t] += (defendAtMost[face][t] - defendAtMost[face - 1][t]) * beats[t];
         }
         for (std::int32_t x = 1; x <= attackFaces; ++x) {
             const auto face = static_cast<std::size_t>(x);
-            const Column& beaten = defendAbove[place(x - shifts.rest - ties.attacker, defendFaces)];
+            const Column& beaten = defendAbove[place(x - shifts.rest - tieAttacker, defendFaces)];
             for (std::size_t t = 0; t < kBlock; ++t)
                 attackerLower[t] += (attackAtMost[face][t] - attackAtMost[face - 1][t]) * beaten[t];
         }

@@ -187,13 +187,15 @@ std::vector<std::optional<GoalAnswer>> ArmiesForGoalTable(const RunSettings& dic
             answer(*d, 1);
             d = open.erase(d);
         }
+        // Reaches for every defender count of the row, its attacker's part of the error taken once.
+        const double rowGoal = goal - error * armies;
         while (d != open.end() && *d <= row.High()) {
-            const double chance = AsChance(row.At(*d).win);
+            const double chance = row.At(*d).win;
             if (watch)
                 best[static_cast<std::size_t>(*d - defenderLow)] =
-                    std::max(best[static_cast<std::size_t>(*d - defenderLow)], chance);
-            if (Reaches(chance, goal, error, std::int64_t{armies} + *d)) {
-                answer(*d, chance);
+                    std::max(best[static_cast<std::size_t>(*d - defenderLow)], AsChance(chance));
+            if (chance >= rowGoal - error * *d) {
+                answer(*d, AsChance(chance));
                 d = open.erase(d);
             } else {
                 ++d;

@@ -33,10 +33,10 @@ struct GoalWatch {
 };
 
 // goal: above 0 and below 1. The settings' attackerArmies is ignored; every count from
-// stopAt + 1 to GoalArmiesLimit (kMaxArmies, under best play kMaxBestArmies) is a candidate, and no count is skipped on the assumption that the
-// chance grows with the armies. Nothing when a throw some candidate can reach has more than
-// kMaxOutcomePairs pairs of dice. Throws std::invalid_argument for other settings out of
-// range, WorkStopped when asked to stop.
+// stopAt + 1 to GoalArmiesLimit (kMaxArmies, under best play kMaxBestArmies) is a candidate,
+// and no count is skipped on the assumption that the chance grows with the armies. Nothing
+// when a throw some candidate can reach has more than kMaxOutcomePairs pairs of dice. Throws
+// std::invalid_argument for other settings out of range, WorkStopped when asked to stop.
 std::optional<GoalAnswer> ArmiesForGoal(const ChainSettings& settings, double goal, const ExactWork& work = {},
                                         GoalWatch* watch = nullptr);
 

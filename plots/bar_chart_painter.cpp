@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 
 #include "chart_legend.h"
 #include "chart_style.h"
@@ -109,11 +110,30 @@ void PaintLabels(QPainter& painter, const BarChart& chart, const QRectF& plot, d
     }
     const double below = plot.bottom() + 16 + (upright ? widest : metrics.height());
     painter.setFont(AxisTitleFont());
-    for (const BarGroup& group : chart.groups) {
-        const QRectF under(plot.left() + double(group.first) * pitch, below, double(group.count) * pitch, 44);
+    const QFontMetricsF titles(AxisTitleFont());
+    const auto under = [&](const BarGroup& group) {
+        return QRectF(plot.left() + double(group.first) * pitch, below, double(group.count) * pitch, 44);
+    };
+    // Where a title's text reaches, centred under its group.
+    const auto reach = [&](const BarGroup& group) {
+        const double half = titles.horizontalAdvance(group.title) / 2;
+        return std::pair{under(group).center().x() - half, under(group).center().x() + half};
+    };
+    for (std::size_t g = 0; g < chart.groups.size(); ++g) {
+        const BarGroup& group = chart.groups[g];
+        const QRectF span = under(group);
+        // Two titles that would run into each other (a narrow canvas, a longer language) each
+        // keep to their own group and take a second line.
+        const bool meetsLeft = g > 0 && reach(chart.groups[g - 1]).second + 20 > reach(group).first;
+        const bool meetsRight = g + 1 < chart.groups.size() && reach(group).second + 20 > reach(chart.groups[g + 1]).first;
+        if (meetsLeft || meetsRight) {
+            const QRectF side(span.left(), span.top(), span.width(), 2 * titles.height() + 4);
+            painter.drawText(side, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, group.title);
+            continue;
+        }
         // As wide as its text, over a group of a few narrow bars too.
-        const double width = std::max(under.width() + 120, QFontMetricsF(AxisTitleFont()).horizontalAdvance(group.title) + 20);
-        painter.drawText(QRectF(under.center().x() - width / 2, under.top(), width, under.height()),
+        const double width = std::max(span.width() + 120, titles.horizontalAdvance(group.title) + 20);
+        painter.drawText(QRectF(span.center().x() - width / 2, span.top(), width, span.height()),
                          Qt::AlignHCenter | Qt::AlignTop, group.title);
     }
     painter.restore();
@@ -179,24 +199,72 @@ void PaintLegend(QPainter& painter, const BarChart& chart, const QRectF& plot)
     PaintLegendEntries(painter, entries, QPointF(plot.right(), plot.top() - 70), entries.size() > 2);
 }
 
+// What a bar shows, told when the pointer rests on it: its group and label, then each figure
+// by its legend's name.
+QString SpotText(const BarChart& chart, std::size_t i)
+{
+    const Bar& bar = chart.bars[i];
+    QStringList lines;
+    QString place = bar.label;
+    for (const BarGroup& group : chart.groups)
+        if (i >= group.first && i < group.first + group.count)
+            place = PlotText::tr("%1: %2").arg(group.title, bar.label);
+    lines << place;
+    const auto line = [&](const QString& name, std::optional<double> value) {
+        if (value && !name.isEmpty())
+            lines << PlotText::tr("%1: %2").arg(name, SpotPercent(*value));
+    };
+    line(chart.barLegend, bar.value);
+    if (bar.whisker)
+        lines << PlotText::tr("95 %: %1 to %2").arg(SpotPercent(bar.whisker->low), SpotPercent(bar.whisker->high));
+    line(chart.markerLegend, bar.marker);
+    if (chart.overlay) {
+        const auto at = [i](const std::vector<std::optional<double>>& values) {
+            return i < values.size() ? values[i] : std::nullopt;
+        };
+        line(chart.overlay->lineLegend, at(chart.overlay->line));
+        line(chart.overlay->pointsLegend, at(chart.overlay->points));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Each bar's column, from the axis to the top of the plot, as a spot: thin bars are found too.
+void AddSpots(const QPainter& painter, const BarChart& chart, const QRectF& plot, double pitch,
+              std::vector<BarSpot>& spots)
+{
+    for (std::size_t i = 0; i < chart.bars.size(); ++i) {
+        const QRectF column(plot.left() + double(i) * pitch, plot.top(), pitch, plot.height());
+        spots.push_back({painter.transform().mapRect(column), SpotText(chart, i)});
+    }
+}
+
 }  // namespace
 
-QRectF FullBarPlot(bool overlay)
+QRectF FullBarPlot(bool overlay, const Canvas& canvas)
 {
     const double right = overlay ? 170 : 60;  // room for the curve's axis
-    return QRectF(170, 190, kCanvasWidth - 170 - right, kCanvasHeight - 190 - 200);
+    return QRectF(170, 190, canvas.width - 170 - right, canvas.height - 190 - 200);
 }
 
-void PaintBarChart(QPainter& painter, const BarChart& chart)
+void PaintBarChart(QPainter& painter, const BarChart& chart, const Canvas& canvas)
 {
     painter.save();
-    painter.fillRect(QRectF(0, 0, kCanvasWidth, kCanvasHeight), kBackground);
+    painter.fillRect(QRectF(0, 0, canvas.width, canvas.height), kBackground);
     painter.restore();
-    PaintTitle(painter, chart.title, chart.subtitle);
-    PaintBarPanel(painter, chart, FullBarPlot(chart.overlay.has_value()));
+    PaintTitle(painter, chart.title, chart.subtitle, canvas);
+    PaintBarPanel(painter, chart, FullBarPlot(chart.overlay.has_value(), canvas), canvas.spots);
 }
 
-void PaintBarPanel(QPainter& painter, const BarChart& chart, const QRectF& plot)
+QString SpotPercent(double share)
+{
+    if (share > 0 && share < 0.00005)
+        return PlotText::tr("< 0.01 %");
+    if (share < 1 && share > 0.99995)
+        return PlotText::tr("> 99.99 %");
+    return PlotText::tr("%1 %").arg(QLocale::system().toString(share * 100, 'f', 2));
+}
+
+void PaintBarPanel(QPainter& painter, const BarChart& chart, const QRectF& plot, std::vector<BarSpot>* spots)
 {
     double largest = 0;
     for (const Bar& bar : chart.bars) {
@@ -212,6 +280,8 @@ void PaintBarPanel(QPainter& painter, const BarChart& chart, const QRectF& plot)
         PaintCurveOverlay(painter, *chart.overlay, plot, pitch);
     PaintLabels(painter, chart, plot, pitch);
     PaintLegend(painter, chart, plot);
+    if (spots)
+        AddSpots(painter, chart, plot, pitch, *spots);
 }
 
 }  // namespace velmoran::plots

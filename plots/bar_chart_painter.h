@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 
+#include "chart_style.h"
 #include "intervals.h"
 
 class QPainter;
@@ -54,14 +55,18 @@ struct BarChart {
 };
 
 // The plot area of a chart that fills the canvas alone.
-QRectF FullBarPlot(bool overlay);
+QRectF FullBarPlot(bool overlay, const Canvas& canvas = {});
 
 // Bars are QPainter paths, one per bar with a value (nothing else is drawn as a path), so that
 // the vector formats can be counted. Values are shares, labelled in per cent.
-void PaintBarChart(QPainter& painter, const BarChart& chart);
+void PaintBarChart(QPainter& painter, const BarChart& chart, const Canvas& canvas = {});
 
 // The chart without the background and the title, its bars in plot: for a canvas that holds
-// more than one chart. Its legend goes in the 60 units above plot, its labels below it.
-void PaintBarPanel(QPainter& painter, const BarChart& chart, const QRectF& plot);
+// more than one chart. Its legend goes in the 60 units above plot, its labels below it. Each
+// bar's spot, with its figures, goes into spots when given.
+void PaintBarPanel(QPainter& painter, const BarChart& chart, const QRectF& plot, std::vector<BarSpot>* spots = nullptr);
+
+// A share as the spots tell it: "12.34 %", "< 0.01 %" for one above 0 that rounds to 0.
+QString SpotPercent(double share);
 
 }  // namespace velmoran::plots

@@ -18,9 +18,26 @@ namespace velmoran::plots {
 
 namespace {
 
-// The two panels, one above the other, each with its legend above and its labels below.
-const QRectF kTerritoryPlot(170, 190, kCanvasWidth - 170 - 170, 280);
-const QRectF kArmiesPlot(170, 680, kCanvasWidth - 170 - 170, 290);
+// The two panels, one above the other, each with its legend above and its labels below: on
+// the files' canvas 280 and 290 units tall, sharing any other height alike. A window's shorter
+// canvas keeps less room between and below them, and more for the bars.
+constexpr double kPanelsTop = 190;
+
+double BetweenPanels(const Canvas& canvas) { return canvas.height < kCanvasHeight ? 170 : 210; }
+double BelowPanels(const Canvas& canvas) { return canvas.height < kCanvasHeight ? 140 : 230; }
+
+QRectF TerritoryPanel(const Canvas& canvas)
+{
+    const double room = canvas.height - kPanelsTop - BetweenPanels(canvas) - BelowPanels(canvas);
+    return QRectF(170, kPanelsTop, canvas.width - 170 - 170, room * 280 / 570);
+}
+
+QRectF ArmiesPanel(const Canvas& canvas)
+{
+    const QRectF above = TerritoryPanel(canvas);
+    const double room = canvas.height - kPanelsTop - BetweenPanels(canvas) - BelowPanels(canvas);
+    return QRectF(170, above.bottom() + BetweenPanels(canvas), above.width(), room * 290 / 570);
+}
 
 // Bars no wider than this: one territory, or three counts left, are not a wall.
 constexpr double kWidestBar = 160;
@@ -50,9 +67,9 @@ QRectF Narrowed(const QRectF& plot, std::size_t bars)
     return QRectF(plot.center().x() - width / 2, plot.top(), width, plot.height());
 }
 
-QRectF TerritoryPlot(const Chain& p) { return Narrowed(kTerritoryPlot, p.territories.size()); }
+QRectF TerritoryPlot(const Chain& p, const Canvas& canvas) { return Narrowed(TerritoryPanel(canvas), p.territories.size()); }
 
-BarChart TerritoryChart(const Chain& p)
+BarChart TerritoryChart(const Chain& p, const Canvas& canvas)
 {
     BarChart chart;
     chart.yTitle = PlotText::tr("Chance to take it");
@@ -72,7 +89,7 @@ BarChart TerritoryChart(const Chain& p)
     }
     // Each territory's defenders under its bar while they fit level; else its place in the chain.
     const QFontMetricsF metrics(LabelFont());
-    const double pitch = TerritoryPlot(p).width() / double(std::max<std::size_t>(p.territories.size(), 1));
+    const double pitch = TerritoryPlot(p, canvas).width() / double(std::max<std::size_t>(p.territories.size(), 1));
     bool fit = true;
     for (const TerritoryBar& territory : p.territories)
         fit = fit && metrics.horizontalAdvance(Number(territory.defenderArmies)) + 10 <= pitch;
@@ -152,10 +169,10 @@ BarChart ArmiesChart(const Chain& p)
 
 }  // namespace
 
-void PaintChain(QPainter& painter, const Chain& p)
+void PaintChain(QPainter& painter, const Chain& p, const Canvas& canvas)
 {
     painter.save();
-    painter.fillRect(QRectF(0, 0, kCanvasWidth, kCanvasHeight), kBackground);
+    painter.fillRect(QRectF(0, 0, canvas.width, canvas.height), kBackground);
     painter.restore();
     std::optional<double> all;
     if (!p.territories.empty())
@@ -165,10 +182,10 @@ void PaintChain(QPainter& painter, const Chain& p)
     const QString subtitle = PlotText::tr("%1; leaves %2 in each territory taken; stops at %3; %4")
                                  .arg(DiceLimits(p.dice), Number(p.leave), Number(p.stopAt),
                                       Runs(p.run, PlotText::tr("attacks: %1")));
-    PaintTitle(painter, Titled(title, p.run.partial), subtitle);
-    PaintBarPanel(painter, TerritoryChart(p), TerritoryPlot(p));
+    PaintTitle(painter, Titled(title, p.run.partial), subtitle, canvas);
+    PaintBarPanel(painter, TerritoryChart(p, canvas), TerritoryPlot(p, canvas), canvas.spots);
     const BarChart armies = ArmiesChart(p);
-    PaintBarPanel(painter, armies, Narrowed(kArmiesPlot, armies.bars.size()));
+    PaintBarPanel(painter, armies, Narrowed(ArmiesPanel(canvas), armies.bars.size()), canvas.spots);
 }
 
 }  // namespace velmoran::plots

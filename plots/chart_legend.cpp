@@ -51,6 +51,13 @@ void PaintLegendEntries(QPainter& painter, const std::vector<LegendEntry>& entri
     double total = 0;
     for (const LegendEntry& entry : entries)
         total += kSample + kGap + metrics.horizontalAdvance(entry.text) + 32;
+    if (row && entries.size() > 2 && total > topRight.x()) {
+        // Too long for one row on a narrow canvas: two rows, each as long as it needs.
+        const auto half = entries.begin() + std::ptrdiff_t((entries.size() + 1) / 2);
+        PaintLegendEntries(painter, {entries.begin(), half}, topRight, true);
+        PaintLegendEntries(painter, {half, entries.end()}, topRight + QPointF(0, height), true);
+        return;
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setFont(LabelFont());

@@ -17,9 +17,9 @@ QFont Font(int pixels, bool bold = false)
 
 }  // namespace
 
-void PaintFitted(QPainter& painter, const QRectF& box, QFont font, const QString& text)
+void PaintFitted(QPainter& painter, const QRectF& box, QFont font, const QString& text, double shrink)
 {
-    const int smallest = font.pixelSize() * 2 / 3;
+    const int smallest = int(font.pixelSize() * shrink + 1e-9);  // 2/3 of 24 is 16, not 15
     painter.setFont(font);
     while (painter.boundingRect(box, Qt::AlignCenter, text).width() > box.width() && font.pixelSize() > smallest) {
         font.setPixelSize(font.pixelSize() - 1);
@@ -34,12 +34,18 @@ QFont SubtitleFont() { return Font(24); }
 QFont AxisTitleFont() { return Font(26); }
 QFont LabelFont() { return Font(22); }
 
-void PaintTitle(QPainter& painter, const QString& title, const QString& subtitle)
+bool FilesCanvas(const Canvas& canvas) { return canvas.width == kCanvasWidth && canvas.height == kCanvasHeight; }
+
+void PaintTitle(QPainter& painter, const QString& title, const QString& subtitle, const Canvas& canvas)
 {
     painter.save();
     painter.setPen(kInk);
-    PaintFitted(painter, QRectF(40, 24, kCanvasWidth - 80, 46), TitleFont(), title);
-    PaintFitted(painter, QRectF(40, 74, kCanvasWidth - 80, 34), SubtitleFont(), subtitle);
+    const double shrink = FilesCanvas(canvas) ? 2.0 / 3 : 0.8;
+    PaintFitted(painter, QRectF(40, 24, canvas.width - 80, 46), TitleFont(), title, shrink);
+    PaintFitted(painter, QRectF(40, 74, canvas.width - 80, 34), SubtitleFont(), subtitle, shrink);
+    if (canvas.spots)
+        canvas.spots->push_back({painter.transform().mapRect(QRectF(40, 24, canvas.width - 80, 84)),
+                                 title + QLatin1Char('\n') + subtitle});
     painter.restore();
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include <QPainter>
+#include <QSizeF>
 
 #include "chart_style.h"
 #include "pictures.h"
@@ -37,6 +38,41 @@ void PaintPicture(QPainter& painter, const QRectF& target, const Picture& pictur
         },
         picture);
     painter.restore();
+}
+
+void PaintPictureAt(QPainter& painter, const QRectF& target, const Picture& picture, double textScale,
+                    std::vector<BarSpot>* spots)
+{
+    const auto* battle = std::get_if<WholeBattle>(&picture);
+    const auto* chain = std::get_if<Chain>(&picture);
+    if (!battle && !chain) {
+        PaintPicture(painter, target, picture);
+        return;
+    }
+    if (target.width() <= 0 || target.height() <= 0 || textScale <= 0)
+        return;
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(textScale, textScale);
+    const Canvas canvas{target.width() / textScale, target.height() / textScale, spots};
+    painter.setClipRect(QRectF(0, 0, canvas.width, canvas.height), Qt::IntersectClip);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    if (battle)
+        PaintWholeBattle(painter, *battle, canvas);
+    else
+        PaintChain(painter, *chain, canvas);
+    painter.restore();
+}
+
+QSizeF LeastCanvas(const Picture& picture)
+{
+    // Room for the title, the legends, the labels under the bars and the axes' titles, and a
+    // plot (two, for a chain) a few labels tall.
+    if (std::holds_alternative<WholeBattle>(picture))
+        return {900, 640};
+    if (std::holds_alternative<Chain>(picture))
+        return {900, 1000};
+    return {kCanvasWidth / 2, kCanvasHeight / 2};
 }
 
 }  // namespace velmoran::plots

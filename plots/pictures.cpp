@@ -160,7 +160,7 @@ void PaintThrowSweep(QPainter& painter, const ThrowSweep& p)
     PaintHeatmap(painter, heatmap);
 }
 
-void PaintWholeBattle(QPainter& painter, const WholeBattle& p)
+void PaintWholeBattle(QPainter& painter, const WholeBattle& p, const Canvas& canvas)
 {
     const std::optional<double> win = p.exactWin ? p.exactWin : p.simulatedWin;
     BarChart chart;
@@ -206,7 +206,7 @@ void PaintWholeBattle(QPainter& painter, const WholeBattle& p)
     chart.barLegend = exact ? PlotText::tr("Exact") : PlotText::tr("Simulated");
     chart.markerLegend = exact && simulated ? PlotText::tr("Simulated") : QString();
     chart.overlay = AtLeastOverlay(p.atLeast, held, wins);
-    PaintBarChart(painter, chart);
+    PaintBarChart(painter, chart, canvas);
 }
 
 void PaintWholeBattleSweep(QPainter& painter, const WholeBattleSweep& p)

@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "play_throw.h"
 #include "rules_throw.h"
 
 namespace mMain {
@@ -35,6 +34,7 @@ ChainRun::ChainRun(const ChainSettings& settings, RandomSource& random, std::sha
       random_(random),
       rules_(RulesOf(settings.dice)),
       play_(PlayFor(settings, std::move(play))),
+      playThrow_(play_ ? std::optional<PlayThrow>(std::in_place, *play_) : std::nullopt),
       fight_(play_ ? &ChainRun::FightAgainstPlay : WithThrowFor(settings.dice, [](auto kind) -> AttackStep {
           return &ChainRun::FightWith<typename decltype(kind)::type>;
       }))
@@ -45,9 +45,42 @@ ChainRun::ChainRun(const ChainSettings& settings, RandomSource& random, std::sha
     defendRolls_.resize(static_cast<std::size_t>(std::min(settings.dice.lngDefenderDice, mostDefenders)));
 }
 
-ChainResult ChainRun::Fight()
+ChainResult ChainRun::Fight() { return (this->*fight_)(); }
+
+template <typename ThrowOne>
+inline ChainResult ChainRun::Attack(ThrowOne throwOne)
 {
-    const ChainResult result = (this->*fight_)();
+    const std::int32_t stopAt = settings_.stopAt;
+    const std::int32_t leave = settings_.leave;
+    const std::vector<std::int32_t>& chain = settings_.defenderArmies;
+    std::int32_t attackerLeft = settings_.attackerArmies;
+    std::int32_t defenderLeft = 0;
+    std::int64_t throws = 0;
+    std::int32_t taken = 0;
+    // The whole attack in one burst of draws, as a whole battle: a chain of one territory then
+    // draws exactly the same values.
+    random_.Burst([&](auto& draws) __attribute__((always_inline)) {
+        for (std::size_t t = 0; t < chain.size(); ++t) {
+            defenderLeft = chain[t];
+            while (defenderLeft > 0 && attackerLeft > stopAt) {
+                const ThrowLosses losses = throwOne(t, attackerLeft, defenderLeft, draws);
+                attackerLeft -= losses.attacker;
+                defenderLeft -= losses.defender;
+                ++throws;
+            }
+            if (defenderLeft > 0)
+                return;  // stopped within the battle
+            ++taken;
+            if (t + 1 == chain.size())
+                return;  // the last territory: every army that took it is left
+            attackerLeft -= leave;
+            if (attackerLeft <= stopAt) {
+                attackerLeft = std::max(attackerLeft, 0);
+                return;  // too few to fight on: the attack ends holding what it took
+            }
+        }
+    });
+    const ChainResult result{taken, attackerLeft, defenderLeft, throws};
     tallies_.Add(result);
     return result;
 }
@@ -69,48 +102,12 @@ ChainResult ChainRun::FightWith()
 
 ChainResult ChainRun::FightAgainstPlay()
 {
-    const PlayThrow thrower(*play_);
+    const PlayThrow& thrower = *playThrow_;
     std::int32_t* attackRolls = attackRolls_.data();
     std::int32_t* defendRolls = defendRolls_.data();
     return Attack([&](std::size_t territory, std::int32_t attackerLeft, std::int32_t defenderLeft, auto& draws) {
         return thrower.InBattle(territory, attackerLeft, defenderLeft, attackRolls, defendRolls, draws);
     });
-}
-
-template <typename ThrowOne>
-ChainResult ChainRun::Attack(ThrowOne throwOne)
-{
-    const std::int32_t stopAt = settings_.stopAt;
-    const std::int32_t leave = settings_.leave;
-    const std::vector<std::int32_t>& chain = settings_.defenderArmies;
-    std::int32_t attackerLeft = settings_.attackerArmies;
-    std::int32_t defenderLeft = 0;
-    std::int64_t throws = 0;
-    std::int32_t taken = 0;
-    // The whole attack in one burst of draws, as a whole battle: a chain of one territory then
-    // draws exactly the same values.
-    random_.Burst([&](auto& draws) {
-        for (std::size_t t = 0; t < chain.size(); ++t) {
-            defenderLeft = chain[t];
-            while (defenderLeft > 0 && attackerLeft > stopAt) {
-                const ThrowLosses losses = throwOne(t, attackerLeft, defenderLeft, draws);
-                attackerLeft -= losses.attacker;
-                defenderLeft -= losses.defender;
-                ++throws;
-            }
-            if (defenderLeft > 0)
-                return;  // stopped within the battle
-            ++taken;
-            if (t + 1 == chain.size())
-                return;  // the last territory: every army that took it is left
-            attackerLeft -= leave;
-            if (attackerLeft <= stopAt) {
-                attackerLeft = std::max(attackerLeft, 0);
-                return;  // too few to fight on: the attack ends holding what it took
-            }
-        }
-    });
-    return {taken, attackerLeft, defenderLeft, throws};
 }
 
 HeadlessChains::HeadlessChains(const ChainSettings& settings, RandomSource& random, std::int64_t attackLimit,

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
 #include "chain_settings.h"
 #include "dice_rules.h"
+#include "play_throw.h"
 #include "random_source.h"
 #include "whole_battle_run.h"
 
@@ -56,19 +58,21 @@ public:
 
 private:
     using AttackStep = ChainResult (ChainRun::*)();
-    // One attack to its end with the throw the rules chose, not yet added to the tallies.
+    // One attack to its end with the throw the rules chose, added to the tallies.
     template <typename Throw>
     ChainResult FightWith();
     // One attack under the defender's play (PlayThrow).
     ChainResult FightAgainstPlay();
-    // One attack, each throw thrown by throwOne(territory, attacker armies, defender armies, draws).
+    // One attack, each throw thrown by throwOne(territory, attacker armies, defender armies,
+    // draws), added to the tallies; inlined into each caller, so that each loop is its own.
     template <typename ThrowOne>
-    ChainResult Attack(ThrowOne throwOne);
+    [[gnu::always_inline]] inline ChainResult Attack(ThrowOne throwOne);
 
     ChainSettings settings_;
     RandomSource& random_;
     DiceRules rules_;
     std::shared_ptr<const DefenderPlay> play_;
+    std::optional<PlayThrow> playThrow_;  // made once, as the rules' throw is
     AttackStep fight_;
     ChainTallies tallies_;
     std::vector<std::int32_t> attackRolls_;

@@ -44,7 +44,7 @@ inline SideRule RuleOf(std::int32_t faces, DieBonus bonus)
     return {faces, bonus == DieBonus::All ? 2 : 1, bonus == DieBonus::High ? 1 : 0};
 }
 
-inline TieCosts TieCostsOf(TieRule ties)
+constexpr TieCosts TieCostsOf(TieRule ties)
 {
     return {ties == TieRule::Defender ? 1 : 0, ties == TieRule::Attacker ? 1 : 0};
 }

@@ -203,7 +203,7 @@ public:
     // generator that is written back afterwards) hands out the same values as this source
     // would. Many draws in a row then cost no memory traffic for the generator's state.
     template <typename Work>
-    void Burst(Work work)
+    [[gnu::always_inline]] void Burst(Work work)
     {
         if (scripted_) [[unlikely]] {
             work(*this);

@@ -13,19 +13,22 @@
 namespace mMain {
 
 // Six-sided dice without a bonus, the dice of the original design: the throw of ThrowWith, with
-// code compiled for each count of up to three dice a side.
+// code compiled for each tie rule and each count of up to three dice a side, so that a tie's
+// cost is a constant in the comparisons.
+template <TieRule kTies>
 class SixSidedThrow {
 public:
     static constexpr bool kCountsCompiled = true;
 
-    explicit SixSidedThrow(const DiceRules& rules) : ties_(rules.ties) {}
+    explicit SixSidedThrow(const DiceRules&) {}
 
     // A throw of attackers against defenders dice; kAttackers and kDefenders as for ThrowWith.
     template <std::int32_t kAttackers = 0, std::int32_t kDefenders = 0, typename Draws>
     ThrowLosses Throw(std::int32_t attackers, std::int32_t defenders, std::int32_t* attackRolls,
                       std::int32_t* defendRolls, Draws& draws) const
     {
-        return ThrowWith<kAttackers, kDefenders>(attackers, defenders, ties_, attackRolls, defendRolls, draws);
+        return ThrowWith<kAttackers, kDefenders>(attackers, defenders, TieCostsOf(kTies), attackRolls, defendRolls,
+                                                 draws);
     }
 
     // A throw within a battle, whose dice counts change as armies fall: up to three dice a side
@@ -49,9 +52,6 @@ public:
         default: return Throw(attackers, defenders, attackRolls, defendRolls, draws);
         }
     }
-
-private:
-    TieCosts ties_;
 };
 
 // Dice of any faces and bonuses: the throw of ThrowUnderRules, one code for every count.
@@ -80,14 +80,20 @@ private:
     DiceRules rules_;
 };
 
-// The one choice of a run's throw: work(std::type_identity<SixSidedThrow>{}) for six-sided
+// The one choice of a run's throw: work(std::type_identity<SixSidedThrow<ties>>{}) for six-sided
 // dice without a bonus, work(std::type_identity<AnyDiceThrow>{}) for any other; the run then
 // builds that throw from RulesOf(settings) wherever it throws. What work returns is returned.
 template <typename Work>
 decltype(auto) WithThrowFor(const RunSettings& settings, Work&& work)
 {
-    if (settings.PlainDice())
-        return work(std::type_identity<SixSidedThrow>{});
+    if (settings.PlainDice()) {
+        switch (settings.ties) {
+        case TieRule::Defender: return work(std::type_identity<SixSidedThrow<TieRule::Defender>>{});
+        case TieRule::Attacker: return work(std::type_identity<SixSidedThrow<TieRule::Attacker>>{});
+        case TieRule::Nobody: break;
+        }
+        return work(std::type_identity<SixSidedThrow<TieRule::Nobody>>{});
+    }
     return work(std::type_identity<AnyDiceThrow>{});
 }
 

@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "play_throw.h"
 #include "rules_throw.h"
 
 namespace mMain {
@@ -62,24 +61,22 @@ WholeBattleRun::WholeBattleRun(const WholeBattleSettings& settings, RandomSource
     : settings_((CheckWholeBattle(settings), settings)),
       random_(random),
       rules_(RulesOf(settings.dice)),
+      fight_(settings.dice.defenderChoice == DefenderChoice::Best
+                 ? &WholeBattleRun::FightAgainstPlay
+                 : WithThrowFor(settings.dice, [](auto kind) -> BattleStep {
+                       return &WholeBattleRun::FightWith<typename decltype(kind)::type>;
+                   })),
       play_(PlayFor({settings.dice, settings.attackerArmies, {settings.defenderArmies}, 1, settings.stopAt},
-                    std::move(play))),
-      fight_(play_ ? &WholeBattleRun::FightAgainstPlay
-                   : WithThrowFor(settings.dice, [](auto kind) -> BattleStep {
-                         return &WholeBattleRun::FightWith<typename decltype(kind)::type>;
-                     }))
+                    std::move(play)))
 {
+    if (play_)
+        playThrow_.emplace(*play_);
     tallies_.ends = EndCounts(settings.stopAt);
     attackRolls_.resize(static_cast<std::size_t>(std::min(settings.dice.lngAttackerDice, settings.attackerArmies)));
     defendRolls_.resize(static_cast<std::size_t>(std::min(settings.dice.lngDefenderDice, settings.defenderArmies)));
 }
 
-BattleResult WholeBattleRun::Fight()
-{
-    const BattleResult result = (this->*fight_)();
-    tallies_.Add(result);
-    return result;
-}
+BattleResult WholeBattleRun::Fight() { return (this->*fight_)(); }
 
 template <typename Throw>
 BattleResult WholeBattleRun::FightWith()
@@ -93,8 +90,9 @@ BattleResult WholeBattleRun::FightWith()
     std::int32_t attackerLeft = settings_.attackerArmies;
     std::int32_t defenderLeft = settings_.defenderArmies;
     std::int64_t throws = 0;
-    // The whole battle in one burst of draws: the generator's state stays in registers.
-    random_.Burst([&](auto& draws) {
+    // The whole battle in one burst of draws: the generator's state stays in registers, the
+    // loop inlined here as it always was.
+    random_.Burst([&](auto& draws) __attribute__((always_inline)) {
         while (defenderLeft > 0 && attackerLeft > stopAt) {
             const std::int32_t attackers = std::min(mostAttackers, attackerLeft);
             const std::int32_t defenders = std::min(mostDefenders, defenderLeft);
@@ -104,26 +102,9 @@ BattleResult WholeBattleRun::FightWith()
             ++throws;
         }
     });
-    return {attackerLeft, defenderLeft, throws};
-}
-
-BattleResult WholeBattleRun::FightAgainstPlay()
-{
-    const PlayThrow thrower(*play_);
-    std::int32_t* attackRolls = attackRolls_.data();
-    std::int32_t* defendRolls = defendRolls_.data();
-    std::int32_t attackerLeft = settings_.attackerArmies;
-    std::int32_t defenderLeft = settings_.defenderArmies;
-    std::int64_t throws = 0;
-    random_.Burst([&](auto& draws) {
-        while (defenderLeft > 0 && attackerLeft > settings_.stopAt) {
-            const ThrowLosses losses = thrower.InBattle(0, attackerLeft, defenderLeft, attackRolls, defendRolls, draws);
-            attackerLeft -= losses.attacker;
-            defenderLeft -= losses.defender;
-            ++throws;
-        }
-    });
-    return {attackerLeft, defenderLeft, throws};
+    const BattleResult result{attackerLeft, defenderLeft, throws};
+    tallies_.Add(result);
+    return result;
 }
 
 }  // namespace mMain

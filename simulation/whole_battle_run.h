@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "defender_play.h"
 #include "dice_rules.h"
 #include "one_throw.h"
+#include "play_throw.h"
 #include "random_source.h"
 #include "whole_battle_settings.h"
 
@@ -106,7 +108,7 @@ public:
 
 private:
     using BattleStep = BattleResult (WholeBattleRun::*)();
-    // One battle to its end with the throw the rules chose, not yet added to the tallies.
+    // One battle to its end with the throw the rules chose, added to the tallies.
     template <typename Throw>
     BattleResult FightWith();
     // One battle under the defender's play.
@@ -115,11 +117,13 @@ private:
     WholeBattleSettings settings_;
     RandomSource& random_;
     DiceRules rules_;
-    std::shared_ptr<const DefenderPlay> play_;
     BattleStep fight_;
     WholeBattleTallies tallies_;
     std::vector<std::int32_t> attackRolls_;
     std::vector<std::int32_t> defendRolls_;
+    // Under best play: the play, and its throw, made once as the rules' throw is.
+    std::shared_ptr<const DefenderPlay> play_;
+    std::optional<PlayThrow> playThrow_;
 };
 
 }  // namespace mMain

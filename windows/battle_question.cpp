@@ -1,31 +1,95 @@
 #include "battle_question.h"
 
-#include <cmath>
-
-#include "run_settings.h"
+#include "number_text.h"
 #include "whole_battle_settings.h"
 
 namespace velmoran {
 
 namespace {
 
-// A whole number from low to high, in the locale's notation or plain digits; nothing otherwise.
-std::optional<std::int32_t> Count(const QString& text, const QLocale& locale, std::int32_t low, std::int32_t high)
+using Field = InputProblem::Field;
+using mMain::NumberProblem;
+
+// A typed value as a message quotes it: a very long one by its start.
+QString Quoted(const QString& typed)
 {
-    bool ok = false;
-    double value = locale.toDouble(text.trimmed(), &ok);
-    if (!ok)
-        value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok || !(value >= low && value <= high) || value != std::floor(value))
+    constexpr int kLongest = 24;
+    return typed.size() > kLongest ? typed.left(kLongest - 1) + QChar(0x2026) : typed;
+}
+
+// The inputs' texts through the core's readers, gathering a problem for each not accepted.
+class Reader {
+public:
+    InputProblems problems;
+
+    // A whole number from low to high; a range of one count ("5-5") too, as the command line
+    // takes where it takes a range.
+    std::optional<std::int32_t> Count(Field field, const QString& name, const QString& text, std::int32_t low,
+                                      std::int32_t high, bool rangeOfOne)
+    {
+        const std::string typed = text.toStdString();
+        NumberProblem problem = NumberProblem::None;
+        std::uint64_t value = 0;
+        if (rangeOfOne) {
+            const mMain::RangeText range = mMain::ReadRange(typed, std::uint64_t(low), std::uint64_t(high));
+            if (range.problem == NumberProblem::None && (range.backwards || range.low != range.high)) {
+                Add(field, BattleInputs::tr("%1: one count, not the range \"%2\".").arg(name, Quoted(text)));
+                return std::nullopt;
+            }
+            problem = range.problem;
+            value = range.low;
+        } else {
+            const mMain::WholeText whole = mMain::ReadWhole(typed, std::uint64_t(low), std::uint64_t(high));
+            problem = whole.problem;
+            value = whole.value;
+        }
+        switch (problem) {
+        case NumberProblem::None: return static_cast<std::int32_t>(value);
+        case NumberProblem::Empty:
+            //: %1 the input, %2 and %3 the lowest and highest it accepts.
+            Add(field, BattleInputs::tr("%1: empty; give a whole number from %2 to %3.").arg(name).arg(low).arg(high));
+            break;
+        case NumberProblem::NotANumber:
+            Add(field, BattleInputs::tr("%1: \"%2\" is not a whole number in plain digits.").arg(name, Quoted(text)));
+            break;
+        case NumberProblem::Below:
+            Add(field, BattleInputs::tr("%1: %2 is below %3.").arg(name, Quoted(text)).arg(low));
+            break;
+        case NumberProblem::Above:
+            Add(field, BattleInputs::tr("%1: %2 is above %3.").arg(name, Quoted(text)).arg(high));
+            break;
+        }
         return std::nullopt;
-    return static_cast<std::int32_t>(value);
+    }
+
+    void Add(Field field, const QString& message) { problems.push_back({field, message}); }
+};
+
+QString ChainProblem(const mMain::ChainText& chain)
+{
+    const int entry = int(chain.entry) + 1;
+    switch (chain.problem) {
+    case mMain::ChainText::Problem::Empty: return BattleInputs::tr("entry %1 is empty").arg(entry);
+    case mMain::ChainText::Problem::NotANumber:
+        return BattleInputs::tr("entry %1 is not a whole number in plain digits").arg(entry);
+    case mMain::ChainText::Problem::OutOfRange:
+        return BattleInputs::tr("entry %1 is not from 1 to %2").arg(entry).arg(mMain::kMaxArmies);
+    case mMain::ChainText::Problem::TooMany:
+        return BattleInputs::tr("more than %1 territories").arg(mMain::kMaxTerritories);
+    case mMain::ChainText::Problem::TooManyArmies:
+        return BattleInputs::tr("more than %1 armies in all").arg(mMain::kMaxChainDefenders);
+    case mMain::ChainText::Problem::None: break;
+    }
+    return QString();
 }
 
 }  // namespace
 
 QString BattleInputs::AttackerArmiesAccepts()
 {
-    return tr("The attacker's armies: a whole number from 1 to %1").arg(mMain::kMaxArmies);
+    return tr("The attacker's armies that fight, not counting the one that stays at home: a whole number "
+              "from 1 to %1")
+        .arg(mMain::kMaxArmies);
 }
 QString BattleInputs::DefenderArmiesAccepts()
 {
@@ -50,9 +114,8 @@ QString BattleInputs::LeaveAccepts()
 }
 QString BattleInputs::GoalAccepts()
 {
-    return tr("The goal: the chance to take everything, in percent, above 0 and below 100");
+    return tr("The goal: the chance to take everything, above 0 and below 1, as 0.8 or 80%");
 }
-
 QString BattleInputs::FacesAccepts()
 {
     return tr("The faces of a side's dice, each showing 1 to this: a whole number from %1 to %2")
@@ -64,61 +127,90 @@ QString BattleInputs::BonusAccepts()
     return tr("What a side's dice gain in the comparisons: nothing, +1 on its highest die or +1 on every die");
 }
 
-std::variant<BattleQuestion, InputProblem> BattleInputs::Read(const BattleInputText& text, const QLocale& locale)
+QString BattleInputs::ChainAsRead(const std::vector<std::int32_t>& territories, const QLocale& locale)
 {
-    using Field = InputProblem::Field;
+    // A long chain by its first territories; the picture and the copied text have them all.
+    constexpr std::size_t kListed = 8;
+    QStringList counts;
+    for (std::size_t k = 0; k < territories.size() && k < kListed; ++k)
+        counts << QString::number(territories[k]);
+    if (territories.size() > kListed)
+        counts << tr("%n more", "", int(territories.size() - kListed));
+    //: A chain as read from the defender's armies: "2 territories: 1 and 500".
+    return tr("%n territories: %1", "", int(territories.size())).arg(locale.createSeparatedList(counts));
+}
+
+std::variant<BattleQuestion, InputProblems> BattleInputs::Read(const BattleInputText& text)
+{
+    Reader read;
     BattleQuestion question;
     mMain::ChainSettings& chain = question.chain;
 
-    const auto attackerDice = Count(text.attackerDice, locale, 1, mMain::kMaxDice);
-    if (!attackerDice)
-        return InputProblem{Field::AttackerDice, DiceAccepts()};
-    const auto defenderDice = Count(text.defenderDice, locale, 1, mMain::kMaxDice);
-    if (!defenderDice)
-        return InputProblem{Field::DefenderDice, DiceAccepts()};
-    chain.dice = {*attackerDice, *defenderDice, text.advantage ? mMain::TieRule::Defender : mMain::TieRule::Nobody};
-    const auto attackerFaces = Count(text.attackerFaces, locale, mMain::kMinFaces, mMain::kMaxFaces);
-    if (!attackerFaces)
-        return InputProblem{Field::AttackerFaces, FacesAccepts()};
-    const auto defenderFaces = Count(text.defenderFaces, locale, mMain::kMinFaces, mMain::kMaxFaces);
-    if (!defenderFaces)
-        return InputProblem{Field::DefenderFaces, FacesAccepts()};
-    chain.dice.attackerFaces = *attackerFaces;
-    chain.dice.defenderFaces = *defenderFaces;
-    chain.dice.attackerBonus = text.attackerBonus;
-    chain.dice.defenderBonus = text.defenderBonus;
+    const auto attackerDice =
+        read.Count(Field::AttackerDice, tr("Attacker's dice"), text.attackerDice, 1, mMain::kMaxDice, true);
+    const auto defenderDice =
+        read.Count(Field::DefenderDice, tr("Defender's dice"), text.defenderDice, 1, mMain::kMaxDice, true);
+    chain.dice = {attackerDice.value_or(1), defenderDice.value_or(1),
+                  text.advantage ? mMain::TieRule::Defender : mMain::TieRule::Nobody};
+    if (text.rules) {
+        const auto faces = [&](Field field, const QString& name, const QString& typed) {
+            return read.Count(field, name, typed, mMain::kMinFaces, mMain::kMaxFaces, false).value_or(6);
+        };
+        chain.dice.attackerFaces = faces(Field::AttackerFaces, tr("Faces of the attacker's dice"), text.attackerFaces);
+        chain.dice.defenderFaces = faces(Field::DefenderFaces, tr("Faces of the defender's dice"), text.defenderFaces);
+        chain.dice.attackerBonus = text.attackerBonus;
+        chain.dice.defenderBonus = text.defenderBonus;
+    }
 
-    const mMain::ChainText read = mMain::ReadChain(text.defenderArmies.toStdString());
-    if (read.problem != mMain::ChainText::Problem::None)
-        return InputProblem{Field::DefenderArmies, DefenderArmiesAccepts()};
-    chain.defenderArmies = read.territories;
+    const mMain::DefendersText defenders = mMain::ReadDefenders(text.defenderArmies.toStdString());
+    if (defenders.list) {
+        if (defenders.chain.problem != mMain::ChainText::Problem::None)
+            read.Add(Field::DefenderArmies, tr("%1: %2.").arg(tr("Defender's armies"), ChainProblem(defenders.chain)));
+        chain.defenderArmies = defenders.chain.territories;
+    } else if (const auto armies = read.Count(Field::DefenderArmies, tr("Defender's armies"), text.defenderArmies, 1,
+                                              mMain::kMaxArmies, true)) {
+        chain.defenderArmies = {*armies};
+    }
 
-    if (text.goal) {
-        bool ok = false;
-        double percent = locale.toDouble(text.goalPercent.trimmed(), &ok);
-        if (!ok)
-            percent = QLocale::c().toDouble(text.goalPercent.trimmed(), &ok);
-        if (!ok || !(percent > 0 && percent < 100))
-            return InputProblem{Field::Goal, GoalAccepts()};
-        question.goal = percent / 100;
+    if (text.goalWanted) {
+        const mMain::ShareText goal = mMain::ReadShare(text.goal.toStdString());
+        const QString name = tr("Goal");
+        switch (goal.problem) {
+        case NumberProblem::None: question.goal = goal.share; break;
+        case NumberProblem::Empty: read.Add(Field::Goal, tr("%1: empty; give a chance such as 80% or 0.8.").arg(name)); break;
+        case NumberProblem::NotANumber:
+            read.Add(Field::Goal, tr("%1: \"%2\" is not a chance such as 80% or 0.8.").arg(name, Quoted(text.goal)));
+            break;
+        case NumberProblem::Below: read.Add(Field::Goal, tr("%1: %2 is not above 0.").arg(name, Quoted(text.goal))); break;
+        case NumberProblem::Above:
+            read.Add(Field::Goal, goal.percent ? tr("%1: %2 is not below 100%.").arg(name, Quoted(text.goal))
+                                               : tr("%1: %2 is not below 1; for a percent write %2%.")
+                                                     .arg(name, Quoted(text.goal)));
+            break;
+        }
         chain.attackerArmies = mMain::kMaxArmies;  // the answer takes its place
     } else {
-        const auto attacker = Count(text.attackerArmies, locale, 1, mMain::kMaxArmies);
-        if (!attacker)
-            return InputProblem{Field::AttackerArmies, AttackerArmiesAccepts()};
-        chain.attackerArmies = *attacker;
+        chain.attackerArmies = read.Count(Field::AttackerArmies, tr("Attacker's armies"), text.attackerArmies, 1,
+                                          mMain::kMaxArmies, true)
+                                   .value_or(mMain::kMaxArmies);
     }
 
-    const auto stop = Count(text.stopAt, locale, 0, chain.attackerArmies - 1);
-    if (!stop)
-        return InputProblem{Field::StopAt, StopAtAccepts()};
-    chain.stopAt = *stop;
+    // Below the attacker's armies; while they are not accepted, below the most there may be.
+    const QString stopName = tr("Stop at");
+    const mMain::WholeText stop = mMain::ReadWhole(text.stopAt.toStdString(), 0, std::uint64_t(chain.attackerArmies - 1));
+    if (stop.problem == NumberProblem::Above)
+        read.Add(Field::StopAt, tr("%1: %2 is not below the attacker's armies (%3).")
+                                    .arg(stopName, Quoted(text.stopAt))
+                                    .arg(chain.attackerArmies));
+    else if (const auto stopAt = read.Count(Field::StopAt, stopName, text.stopAt, 0, chain.attackerArmies - 1, false))
+        chain.stopAt = *stopAt;
     if (question.IsChain()) {
-        const auto leave = Count(text.leave, locale, 1, mMain::kMaxArmies);
-        if (!leave)
-            return InputProblem{Field::Leave, LeaveAccepts()};
-        chain.leave = *leave;
+        if (const auto leave = read.Count(Field::Leave, tr("Armies left in each territory taken"), text.leave, 1,
+                                          mMain::kMaxArmies, false))
+            chain.leave = *leave;
     }
+    if (!read.problems.isEmpty())
+        return read.problems;
     return question;
 }
 

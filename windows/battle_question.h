@@ -2,63 +2,48 @@
 
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include <QCoreApplication>
+#include <QList>
 #include <QLocale>
 #include <QString>
 
-#include "chain_settings.h"
+#include "battle_answers.h"
 #include "run_settings.h"
 
 namespace velmoran {
 
-// What the whole-battle window asks of the core: a battle (a chain of one territory) or a
-// chain, and maybe the armies a goal needs.
-struct BattleQuestion {
-    mMain::ChainSettings chain;
-    std::optional<double> goal;  // a share above 0 and below 1
-
-    bool IsChain() const { return chain.defenderArmies.size() > 1; }
-    bool operator==(const BattleQuestion& other) const
-    {
-        return SameChain(chain, other.chain) && goal == other.goal;
-    }
-    static bool SameChain(const mMain::ChainSettings& a, const mMain::ChainSettings& b)
-    {
-        return a.dice.lngAttackerDice == b.dice.lngAttackerDice && a.dice.lngDefenderDice == b.dice.lngDefenderDice &&
-               a.dice.ties == b.dice.ties && a.dice.attackerFaces == b.dice.attackerFaces &&
-               a.dice.defenderFaces == b.dice.defenderFaces && a.dice.attackerBonus == b.dice.attackerBonus &&
-               a.dice.defenderBonus == b.dice.defenderBonus && a.attackerArmies == b.attackerArmies &&
-               a.defenderArmies == b.defenderArmies && a.leave == b.leave && a.stopAt == b.stopAt;
-    }
-};
-
 // The window's inputs as typed.
 struct BattleInputText {
-    QString attackerArmies, defenderArmies, attackerDice, defenderDice, stopAt, leave, goalPercent;
+    QString attackerArmies, defenderArmies, attackerDice, defenderDice, stopAt, leave, goal;
     bool advantage = true;
-    bool goal = false;
-    // The house rules, whose defaults are six-sided dice without a bonus.
+    bool goalWanted = false;
+    // The house rules apply only while their group is ticked; unticked, the dice are six-sided
+    // without a bonus.
+    bool rules = false;
     QString attackerFaces = QStringLiteral("6"), defenderFaces = QStringLiteral("6");
     mMain::DieBonus attackerBonus = mMain::DieBonus::None, defenderBonus = mMain::DieBonus::None;
 };
 
-// The input that stops a question from being asked, and what it accepts, in one line.
+// An input that stops a question from being asked, and what is wrong with it, in one line.
 struct InputProblem {
     enum class Field { AttackerArmies, DefenderArmies, AttackerDice, DefenderDice, StopAt, Leave, Goal, AttackerFaces, DefenderFaces };
     Field field;
     QString message;
 };
+using InputProblems = QList<InputProblem>;
 
-// Reads the inputs as the command line reads its options: counts as whole numbers in the
-// locale's notation, the chain through mMain::ReadChain.
+// Reads the inputs through the command line's own readers (number_text.h, ReadChain), so that
+// the window accepts exactly the texts that --window's options accept: whole numbers in plain
+// digits, a chain with commas, a goal as 0.8 or 80%. Every input not accepted is listed.
 class BattleInputs {
     Q_DECLARE_TR_FUNCTIONS(velmoran::BattleInputs)
 
 public:
-    static std::variant<BattleQuestion, InputProblem> Read(const BattleInputText& text, const QLocale& locale);
+    static std::variant<BattleQuestion, InputProblems> Read(const BattleInputText& text);
 
-    // What each input accepts, for its tool tip and for the line that says what is wrong.
+    // What each input accepts, for its tool tip.
     static QString AttackerArmiesAccepts();
     static QString DefenderArmiesAccepts();
     static QString DiceAccepts();
@@ -67,6 +52,9 @@ public:
     static QString GoalAccepts();
     static QString FacesAccepts();
     static QString BonusAccepts();
+
+    // The chain as read, for a line under the inputs: "2 territories: 1 and 500".
+    static QString ChainAsRead(const std::vector<std::int32_t>& territories, const QLocale& locale);
 };
 
 }  // namespace velmoran

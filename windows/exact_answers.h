@@ -4,32 +4,17 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <vector>
+#include <utility>
 
 #include <QMutex>
 #include <QThread>
 #include <QWaitCondition>
 
-#include "battle_odds.h"
-#include "battle_question.h"
-#include "chain_odds.h"
-#include "goal_armies.h"
+#include <QString>
+
+#include "battle_answers.h"
 
 namespace velmoran {
-
-// The core's exact figures for one question.
-struct ExactAnswer {
-    BattleQuestion question;              // for a goal, with its answer as the attacker's armies
-    std::optional<mMain::GoalAnswer> goal;
-    std::optional<mMain::ExactBattle> battle;  // one territory
-    std::optional<mMain::ExactChain> chain;    // several
-    std::vector<double> atLeast;               // the chance to take everything with at least k left
-    // No figures: a throw with more pairs of dice than exact figures take, or a goal out of reach.
-    bool Missing() const { return !battle && !chain; }
-};
-
-// Works out one question in the calling thread; throws mMain::WorkStopped when asked to stop.
-ExactAnswer AnswerExactly(const BattleQuestion& question, const mMain::ExactWork& work = {});
 
 // Answers questions in a thread of its own, as Qt's Mandelbrot example renders: a new question
 // stops the work on the old one (at its next check) and starts on the new. Every answer carries
@@ -47,6 +32,8 @@ public:
 
 signals:
     void Answered(std::uint64_t number, std::shared_ptr<const ExactAnswer> answer);
+    // The work on a question failed for another reason than a newer question (out of memory).
+    void Failed(std::uint64_t number, const QString& why);
 
 protected:
     void run() override;

@@ -14,7 +14,6 @@
 #include <QPushButton>
 
 #include "form_layout.h"
-#include "frm_intro.h"
 #include "program_info.h"
 #include "run_settings.h"
 #include "window_extras.h"
@@ -163,9 +162,8 @@ void frmCompute::WhileRunning(Run&& run)
 
 void frmCompute::Back()
 {
-    auto* setup = new frmIntro;
-    setup->show();
-    setup->activateWindow();
+    if (openSetup_)
+        openSetup_();
     // Back can be reached while paused inside a run's event handling (a pause and a Back in one
     // batch of events); the loop below must then unwind before this window goes.
     if (runsOnStack_ > 0)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include <QDialog>
 
@@ -26,6 +28,9 @@ public:
     // Shows the settings, starts from zero tallies, shows the window and runs; returns only once
     // that first run has paused or finished.
     void Load();
+    // What Back opens before this window goes: the setup window, handed in by the setup window
+    // itself so that neither window's file needs the other's.
+    void SetBack(std::function<void()> openSetup) { openSetup_ = std::move(openSetup); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -60,6 +65,7 @@ private:
     void UnloadOnceIdle();
 
     mMain::RandomSource& random_;
+    std::function<void()> openSetup_;
     std::optional<mMain::RunModel> model_;
     mMain::ExactExpectation exact_;  // of the battle being run
     Figures shown_;

@@ -78,7 +78,14 @@ frmIntro::frmIntro(QWidget* parent) : QDialog(parent)
     cmdStart_->setEnabled(false);
     txtAttacker_->setFocus();
 
-    AddWholeBattleAction(this, [] { return WholeBattlePrefill{}; });
+    // Whole battles with the dice typed here, where they are accepted, and these ties.
+    AddWholeBattleAction(this, [this] {
+        WholeBattlePrefill prefill;
+        prefill.attackerDice = DiceCountFromText(txtAttacker_->text(), locale());
+        prefill.defenderDice = DiceCountFromText(txtDefender_->text(), locale());
+        prefill.advantage = chkAdvantage_->isChecked();
+        return prefill;
+    });
 
     // Connected only now, so that the design text is not validated.
     connect(txtAttacker_, &QLineEdit::textChanged, this, &frmIntro::Validate);
@@ -108,6 +115,11 @@ void frmIntro::Start()
     setEnabled(false);
     hide();
     auto* results = new frmCompute;
+    results->SetBack([] {
+        auto* setup = new frmIntro;
+        setup->show();
+        setup->activateWindow();
+    });
     results->Load();
     close();
 }

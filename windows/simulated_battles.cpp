@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <exception>
 
-#include "battle_budget.h"
 #include "random_source.h"
 
 namespace velmoran {
-
-std::int64_t DefaultSimulatedBattles(const mMain::ChainSettings& settings) { return mMain::DefaultBattles(settings); }
 
 SimulatedBattles::SimulatedBattles(QObject* parent) : QThread(parent) {}
 
@@ -58,6 +56,16 @@ std::shared_ptr<const SimulatedTallies> SimulatedBattles::Snapshot(const std::op
 }
 
 void SimulatedBattles::run()
+{
+    try {
+        Fight();
+    } catch (const std::exception& error) {
+        // Out of memory, say: the window says so, and the program goes on.
+        emit Failed(run_, QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void SimulatedBattles::Fight()
 {
     mMain::RandomSource random;
     std::optional<mMain::WholeBattleRun> battles;

@@ -9,25 +9,11 @@
 #include <QThread>
 #include <QWaitCondition>
 
-#include "battle_question.h"
-#include "chain_run.h"
-#include "whole_battle_run.h"
+#include <QString>
+
+#include "battle_answers.h"
 
 namespace velmoran {
-
-// Simulated battles (or attacks through a chain) so far.
-struct SimulatedTallies {
-    BattleQuestion question;
-    std::int64_t limit = 0;
-    std::uint64_t run = 0;  // which run of the simulator
-    std::optional<mMain::WholeBattleTallies> battle;  // one territory
-    std::optional<mMain::ChainTallies> chain;         // several
-    std::int64_t Done() const { return battle ? battle->battles : chain ? chain->attacks : 0; }
-};
-
-// The simulated battles to run for a question: those the command line runs without -n
-// (mMain::DefaultBattles).
-std::int64_t DefaultSimulatedBattles(const mMain::ChainSettings& settings);
 
 // Fights simulated battles in a thread of its own, battle after battle from a fresh random
 // source; publishes a copy of the tallies a few times a second and at the end. Pause holds it
@@ -49,11 +35,14 @@ public:
 
 signals:
     void Progress(std::shared_ptr<const SimulatedTallies> tallies, bool finished);
+    // The run of that number ended for another reason than its cancelling (out of memory).
+    void Failed(std::uint64_t run, const QString& why);
 
 protected:
     void run() override;
 
 private:
+    void Fight();
     std::shared_ptr<const SimulatedTallies> Snapshot(const std::optional<mMain::WholeBattleRun>& battles,
                                                      const std::optional<mMain::ChainRun>& chains) const;
 

@@ -3,7 +3,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +12,9 @@
 #include <QTimer>
 
 #include "battle_report.h"
+#include "elided_label.h"
+#include "ends_table.h"
+#include "figures_panel.h"
 #include "picture_view.h"
 #include "whole_battle_window.h"
 
@@ -20,130 +22,172 @@ namespace velmoran {
 
 namespace {
 
-void SetFigure(QLabel* label, const ShownFigure& figure)
+// A field's look: a light red ground for one not accepted, the window's own for one that is
+// read-only (a goal's answer), else the usual.
+void Mark(QLineEdit* edit, bool marked, const QString& problem, const QString& accepts)
 {
-    label->setText(figure.value);
-    label->setAccessibleName(figure.name);
-    label->setAccessibleDescription(figure.value);
-}
-
-// Several figures in one label, a line each.
-void SetFigures(QFormLayout* form, QLabel* label, const QList<ShownFigure>& figures, const QString& name)
-{
-    QStringList lines;
-    for (const ShownFigure& figure : figures)
-        lines << WholeBattleWindow::tr("%1: %2").arg(figure.name, figure.value);
-    label->setText(lines.join(QLatin1Char('\n')));
-    label->setAccessibleName(name);
-    label->setAccessibleDescription(lines.join(QStringLiteral("; ")));
-    form->setRowVisible(label, !figures.isEmpty());
+    QPalette palette = edit->style()->standardPalette();
+    if (marked)
+        palette.setColor(QPalette::Base, QColor(255, 214, 214));
+    else if (edit->isReadOnly())
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    edit->setPalette(palette);
+    edit->setProperty("marked", marked);
+    const QString tip = marked ? problem + QLatin1Char('\n') + accepts : accepts;
+    edit->setToolTip(tip);
+    edit->setAccessibleDescription(tip);
 }
 
 }  // namespace
 
-void WholeBattleWindow::InputsChanged()
+BattleInputText WholeBattleWindow::InputText() const
 {
     BattleInputText text{txtAttackerArmies_->text(), txtDefenderArmies_->text(), txtAttackerDice_->text(),
                          txtDefenderDice_->text(), txtStopAt_->text(), txtLeave_->text(), txtGoal_->text(),
                          chkAdvantage_->isChecked(), chkGoal_->isChecked()};
+    text.rules = grpRules_->isChecked();
     text.attackerFaces = txtAttackerFaces_->text();
     text.defenderFaces = txtDefenderFaces_->text();
     text.attackerBonus = static_cast<mMain::DieBonus>(cboAttackerBonus_->currentData().toInt());
     text.defenderBonus = static_cast<mMain::DieBonus>(cboDefenderBonus_->currentData().toInt());
-    // With a goal the attacker's armies are its answer, shown and not typed.
-    txtAttackerArmies_->setReadOnly(text.goal);
-    txtGoal_->setEnabled(text.goal);
-    auto read = BattleInputs::Read(text, locale());
-    if (auto* problem = std::get_if<InputProblem>(&read)) {
-        question_.reset();
-        MarkProblem(*problem);
-        SetGreyed(true);
-        UpdateSimulationButtons();
-        return;
-    }
-    MarkProblem(std::nullopt);
-    question_ = std::get<BattleQuestion>(read);
-    txtLeave_->setEnabled(question_->IsChain());
-    if (lastAsked_ == question_) {
-        SetGreyed(Working());
-        UpdateSimulationButtons();
-        return;
-    }
-    lastAsked_ = question_;
-    answers_.Ask(*question_, ++asked_);
-    busyTimer_->start();
-    UpdateSimulationButtons();
+    return text;
 }
 
-void WholeBattleWindow::MarkProblem(const std::optional<InputProblem>& problem)
+void WholeBattleWindow::InputsChanged()
+{
+    const BattleInputText text = InputText();
+    // With a goal the attacker's armies are its answer, shown and not typed.
+    txtAttackerArmies_->setReadOnly(text.goalWanted);
+    txtGoal_->setEnabled(text.goalWanted);
+    auto read = BattleInputs::Read(text);
+    const auto* problems = std::get_if<InputProblems>(&read);
+    MarkProblems(problems ? *problems : InputProblems{});
+    if (problems)
+        question_.reset();
+    else
+        question_ = std::get<BattleQuestion>(read);
+    // Simulated battles of other settings stop at once, before their first tallies too.
+    if (simulationRunning_ && question_ != simulating_)
+        CancelSimulation();
+    if (question_) {
+        txtLeave_->setEnabled(question_->IsChain());
+        if (!answer_)
+            ShowPlaceholders(*question_);
+        if (question_->IsChain())
+            lblProblem_->SetLine(BattleInputs::ChainAsRead(question_->chain.defenderArmies, locale()));
+        if (lastAsked_ != question_) {
+            lastAsked_ = question_;
+            answers_.Ask(*question_, ++asked_);
+            busyTimer_->start();
+        }
+    }
+    SetGreyed(Stale());
+    UpdateButtons();
+}
+
+void WholeBattleWindow::MarkProblems(const InputProblems& problems)
 {
     using Field = InputProblem::Field;
-    const std::pair<Field, QLineEdit*> fields[] = {
-        {Field::AttackerArmies, txtAttackerArmies_}, {Field::DefenderArmies, txtDefenderArmies_},
-        {Field::AttackerDice, txtAttackerDice_},     {Field::DefenderDice, txtDefenderDice_},
-        {Field::StopAt, txtStopAt_},                 {Field::Leave, txtLeave_},
-        {Field::Goal, txtGoal_},                     {Field::AttackerFaces, txtAttackerFaces_},
-        {Field::DefenderFaces, txtDefenderFaces_}};
-    for (const auto& [field, edit] : fields) {
-        const bool marked = problem && problem->field == field;
-        if (edit->property("marked").toBool() == marked)
-            continue;
-        edit->setProperty("marked", marked);
-        // A light red ground shows the field at a glance; screen readers hear what it accepts.
-        QPalette palette = edit->style()->standardPalette();
-        if (marked)
-            palette.setColor(QPalette::Base, QColor(255, 214, 214));
-        edit->setPalette(palette);
+    const std::tuple<Field, QLineEdit*, QString> fields[] = {
+        {Field::AttackerArmies, txtAttackerArmies_, BattleInputs::AttackerArmiesAccepts()},
+        {Field::DefenderArmies, txtDefenderArmies_, BattleInputs::DefenderArmiesAccepts()},
+        {Field::AttackerDice, txtAttackerDice_, BattleInputs::DiceAccepts()},
+        {Field::DefenderDice, txtDefenderDice_, BattleInputs::DiceAccepts()},
+        {Field::StopAt, txtStopAt_, BattleInputs::StopAtAccepts()},
+        {Field::Leave, txtLeave_, BattleInputs::LeaveAccepts()},
+        {Field::Goal, txtGoal_, BattleInputs::GoalAccepts()},
+        {Field::AttackerFaces, txtAttackerFaces_, BattleInputs::FacesAccepts()},
+        {Field::DefenderFaces, txtDefenderFaces_, BattleInputs::FacesAccepts()}};
+    QStringList messages;
+    for (const auto& [field, edit, accepts] : fields) {
+        QString problem;
+        for (const InputProblem& p : problems)
+            if (p.field == field)
+                problem = p.message;
+        Mark(edit, !problem.isEmpty(), problem, accepts);
     }
-    // A rule not accepted must not hide in the folded group.
-    if (problem && (problem->field == Field::AttackerFaces || problem->field == Field::DefenderFaces))
-        grpRules_->setChecked(true);
-    lblProblem_->setText(problem ? problem->message : QString());
-    lblProblem_->setAccessibleName(problem ? tr("Input not accepted") : QString());
-    lblProblem_->setAccessibleDescription(problem ? problem->message : QString());
-    lblProblem_->setVisible(problem.has_value());
+    for (const InputProblem& p : problems)
+        messages << p.message;
+    // Every problem, first to last, in the one line kept for them (each also in its field's tip).
+    QPalette palette = lblProblem_->palette();
+    palette.setColor(QPalette::WindowText, problems.isEmpty() ? palette.color(QPalette::Disabled, QPalette::WindowText)
+                                                              : QColor(176, 0, 32));
+    lblProblem_->setPalette(palette);
+    lblProblem_->SetLine(messages.join(QLatin1Char(' ')));
+    lblProblem_->setAccessibleName(problems.isEmpty() ? QString() : tr("Input not accepted"));
+    lblProblem_->setAccessibleDescription(messages.join(QLatin1Char(' ')));
 }
 
 void WholeBattleWindow::ShowAnswer(std::uint64_t number, std::shared_ptr<const ExactAnswer> answer)
 {
-    if (number != asked_)
+    if (number != asked_) {
+        emit AnswerArrived(number, false);
         return;  // stale: the inputs have changed since
+    }
     answered_ = number;
     answer_ = std::move(answer);
     busyTimer_->stop();
     prgBusy_->setVisible(false);
     if (answer_->goal)
-        txtAttackerArmies_->setText(answer_->goal->armies ? locale().toString(*answer_->goal->armies) : QString());
+        txtAttackerArmies_->setText(answer_->goal->armies ? QString::number(*answer_->goal->armies) : QString());
     // Simulated battles of other settings no longer belong beside these figures.
-    if (simulated_ && !(BattleQuestion::SameChain(simulated_->question.chain, answer_->question.chain))) {
-        simulation_.Cancel();
-        simulationRunning_ = false;
+    if (simulated_ && !MatchingSimulation()) {
         simulated_.reset();
-        prgSimulation_->setRange(0, 1);
-        prgSimulation_->setValue(0);
+        prgSimulation_->setVisible(false);
     }
     ShowReport();
-    SetGreyed(!question_);
-    UpdateSimulationButtons();
+    SetGreyed(Stale());
+    UpdateButtons();
+    Remember();
+    emit AnswerArrived(number, true);
+}
+
+void WholeBattleWindow::ShowFailure(const QString& why)
+{
+    busyTimer_->stop();
+    prgBusy_->setVisible(false);
+    SetStatus(tr("The work stopped: %1").arg(why));
+    UpdateButtons();
+}
+
+const SimulatedTallies* WholeBattleWindow::MatchingSimulation() const
+{
+    return simulated_ && answer_ && simulated_->question.chain == answer_->question.chain ? simulated_.get() : nullptr;
 }
 
 void WholeBattleWindow::ShowReport()
 {
     if (!answer_)
         return;
-    const SimulatedTallies* simulated =
-        simulated_ && BattleQuestion::SameChain(simulated_->question.chain, answer_->question.chain) ? simulated_.get() : nullptr;
+    const SimulatedTallies* simulated = MatchingSimulation();
     const BattleReport report = BattleReports::Make(*answer_, simulated, locale());
-    SetFigure(lblWin_, report.win);
-    lblWin_->setText(tr("%1: %2").arg(report.win.name, report.win.value));
-    SetFigure(lblAttackerLeft_, report.attackerLeft);
-    SetFigure(lblDefenderLeft_, report.defenderLeft);
-    SetFigure(lblThrows_, report.throws);
-    SetFigures(figures_, lblTerritories_, report.territories, tr("Chance to take each territory"));
-    SetFigures(figures_, lblGoal_, report.goal, tr("Goal"));
+    QList<FigureRow> rows{report.win};
+    rows << report.goal << report.figures;
+    figures_->SetRows(rows);
     lblNote_->setText(report.note);
     lblNote_->setVisible(!report.note.isEmpty());
-    picture_->SetPicture(BattleReports::Picture(*answer_, simulated));
+    plots::Picture picture = BattleReports::Picture(*answer_, simulated);
+    ends_->SetPicture(picture, locale());
+    if (BattleReports::HasBars(picture))
+        picture_->SetPicture(std::move(picture));
+    else
+        picture_->SetMessage(report.note.isEmpty() ? tr("Nothing to draw: the goal is out of reach.") : report.note);
+}
+
+void WholeBattleWindow::ShowPlaceholders(const BattleQuestion& question)
+{
+    // Before the first answer, the rows and the room of the question's figures: the window
+    // opens at the size it keeps.
+    ExactAnswer waiting;
+    waiting.question = question;
+    const BattleReport report = BattleReports::Make(waiting, nullptr, locale());
+    QList<FigureRow> rows{report.win};
+    rows << report.figures;
+    for (FigureRow& row : rows)
+        row.exact = QStringLiteral("\u2026");
+    figures_->SetRows(rows);
+    picture_->ExpectChain(question.IsChain());
+    picture_->SetMessage(tr("The exact figures are being worked out\u2026"));
 }
 
 void WholeBattleWindow::UpdateBusy()
@@ -151,21 +195,22 @@ void WholeBattleWindow::UpdateBusy()
     // Quick answers come without a mark; a long one shows how far it has come.
     prgBusy_->setVisible(Working());
     prgBusy_->setValue(int(100 * answers_.Done()));
-    SetGreyed(!question_ || Working());
+    SetGreyed(Stale());
     if (!Working())
         busyTimer_->stop();
 }
 
 void WholeBattleWindow::SetGreyed(bool greyed)
 {
-    for (QLabel* label : {lblWin_, lblAttackerLeft_, lblDefenderLeft_, lblThrows_, lblTerritories_, lblGoal_})
-        label->setEnabled(!greyed);
+    figures_->SetGreyed(greyed);
     picture_->SetGreyed(greyed);
 }
 
+void WholeBattleWindow::SetStatus(const QString& text) { lblStatus_->SetLine(text); }
+
 void WholeBattleWindow::Simulate()
 {
-    if (!question_ || !answer_ || Working())
+    if (Stale() || !answer_)
         return;
     if (question_->goal && !(answer_->goal && answer_->goal->armies))
         return;
@@ -173,11 +218,14 @@ void WholeBattleWindow::Simulate()
     const std::int64_t limit = DefaultSimulatedBattles(question.chain);
     prgSimulation_->setRange(0, int(limit));
     prgSimulation_->setValue(0);
+    prgSimulation_->setVisible(true);
     simulated_.reset();
     simulationRunning_ = true;
+    simulating_ = question_;
     simulation_.Begin(question, limit);
     cmdPause_->setText(tr("&Pause"));
-    UpdateSimulationButtons();
+    SetStatus(QString());
+    UpdateButtons();
 }
 
 void WholeBattleWindow::PauseResume()
@@ -193,7 +241,10 @@ void WholeBattleWindow::CancelSimulation()
 {
     simulation_.Cancel();
     simulationRunning_ = false;
-    UpdateSimulationButtons();
+    cmdPause_->setText(tr("&Pause"));
+    if (!simulated_)
+        prgSimulation_->setVisible(false);  // nothing simulated to measure
+    UpdateButtons();
 }
 
 void WholeBattleWindow::ShowSimulation(std::shared_ptr<const SimulatedTallies> tallies, bool finished)
@@ -207,15 +258,16 @@ void WholeBattleWindow::ShowSimulation(std::shared_ptr<const SimulatedTallies> t
         cmdPause_->setText(tr("&Pause"));
     }
     ShowReport();
-    UpdateSimulationButtons();
+    UpdateButtons();
 }
 
-void WholeBattleWindow::UpdateSimulationButtons()
+void WholeBattleWindow::UpdateButtons()
 {
-    cmdSimulate_->setEnabled(!simulationRunning_ && question_ && answer_ && !Working());
+    cmdSimulate_->setEnabled(!simulationRunning_ && !Stale() && answer_);
     cmdPause_->setEnabled(simulationRunning_);
     cmdCancel_->setEnabled(simulationRunning_);
-    cmdSavePicture_->setEnabled(answer_ != nullptr);
+    // A picture of figures that are not the inputs' waits for theirs.
+    cmdSavePicture_->setEnabled(!Stale() && picture_->Picture().has_value());
     cmdCopy_->setEnabled(answer_ != nullptr);
 }
 

@@ -1,26 +1,49 @@
-// What leaves the whole-battle window: its picture as a file and its figures as text.
+// What leaves the whole-battle window: its picture as a file, its figures and its table of the
+// ends as text.
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QStandardPaths>
+#include <QTableView>
 
 #include "battle_report.h"
 #include "chart_style.h"
+#include "elided_label.h"
+#include "ends_table.h"
 #include "picture_file.h"
 #include "picture_view.h"
 #include "whole_battle_window.h"
 
 namespace velmoran {
 
+namespace {
+
+QStringList PictureFilters()
+{
+    return {WholeBattleWindow::tr("PNG pictures (*.png)"), WholeBattleWindow::tr("SVG pictures (*.svg)"),
+            WholeBattleWindow::tr("PDF documents (*.pdf)")};
+}
+
+// The folder a picture was last saved in, for the next one; the user's pictures at first.
+QString& PictureFolder()
+{
+    static QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return folder;
+}
+
+}  // namespace
+
 std::optional<QString> WholeBattleWindow::SavePictureTo(const QString& file)
 {
     const std::optional<plots::Picture>& picture = picture_->Picture();
     if (!picture)
         return tr("There is no picture yet.");
-    // The whole logical canvas, as --plot writes it.
+    // The whole logical canvas, as --plot writes it, whatever the window's size.
     return plots::WritePicture(file, [&](QPainter& painter) {
         plots::PaintPicture(painter, QRectF(0, 0, plots::kCanvasWidth, plots::kCanvasHeight), *picture);
     });
@@ -28,22 +51,27 @@ std::optional<QString> WholeBattleWindow::SavePictureTo(const QString& file)
 
 void WholeBattleWindow::SavePicture()
 {
-    if (!picture_->Picture())
+    if (Stale() || !picture_->Picture() || !answer_)
         return;
     auto* dialog = new QFileDialog(this, tr("Save Picture"));
     dialog->setObjectName(QStringLiteral("savePictureDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setNameFilters({tr("PNG pictures (*.png)"), tr("SVG pictures (*.svg)"), tr("PDF documents (*.pdf)")});
+    dialog->setNameFilters(PictureFilters());
     dialog->setDefaultSuffix(QStringLiteral("png"));
+    dialog->setDirectory(PictureFolder());
+    dialog->selectFile(BattleReports::FileName(answer_->question));
     connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
-        dialog->setDefaultSuffix(filter.section(QLatin1String("*."), 1).section(QLatin1Char(')'), 0, 0));
+        const QString suffix = filter.section(QLatin1String("*."), 1).section(QLatin1Char(')'), 0, 0);
+        dialog->setDefaultSuffix(suffix);
     });
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& file) {
-        // A failure is told in the window's own line, as bad input is.
+        // Told in the window's status line: the figures' own note stays as it was.
         const std::optional<QString> error = SavePictureTo(file);
-        lblNote_->setText(error ? tr("The picture was not saved: %1").arg(*error) : QString());
-        lblNote_->setVisible(error.has_value());
+        if (!error)
+            PictureFolder() = QFileInfo(file).absolutePath();
+        SetStatus(error ? tr("The picture was not saved: %1").arg(*error)
+                        : tr("Saved the picture as %1.").arg(QDir::toNativeSeparators(file)));
     });
     dialog->open();
 }
@@ -52,9 +80,8 @@ void WholeBattleWindow::SaveOutcomes(const mMain::RunSettings& settings, const m
                                      QWidget* parent)
 {
     const plots::Picture picture = BattleReports::Outcomes(settings, tallies);
-    const QString file = QFileDialog::getSaveFileName(
-        parent, tr("Save Picture"), QString(),
-        QStringList{tr("PNG pictures (*.png)"), tr("SVG pictures (*.svg)"), tr("PDF documents (*.pdf)")}.join(";;"));
+    const QString file =
+        QFileDialog::getSaveFileName(parent, tr("Save Picture"), QString(), PictureFilters().join(";;"));
     if (file.isEmpty())
         return;
     const std::optional<QString> error = plots::WritePicture(file, [&](QPainter& painter) {
@@ -68,13 +95,28 @@ void WholeBattleWindow::Copy()
 {
     if (!answer_)
         return;
-    const SimulatedTallies* simulated =
-        simulated_ && BattleQuestion::SameChain(simulated_->question.chain, answer_->question.chain) ? simulated_.get() : nullptr;
+    const SimulatedTallies* simulated = MatchingSimulation();
     const BattleReport report = BattleReports::Make(*answer_, simulated, locale());
-    QStringList lines = report.Lines(answer_->question, locale());
+    QStringList lines;
+    // Figures that are not those of the inputs as they stand say so first.
+    if (!question_)
+        lines << tr("Not the inputs as they stand, which are not accepted (%1): these figures are for the "
+                    "settings below.")
+                     .arg(lblProblem_->Line());
+    else if (Working())
+        lines << tr("Not the inputs as they stand, whose figures are still being worked out: these figures are "
+                    "for the settings below.");
+    lines << report.Lines(answer_->question, locale());
     if (simulated)
         lines << tr("Simulated battles: %1 of %2.").arg(simulated->Done()).arg(simulated->limit);
     QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    SetStatus(tr("Copied the settings and figures."));
+}
+
+void WholeBattleWindow::CopyEnds()
+{
+    QGuiApplication::clipboard()->setText(ends_->AsText(tblEnds_->selectionModel()));
+    SetStatus(tr("Copied the table of the ends, with its heads."));
 }
 
 }  // namespace velmoran

@@ -2,19 +2,27 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOptionGroupBox>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 
+#include "elided_label.h"
+#include "ends_table.h"
+#include "figures_panel.h"
 #include "picture_view.h"
 #include "program_info.h"
 
@@ -39,44 +47,106 @@ QLineEdit* AddInput(QGridLayout* grid, int row, int column, const QString& capti
     return edit;
 }
 
-QLabel* AddFigure(QFormLayout* form, const QString& caption, const char* name)
+QCheckBox* AddCheck(const QString& caption, const char* name, const QString& tip)
 {
-    auto* value = new QLabel;
-    value->setObjectName(QString::fromLatin1(name));
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    value->setWordWrap(true);
-    form->addRow(caption, value);
-    return value;
+    auto* box = new QCheckBox(caption);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setToolTip(tip);
+    box->setAccessibleDescription(tip);
+    return box;
+}
+
+// A scroll area as tall and wide as what it holds, while the screen has the room: the window
+// opens showing everything, and scrolls only where the screen is too small.
+class FittingScrollArea final : public QScrollArea {
+public:
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return widget()->sizeHint() + QSize(frame + verticalScrollBar()->sizeHint().width(), frame);
+    }
+};
+
+// English plurals ("1 army") come from a small translation of their own, wanted only while the
+// program speaks English: a translation of the program brings its own plurals.
+void InstallEnglishPlurals()
+{
+    static bool done = false;
+    if (done || !QCoreApplication::instance())
+        return;
+    done = true;
+    if (QCoreApplication::translate("velmoran::WholeBattleWindow", "Whole Battle") != QLatin1String("Whole Battle"))
+        return;
+    auto* plurals = new QTranslator(QCoreApplication::instance());
+    if (plurals->load(QStringLiteral(":/velmoran/plurals/velmoran_plurals_en.qm")))
+        QCoreApplication::installTranslator(plurals);
+    else
+        delete plurals;
 }
 
 }  // namespace
 
-WholeBattleWindow::WholeBattleWindow(const WholeBattlePrefill& prefill, QWidget* parent) : QDialog(parent)
+WholeBattleWindow::WholeBattleWindow(const WholeBattlePrefill& prefill, QWidget* parent)
+    : QDialog(parent), prefill_(prefill), answers_(this), simulation_(this)
 {
+    InstallEnglishPlurals();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Whole Battle"));
     setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
 
-    new QVBoxLayout(this);  // filled by the parts below, top to bottom
-    BuildInputs();
-    BuildRules();
-    BuildFigures();
-    BuildButtons();
-    Prefill(prefill);
+    // Everything but the buttons scrolls, so that the window fits any screen and never grows
+    // by itself when the figures or the picture need more room.
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->addWidget(BuildInputs());
+    column->addWidget(BuildRules());
+    column->addWidget(BuildFigures());
+    column->addWidget(BuildResults(), 1);
+    scroll_ = new FittingScrollArea;
+    scroll_->setObjectName(QStringLiteral("scrollContent"));
+    scroll_->setWidget(content);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, window->contentsMargins().bottom());
+    window->addWidget(scroll_, 1);
+    window->addLayout(BuildButtons());
+    column->setContentsMargins(window->contentsMargins().bottom(), window->contentsMargins().bottom(),
+                               window->contentsMargins().bottom(), 0);
 
     busyTimer_ = new QTimer(this);
     busyTimer_->setInterval(100);
     connect(busyTimer_, &QTimer::timeout, this, &WholeBattleWindow::UpdateBusy);
     connect(&answers_, &ExactAnswers::Answered, this, &WholeBattleWindow::ShowAnswer, Qt::QueuedConnection);
+    connect(&answers_, &ExactAnswers::Failed, this, [this](std::uint64_t number, const QString& why) {
+        if (number == asked_) {
+            answered_ = number;
+            ShowFailure(why);
+        }
+    }, Qt::QueuedConnection);
     connect(&simulation_, &SimulatedBattles::Progress, this, &WholeBattleWindow::ShowSimulation,
             Qt::QueuedConnection);
+    connect(&simulation_, &SimulatedBattles::Failed, this, [this](std::uint64_t run, const QString& why) {
+        if (run == simulation_.Run() && simulationRunning_) {
+            simulationRunning_ = false;
+            ShowFailure(why);
+        }
+    }, Qt::QueuedConnection);
+
+    Restore();
+    Prefill(prefill);
     for (QLineEdit* edit : {txtAttackerArmies_, txtDefenderArmies_, txtAttackerDice_, txtDefenderDice_, txtStopAt_,
-                            txtLeave_, txtGoal_, txtAttackerFaces_, txtDefenderFaces_})
+                            txtLeave_, txtGoal_, txtAttackerFaces_, txtDefenderFaces_}) {
         connect(edit, &QLineEdit::textChanged, this, &WholeBattleWindow::InputsChanged);
+        edit->installEventFilter(this);  // Ctrl+C with nothing selected copies the figures
+    }
     for (QCheckBox* box : {chkAdvantage_, chkGoal_})
         connect(box, &QCheckBox::toggled, this, &WholeBattleWindow::InputsChanged);
+    connect(grpRules_, &QGroupBox::toggled, this, &WholeBattleWindow::InputsChanged);
     for (QComboBox* box : {cboAttackerBonus_, cboDefenderBonus_})
         connect(box, &QComboBox::currentIndexChanged, this, &WholeBattleWindow::InputsChanged);
     InputsChanged();
@@ -85,10 +155,13 @@ WholeBattleWindow::WholeBattleWindow(const WholeBattlePrefill& prefill, QWidget*
 
 WholeBattleWindow::~WholeBattleWindow() = default;
 
-void WholeBattleWindow::BuildInputs()
+QWidget* WholeBattleWindow::BuildInputs()
 {
-    auto* grid = new QGridLayout;
-    txtAttackerArmies_ = AddInput(grid, 0, 0, tr("&Attacker's armies:"), BattleInputs::AttackerArmiesAccepts(),
+    // Two columns of inputs; the fourth row's right half is free for more of the dice's play.
+    auto* inputs = new QWidget;
+    auto* grid = new QGridLayout(inputs);
+    grid->setContentsMargins(0, 0, 0, 0);
+    txtAttackerArmies_ = AddInput(grid, 0, 0, tr("&Attacker's armies that fight:"), BattleInputs::AttackerArmiesAccepts(),
                                   "txtAttackerArmies", QStringLiteral("10"));
     txtDefenderArmies_ = AddInput(grid, 1, 0, tr("&Defender's armies:"), BattleInputs::DefenderArmiesAccepts(),
                                   "txtDefenderArmies", QStringLiteral("8"));
@@ -99,48 +172,41 @@ void WholeBattleWindow::BuildInputs()
                                 "txtAttackerDice", QStringLiteral("3"));
     txtDefenderDice_ = AddInput(grid, 1, 2, tr("Defender's &most dice:"), BattleInputs::DiceAccepts(),
                                 "txtDefenderDice", QStringLiteral("2"));
-
-    chkAdvantage_ = new QCheckBox(tr("Defender's ad&vantage"));
-    chkAdvantage_->setObjectName(QStringLiteral("chkAdvantage"));
+    chkAdvantage_ = AddCheck(tr("Defender's ad&vantage"), "chkAdvantage",
+                             tr("Ticked, a tie costs the attacker; otherwise a tie costs nobody"));
     chkAdvantage_->setChecked(true);
-    chkAdvantage_->setToolTip(tr("Ticked, a tie costs the attacker; otherwise a tie costs nobody"));
-    chkAdvantage_->setAccessibleDescription(chkAdvantage_->toolTip());
-    grid->addWidget(chkAdvantage_, 2, 2, 1, 2);
-
-    chkGoal_ = new QCheckBox(tr("&Goal: the fewest attacker armies that reach"));
-    chkGoal_->setObjectName(QStringLiteral("chkGoal"));
-    chkGoal_->setToolTip(tr("Ticked, the attacker's armies become the answer: the fewest that take everything "
-                            "with at least the goal's chance"));
-    chkGoal_->setAccessibleDescription(chkGoal_->toolTip());
-    grid->addWidget(chkGoal_, 4, 0, 1, 2);
-    txtGoal_ = AddInput(grid, 4, 2, tr("Goal's &chance (%):"), BattleInputs::GoalAccepts(), "txtGoal",
-                        QStringLiteral("80"));
+    grid->addWidget(chkAdvantage_, 2, 2, 1, 2, Qt::AlignLeft);
+    chkGoal_ = AddCheck(tr("&Goal: find the fewest attacker armies"), "chkGoal",
+                        tr("Ticked, the attacker's armies become the answer: the fewest that take everything "
+                           "with at least the goal's chance"));
+    grid->addWidget(chkGoal_, 4, 0, 1, 2, Qt::AlignLeft);
+    txtGoal_ = AddInput(grid, 4, 2, tr("Goal's &chance to take everything:"), BattleInputs::GoalAccepts(), "txtGoal",
+                        QStringLiteral("80%"));
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
-    static_cast<QVBoxLayout*>(layout())->addLayout(grid);
 
-    lblProblem_ = new QLabel;
+    // What is wrong with the inputs, or how a chain was read: one line, always kept.
+    lblProblem_ = new ElidedLabel;
     lblProblem_->setObjectName(QStringLiteral("lblProblem"));
-    lblProblem_->setWordWrap(true);
-    QPalette warning = lblProblem_->palette();
-    warning.setColor(QPalette::WindowText, QColor(176, 0, 32));
-    lblProblem_->setPalette(warning);
-    layout()->addWidget(lblProblem_);
+    grid->addWidget(lblProblem_, 5, 0, 1, 4);
+    return inputs;
 }
 
-void WholeBattleWindow::BuildRules()
+QGroupBox* WholeBattleWindow::BuildRules()
 {
-    // Most battles keep the plain dice, so the rules stay out of the way until asked for.
+    // Most battles keep the plain dice, so the rules stay out of the way until asked for; they
+    // apply only while ticked, and ticked again they come back as they were set.
     grpRules_ = new QGroupBox(tr("House r&ules"));
     grpRules_->setObjectName(QStringLiteral("grpRules"));
     grpRules_->setCheckable(true);
     grpRules_->setChecked(false);
-    grpRules_->setToolTip(tr("Ticked, shows the faces of each side's dice and their bonuses; they apply "
-                             "even while hidden"));
+    grpRules_->setFlat(true);
+    grpRules_->setToolTip(tr("Ticked, each side's dice have these faces and bonuses; unticked, six-sided dice "
+                             "without a bonus"));
     grpRules_->setAccessibleName(tr("House rules"));
-    auto* contents = new QWidget;
-    contents->setObjectName(QStringLiteral("rulesContents"));
-    auto* grid = new QGridLayout(contents);
+    rulesContents_ = new QWidget;
+    rulesContents_->setObjectName(QStringLiteral("rulesContents"));
+    auto* grid = new QGridLayout(rulesContents_);
     grid->setContentsMargins(0, 0, 0, 0);
     txtAttackerFaces_ = AddInput(grid, 0, 0, tr("&Faces of the attacker's dice:"), BattleInputs::FacesAccepts(),
                                  "txtAttackerFaces", QStringLiteral("6"));
@@ -165,63 +231,126 @@ void WholeBattleWindow::BuildRules()
     cboDefenderBonus_ = bonus(1, tr("Bonus &when defending:"), "cboDefenderBonus");
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
-    (new QVBoxLayout(grpRules_))->addWidget(contents);
-    contents->setVisible(false);
-    connect(grpRules_, &QGroupBox::toggled, contents, &QWidget::setVisible);
-    layout()->addWidget(grpRules_);
+    auto* box = new QVBoxLayout(grpRules_);
+    box->addWidget(rulesContents_);
+    rulesContents_->setVisible(false);
+    // Folded, the group is its title alone: no empty frame under it.
+    const auto fold = [this, box](bool open) {
+        rulesContents_->setVisible(open);
+        grpRules_->setFlat(!open);
+        box->setContentsMargins(open ? QMargins(9, 9, 9, 9) : QMargins(0, 0, 0, 0));
+        QStyleOptionGroupBox option;
+        option.initFrom(grpRules_);
+        option.text = grpRules_->title();
+        option.subControls = QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel;
+        option.features = QStyleOptionFrame::Flat;
+        const QRect title = grpRules_->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                               QStyle::SC_GroupBoxCheckBox, grpRules_) |
+                            grpRules_->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                               QStyle::SC_GroupBoxLabel, grpRules_);
+        grpRules_->setMaximumHeight(open ? QWIDGETSIZE_MAX : title.bottom() + 1);
+    };
+    connect(grpRules_, &QGroupBox::toggled, this, fold);
+    fold(false);
+    return grpRules_;
 }
 
-void WholeBattleWindow::BuildFigures()
+QWidget* WholeBattleWindow::BuildFigures()
 {
-    auto* row = new QHBoxLayout;
-    lblWin_ = new QLabel;
-    lblWin_->setObjectName(QStringLiteral("lblWin"));
-    QFont large = lblWin_->font();
-    large.setPointSizeF(large.pointSizeF() * 2);
-    large.setBold(true);
-    lblWin_->setFont(large);
-    lblWin_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    row->addWidget(lblWin_, 1);
+    auto* figures = new QWidget;
+    auto* column = new QVBoxLayout(figures);
+    column->setContentsMargins(0, 0, 0, 0);
+    figures_ = new FiguresPanel;
+    figures_->setObjectName(QStringLiteral("figures"));
+    // A long answer shows how far it has come, in the table's free corner: nothing moves.
     prgBusy_ = new QProgressBar;
     prgBusy_->setObjectName(QStringLiteral("prgBusy"));
     prgBusy_->setRange(0, 100);
-    prgBusy_->setMaximumWidth(160);
+    prgBusy_->setValue(100);
     prgBusy_->setFormat(tr("Working\u2026 %p %"));
+    prgBusy_->setAlignment(Qt::AlignCenter);
+    prgBusy_->setMinimumWidth(prgBusy_->fontMetrics().horizontalAdvance(prgBusy_->text()) +
+                              4 * prgBusy_->fontMetrics().averageCharWidth());
     prgBusy_->setAccessibleName(tr("Exact figures being worked out"));
+    QSizePolicy kept = prgBusy_->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    kept.setHorizontalPolicy(QSizePolicy::Fixed);
+    prgBusy_->setSizePolicy(kept);
     prgBusy_->setVisible(false);
-    row->addWidget(prgBusy_);
-    static_cast<QVBoxLayout*>(layout())->addLayout(row);
-
-    auto* form = figures_ = new QFormLayout;
-    lblGoal_ = AddFigure(form, tr("Goal:"), "lblGoal");
-    lblAttackerLeft_ = AddFigure(form, tr("Attacker's armies left:"), "lblAttackerLeft");
-    lblDefenderLeft_ = AddFigure(form, tr("Defender's armies left:"), "lblDefenderLeft");
-    lblThrows_ = AddFigure(form, tr("Throws:"), "lblThrows");
-    lblTerritories_ = AddFigure(form, tr("Territories:"), "lblTerritories");
+    figures_->SetCorner(prgBusy_);
+    column->addWidget(figures_);
     lblNote_ = new QLabel;
     lblNote_->setObjectName(QStringLiteral("lblNote"));
     lblNote_->setWordWrap(true);
-    form->addRow(lblNote_);
-    form->setRowVisible(lblGoal_, false);
-    form->setRowVisible(lblTerritories_, false);
     lblNote_->setVisible(false);
-    static_cast<QVBoxLayout*>(layout())->addLayout(form);
+    column->addWidget(lblNote_);
+    return figures;
+}
 
+QWidget* WholeBattleWindow::BuildResults()
+{
+    tabResults_ = new QTabWidget;
+    tabResults_->setObjectName(QStringLiteral("tabResults"));
     picture_ = new PictureView;
     picture_->setObjectName(QStringLiteral("picture"));
     picture_->setAccessibleName(tr("Picture of the battle"));
-    static_cast<QVBoxLayout*>(layout())->addWidget(picture_, 1);
+    picture_->setAccessibleDescription(tr("Rest the pointer on a bar to read its figures"));
+    tabResults_->addTab(picture_, tr("Picture"));
+
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    ends_ = new EndsTable(this);
+    tblEnds_ = new QTableView;
+    tblEnds_->setObjectName(QStringLiteral("tblEnds"));
+    tblEnds_->setModel(ends_);
+    tblEnds_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblEnds_->verticalHeader()->setVisible(false);
+    tblEnds_->verticalHeader()->setDefaultSectionSize(tblEnds_->fontMetrics().height() + 6);
+    tblEnds_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tblEnds_->setAccessibleName(tr("Table of the ends"));
+    tblEnds_->installEventFilter(this);  // Ctrl+C copies the rows chosen, with the heads
+    column->addWidget(tblEnds_, 1);
+    auto* copy = new QPushButton(tr("Cop&y Table"));
+    copy->setObjectName(QStringLiteral("cmdCopyEnds"));
+    copy->setAutoDefault(false);
+    copy->setToolTip(tr("Copies the table with its heads, tab-separated, for a spreadsheet"));
+    connect(copy, &QPushButton::clicked, this, &WholeBattleWindow::CopyEnds);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(copy);
+    column->addLayout(row);
+    tabResults_->addTab(page, tr("Table of the ends"));
+    return tabResults_;
 }
 
-void WholeBattleWindow::BuildButtons()
+QLayout* WholeBattleWindow::BuildButtons()
 {
-    auto* row = new QHBoxLayout;
+    auto* rows = new QVBoxLayout;
+    rows->setContentsMargins(9, 6, 9, 0);
+    auto* status = new QHBoxLayout;
     prgSimulation_ = new QProgressBar;
     prgSimulation_->setObjectName(QStringLiteral("prgSimulation"));
     prgSimulation_->setAccessibleName(tr("Simulated battles done"));
     prgSimulation_->setRange(0, 1);
     prgSimulation_->setValue(0);
-    row->addWidget(prgSimulation_, 1);
+    prgSimulation_->setFormat(tr("Simulated %p %"));
+    prgSimulation_->setAlignment(Qt::AlignCenter);
+    prgSimulation_->setValue(1);  // the widest text, "100 %", measured for its width
+    prgSimulation_->setMinimumWidth(prgSimulation_->fontMetrics().horizontalAdvance(prgSimulation_->text()) +
+                                    6 * prgSimulation_->fontMetrics().averageCharWidth());
+    prgSimulation_->setValue(0);
+    // No bar before there is a simulation to measure; its room kept, so that nothing moves.
+    QSizePolicy kept = prgSimulation_->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    prgSimulation_->setSizePolicy(kept);
+    prgSimulation_->setVisible(false);
+    status->addWidget(prgSimulation_);
+    lblStatus_ = new ElidedLabel;
+    lblStatus_->setObjectName(QStringLiteral("lblStatus"));
+    status->addWidget(lblStatus_, 1);
+    rows->addLayout(status);
+
+    auto* row = new QHBoxLayout;
     const auto button = [&](const QString& caption, const char* name, const QString& tip) {
         auto* b = new QPushButton(caption);
         b->setObjectName(QString::fromLatin1(name));
@@ -234,13 +363,15 @@ void WholeBattleWindow::BuildButtons()
                           tr("Simulates battles of these settings beside the exact figures"));
     cmdPause_ = button(tr("&Pause"), "cmdPause", tr("Pauses or resumes the simulated battles"));
     cmdCancel_ = button(tr("Ca&ncel"), "cmdCancel", tr("Stops the simulated battles"));
+    row->addStretch(1);
     cmdSavePicture_ = button(tr("Save P&icture\u2026"), "cmdSavePicture",
                              tr("Saves the picture as PNG, SVG or PDF"));
     cmdCopy_ = button(tr("C&opy"), "cmdCopy", tr("Copies the settings and figures as text (Ctrl+C)"));
     cmdClose_ = button(tr("Clos&e"), "cmdClose", tr("Closes this window (Esc)"));
-    static_cast<QVBoxLayout*>(layout())->addLayout(row);
+    rows->addLayout(row);
 
     auto* copy = new QAction(tr("Copy"), this);
+    copy->setObjectName(QStringLiteral("actCopy"));
     copy->setShortcut(QKeySequence::Copy);
     connect(copy, &QAction::triggered, this, &WholeBattleWindow::Copy);
     addAction(copy);
@@ -250,50 +381,8 @@ void WholeBattleWindow::BuildButtons()
     connect(cmdSavePicture_, &QPushButton::clicked, this, &WholeBattleWindow::SavePicture);
     connect(cmdCopy_, &QPushButton::clicked, this, &WholeBattleWindow::Copy);
     connect(cmdClose_, &QPushButton::clicked, this, &WholeBattleWindow::close);
-    UpdateSimulationButtons();
-}
-
-void WholeBattleWindow::Prefill(const WholeBattlePrefill& prefill)
-{
-    const QLocale locale = this->locale();
-    const auto set = [&](QLineEdit* edit, const std::optional<std::int32_t>& value) {
-        if (value)
-            edit->setText(locale.toString(*value));
-    };
-    set(txtAttackerDice_, prefill.attackerDice);
-    set(txtDefenderDice_, prefill.defenderDice);
-    set(txtAttackerArmies_, prefill.attackerArmies);
-    set(txtStopAt_, prefill.stopAt);
-    set(txtLeave_, prefill.leave);
-    if (prefill.defenderArmies) {
-        QStringList territories;
-        for (const std::int32_t armies : *prefill.defenderArmies)
-            territories << QString::number(armies);
-        txtDefenderArmies_->setText(territories.join(QStringLiteral(", ")));
-    }
-    if (prefill.advantage)
-        chkAdvantage_->setChecked(*prefill.advantage);
-    if (prefill.goal) {
-        chkGoal_->setChecked(true);
-        txtGoal_->setText(locale.toString(100 * *prefill.goal, 'g', 6));
-    }
-    set(txtAttackerFaces_, prefill.attackerFaces);
-    set(txtDefenderFaces_, prefill.defenderFaces);
-    const auto choose = [](QComboBox* box, const std::optional<mMain::DieBonus>& bonus) {
-        if (bonus)
-            box->setCurrentIndex(box->findData(int(*bonus)));
-    };
-    choose(cboAttackerBonus_, prefill.attackerBonus);
-    choose(cboDefenderBonus_, prefill.defenderBonus);
-    if (prefill.attackerFaces || prefill.defenderFaces || prefill.attackerBonus || prefill.defenderBonus)
-        grpRules_->setChecked(true);
-}
-
-void WholeBattleWindow::closeEvent(QCloseEvent* event)
-{
-    // The simulated battles end with the window; the exact work is stopped by its destructor.
-    simulation_.Cancel();
-    QDialog::closeEvent(event);
+    UpdateButtons();
+    return rows;
 }
 
 }  // namespace velmoran

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include <QDialog>
-#include <QElapsedTimer>
 
 #include "battle_question.h"
 #include "exact_answers.h"
@@ -15,20 +14,26 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
+class QTabWidget;
+class QTableView;
 class QTimer;
 
 namespace velmoran {
 
+class ElidedLabel;
+class EndsTable;
+class FiguresPanel;
 class PictureView;
 
 // The whole-battle window: a battle or a chain of territories, maybe with a goal, answered
 // exactly as the inputs change, in a thread of its own; simulated battles on request; the
-// program's picture of it below the figures.
+// program's picture of it and a table of its ends beside the figures. It keeps its inputs, its
+// size and its place for the next time; what it opens with (prefill) wins over what it kept.
 class WholeBattleWindow : public QDialog {
     Q_OBJECT
 
@@ -36,42 +41,73 @@ public:
     explicit WholeBattleWindow(const WholeBattlePrefill& prefill = {}, QWidget* parent = nullptr);
     ~WholeBattleWindow() override;
 
+    // Opens a window of its own, as the original windows' Ctrl+B does: asked again for the same,
+    // the one already open comes to the front; another one opens beside it, not exactly on top.
+    static WholeBattleWindow* Open(const WholeBattlePrefill& prefill);
+
+    // What the window opened with, so that asking again for the same raises it.
+    const WholeBattlePrefill& Prefilled() const { return prefill_; }
     // The newest answer shown, if any; for the tests and the picture's file.
     const ExactAnswer* ShownAnswer() const { return answer_.get(); }
     // Whether the exact work for the inputs as they are is still under way.
     bool Working() const { return asked_ != answered_; }
-    // Writes the picture on show into the file (PNG, SVG or PDF by its extension); nothing on
-    // success, else why not.
+    // Whether simulated battles are being fought now.
+    bool Simulating() const { return simulationRunning_; }
+    // Whether the figures shown are not those of the inputs as they are: they are not accepted,
+    // or their answer is still being worked out.
+    bool Stale() const { return !question_ || Working(); }
+    // Writes the picture on show into the file (PNG, SVG or PDF by its extension), at --plot's
+    // size; nothing on success, else why not.
     std::optional<QString> SavePictureTo(const QString& file);
     // A results window's outcome bars, saved through a file dialog, as --plot draws them.
     static void SaveOutcomes(const mMain::RunSettings& settings, const mMain::RunTallies& tallies, QWidget* parent);
+    // Where the window keeps its inputs between launches; empty: the user's own settings. The
+    // tests keep theirs in a folder of their own.
+    static void SetSettingsFile(const QString& file);
+
+signals:
+    // An answer has been shown (or dropped as stale), for whoever waits on it.
+    void AnswerArrived(std::uint64_t number, bool shown);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildInputs();
-    void BuildRules();
-    void BuildFigures();
-    void BuildButtons();
+    QWidget* BuildInputs();
+    QGroupBox* BuildRules();
+    QWidget* BuildFigures();
+    QWidget* BuildResults();
+    QLayout* BuildButtons();
     void Prefill(const WholeBattlePrefill& prefill);
+    void Restore();
+    void Remember() const;
+    void KeepOnScreen(bool move);
 
+    BattleInputText InputText() const;
     void InputsChanged();
-    void MarkProblem(const std::optional<InputProblem>& problem);
+    void MarkProblems(const InputProblems& problems);
     void ShowAnswer(std::uint64_t number, std::shared_ptr<const ExactAnswer> answer);
+    void ShowFailure(const QString& why);
     void ShowReport();
+    void ShowPlaceholders(const BattleQuestion& question);
     void UpdateBusy();
     void SetGreyed(bool greyed);
+    void SetStatus(const QString& text);
+    const SimulatedTallies* MatchingSimulation() const;
 
     void Simulate();
     void PauseResume();
     void CancelSimulation();
     void ShowSimulation(std::shared_ptr<const SimulatedTallies> tallies, bool finished);
-    void UpdateSimulationButtons();
+    void UpdateButtons();
 
     void SavePicture();
     void Copy();
+    void CopyEnds();
 
+    WholeBattlePrefill prefill_;
     QLineEdit* txtAttackerArmies_;
     QLineEdit* txtDefenderArmies_;
     QLineEdit* txtAttackerDice_;
@@ -82,22 +118,22 @@ private:
     QCheckBox* chkGoal_;
     QLineEdit* txtGoal_;
     QGroupBox* grpRules_;
+    QWidget* rulesContents_;
     QLineEdit* txtAttackerFaces_;
     QLineEdit* txtDefenderFaces_;
     QComboBox* cboAttackerBonus_;
     QComboBox* cboDefenderBonus_;
-    QLabel* lblProblem_;
-    QLabel* lblWin_;
-    QLabel* lblAttackerLeft_;
-    QLabel* lblDefenderLeft_;
-    QLabel* lblThrows_;
-    QLabel* lblTerritories_;
-    QLabel* lblGoal_;
+    ElidedLabel* lblProblem_;
+    FiguresPanel* figures_;
     QLabel* lblNote_;
-    QFormLayout* figures_;
     QProgressBar* prgBusy_;
+    QTabWidget* tabResults_;
     PictureView* picture_;
+    EndsTable* ends_;
+    QTableView* tblEnds_;
+    QScrollArea* scroll_;
     QProgressBar* prgSimulation_;
+    ElidedLabel* lblStatus_;
     QPushButton* cmdSimulate_;
     QPushButton* cmdPause_;
     QPushButton* cmdCancel_;
@@ -110,12 +146,13 @@ private:
     SimulatedBattles simulation_;
     std::optional<BattleQuestion> question_;  // the inputs' question, when they make one
     std::optional<BattleQuestion> lastAsked_;
+    std::optional<BattleQuestion> simulating_;  // the inputs' question the simulated battles are for
     std::uint64_t asked_ = 0;     // the number of the newest question asked
     std::uint64_t answered_ = 0;  // and of the newest answer shown
     std::shared_ptr<const ExactAnswer> answer_;
     std::shared_ptr<const SimulatedTallies> simulated_;
     bool simulationRunning_ = false;
-    QString lastAnswerGoal_;  // the attacker's armies a goal's answer shows
+    bool sized_ = false;  // kept from the last time, or given: not sized to fit when shown
 };
 
 }  // namespace velmoran

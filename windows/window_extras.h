@@ -28,6 +28,8 @@ struct WholeBattlePrefill {
     std::optional<std::int32_t> defenderFaces;
     std::optional<mMain::DieBonus> attackerBonus;
     std::optional<mMain::DieBonus> defenderBonus;
+
+    bool operator==(const WholeBattlePrefill&) const = default;
 };
 
 // What the two original windows offer beyond themselves. It lives in a module of its own that

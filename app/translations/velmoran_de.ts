@@ -15,10 +15,6 @@
 <context>
     <name>velmoran::BattleInputs</name>
     <message>
-        <source>The attacker&apos;s armies: a whole number from 1 to %1</source>
-        <translation>Die Armeen des Angreifers: eine ganze Zahl von 1 bis %1</translation>
-    </message>
-    <message>
         <source>The defender&apos;s armies: a whole number from 1 to %1, or a chain of territories such as 5, 3, 2 (at most %2 territories and %3 armies in all)</source>
         <translation>Die Armeen des Verteidigers: eine ganze Zahl von 1 bis %1 oder eine Kette von Gebieten wie 5, 3, 2 (höchstens %2 Gebiete und %3 Armeen insgesamt)</translation>
     </message>
@@ -35,16 +31,140 @@
         <translation>Armeen, die in jedem eroberten Gebiet bleiben: eine ganze Zahl von 1 bis %1</translation>
     </message>
     <message>
-        <source>The goal: the chance to take everything, in percent, above 0 and below 100</source>
-        <translation>Das Ziel: die Chance, alles zu erobern, in Prozent, über 0 und unter 100</translation>
-    </message>
-    <message>
         <source>The faces of a side&apos;s dice, each showing 1 to this: a whole number from %1 to %2</source>
         <translation>Die Seiten der Würfel einer Seite, jeder zeigt 1 bis zu dieser Zahl: eine ganze Zahl von %1 bis %2</translation>
     </message>
     <message>
         <source>What a side&apos;s dice gain in the comparisons: nothing, +1 on its highest die or +1 on every die</source>
         <translation>Was die Würfel einer Seite in den Vergleichen gewinnen: nichts, +1 auf ihren höchsten Würfel oder +1 auf jeden Würfel</translation>
+    </message>
+    <message>
+        <source>%1: one count, not the range &quot;%2&quot;.</source>
+        <translation>%1: eine Zahl, nicht der Bereich „%2“.</translation>
+    </message>
+    <message>
+        <source>%1: empty; give a whole number from %2 to %3.</source>
+        <extracomment>%1 the input, %2 and %3 the lowest and highest it accepts.</extracomment>
+        <translation>%1: leer; bitte eine ganze Zahl von %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number in plain digits.</source>
+        <translation>%1: „%2“ ist keine ganze Zahl aus bloßen Ziffern.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is below %3.</source>
+        <translation>%1: %2 liegt unter %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is above %3.</source>
+        <translation>%1: %2 liegt über %3.</translation>
+    </message>
+    <message>
+        <source>entry %1 is empty</source>
+        <translation>Eintrag %1 ist leer</translation>
+    </message>
+    <message>
+        <source>entry %1 is not a whole number in plain digits</source>
+        <translation>Eintrag %1 ist keine ganze Zahl aus bloßen Ziffern</translation>
+    </message>
+    <message>
+        <source>entry %1 is not from 1 to %2</source>
+        <translation>Eintrag %1 liegt nicht zwischen 1 und %2</translation>
+    </message>
+    <message>
+        <source>more than %1 territories</source>
+        <translation>mehr als %1 Gebiete</translation>
+    </message>
+    <message>
+        <source>more than %1 armies in all</source>
+        <translation>mehr als %1 Armeen insgesamt</translation>
+    </message>
+    <message>
+        <source>The attacker&apos;s armies that fight, not counting the one that stays at home: a whole number from 1 to %1</source>
+        <translation>Die kämpfenden Armeen des Angreifers, ohne die eine, die daheim bleibt: eine ganze Zahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>The goal: the chance to take everything, above 0 and below 1, as 0.8 or 80%</source>
+        <translation>Das Ziel: die Chance, alles zu erobern, über 0 und unter 1, als 0.8 oder 80%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n weiteres</numerusform>
+            <numerusform>%n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n territories: %1</source>
+        <extracomment>A chain as read from the defender&apos;s armies: &quot;2 territories: 1 and 500&quot;.</extracomment>
+        <translation>
+            <numerusform>%n Gebiet: %1</numerusform>
+            <numerusform>%n Gebiete: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Attacker&apos;s dice</source>
+        <translation>Angreiferwürfel</translation>
+    </message>
+    <message>
+        <source>Defender&apos;s dice</source>
+        <translation>Verteidigerwürfel</translation>
+    </message>
+    <message>
+        <source>Faces of the attacker&apos;s dice</source>
+        <translation>Seiten der Angreiferwürfel</translation>
+    </message>
+    <message>
+        <source>Faces of the defender&apos;s dice</source>
+        <translation>Seiten der Verteidigerwürfel</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Defender&apos;s armies</source>
+        <translation>Verteidigerarmeen</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>%1: empty; give a chance such as 80% or 0.8.</source>
+        <translation>%1: leer; bitte eine Chance wie 80% oder 0.8.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a chance such as 80% or 0.8.</source>
+        <translation>%1: „%2“ ist keine Chance wie 80% oder 0.8.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not above 0.</source>
+        <translation>%1: %2 liegt nicht über 0.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not below 100%.</source>
+        <translation>%1: %2 liegt nicht unter 100%.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not below 1; for a percent write %2%.</source>
+        <translation>%1: %2 liegt nicht unter 1; für Prozent %2% schreiben.</translation>
+    </message>
+    <message>
+        <source>Attacker&apos;s armies</source>
+        <translation>Angreiferarmeen</translation>
+    </message>
+    <message>
+        <source>Stop at</source>
+        <translation>Halt bei</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not below the attacker&apos;s armies (%3).</source>
+        <translation>%1: %2 liegt nicht unter den Armeen des Angreifers (%3).</translation>
+    </message>
+    <message>
+        <source>Armies left in each territory taken</source>
+        <translation>In jedem eroberten Gebiet bleiben</translation>
     </message>
 </context>
 <context>
@@ -56,10 +176,6 @@
     <message>
         <source>n/a</source>
         <translation>n. v.</translation>
-    </message>
-    <message>
-        <source>%1 (simulated %2, 95 %: %3 to %4)</source>
-        <translation>%1 (simuliert %2, 95 %: %3 bis %4)</translation>
     </message>
     <message>
         <source>%1 (simulated %2)</source>
@@ -98,28 +214,8 @@
         <translation>Würfe</translation>
     </message>
     <message>
-        <source>Armies the goal needs</source>
-        <translation>Armeen, die das Ziel braucht</translation>
-    </message>
-    <message>
         <source>more than %1</source>
         <translation>mehr als %1</translation>
-    </message>
-    <message>
-        <source>Chance with them</source>
-        <translation>Chance mit ihnen</translation>
-    </message>
-    <message>
-        <source>Chance with one fewer</source>
-        <translation>Chance mit einer weniger</translation>
-    </message>
-    <message>
-        <source>No exact figures: a throw has more than %1 pairs of dice.</source>
-        <translation>Keine exakten Zahlen: ein Wurf hat mehr als %1 Würfelpaare.</translation>
-    </message>
-    <message>
-        <source>Chance to take territory %1 (%2 armies)</source>
-        <translation>Chance, Gebiet %1 zu erobern (%2 Armeen)</translation>
     </message>
     <message>
         <source>Goal: %1 % to take everything.</source>
@@ -129,24 +225,138 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>d%1</source>
+        <extracomment>A side&apos;s dice by their faces: d8 is an eight-sided die.</extracomment>
+        <translation>W%1</translation>
+    </message>
+    <message>
+        <source>%1, +1 on the highest</source>
+        <translation>%1, +1 auf den höchsten</translation>
+    </message>
+    <message>
+        <source>%1, +1 on every die</source>
+        <translation>%1, +1 auf jeden Würfel</translation>
+    </message>
+    <message>
+        <source>Rules: attacker %1; defender %2</source>
+        <extracomment>The dice&apos;s rules, as &quot;Rules: attacker d8, +1 on the highest; defender d6&quot; (no full stop).</extracomment>
+        <translation>Regeln: Angreifer %1; Verteidiger %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>&lt; %1</source>
+        <translation>&lt; %1</translation>
+    </message>
+    <message>
+        <source>&gt; %1</source>
+        <translation>&gt; %1</translation>
+    </message>
+    <message>
+        <source>Fewest attacker armies that reach the goal</source>
+        <translation>Wenigste Angreiferarmeen, die das Ziel erreichen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Chance to take everything with %n armies</source>
+        <translation>
+            <numerusform>Chance, mit %n Armee alles zu erobern</numerusform>
+            <numerusform>Chance, mit %n Armeen alles zu erobern</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No exact figures: a throw has more than %1 pairs of dice. Simulate to see the ends.</source>
+        <translation>Keine exakten Zahlen: ein Wurf hat mehr als %1 Würfelpaare. Simulieren zeigt die Ausgänge.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Chance to take territory %1 (%n armies)</source>
+        <translation>
+            <numerusform>Chance, Gebiet %1 zu erobern (%n Armee)</numerusform>
+            <numerusform>Chance, Gebiet %1 zu erobern (%n Armeen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (simulated %2, 95 %: %3)</source>
+        <translation>%1 (simuliert %2, 95 %: %3)</translation>
+    </message>
+</context>
+<context>
+    <name>velmoran::EndsTable</name>
+    <message>
+        <source>The attacker takes everything</source>
+        <translation>Der Angreifer erobert alles</translation>
+    </message>
+    <message>
+        <source>The attacker wins</source>
+        <translation>Der Angreifer siegt</translation>
+    </message>
+    <message>
+        <source>The defender holds</source>
+        <translation>Der Verteidiger hält</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>Attacker&apos;s armies left</source>
+        <translation>Übrige Armeen des Angreifers</translation>
+    </message>
+    <message>
+        <source>Defender&apos;s armies left</source>
+        <translation>Übrige Armeen des Verteidigers</translation>
+    </message>
+    <message>
+        <source>Chance (%)</source>
+        <translation>Chance (%)</translation>
+    </message>
+    <message>
+        <source>At least so many left (%)</source>
+        <translation>Mindestens so viele übrig (%)</translation>
+    </message>
+    <message>
+        <source>Simulated chance (%)</source>
+        <translation>Simulierte Chance (%)</translation>
+    </message>
+    <message>
+        <source>Simulated, at least so many left (%)</source>
+        <translation>Simuliert, mindestens so viele übrig (%)</translation>
+    </message>
+</context>
+<context>
+    <name>velmoran::FiguresPanel</name>
+    <message>
+        <source>Exact</source>
+        <translation>Exakt</translation>
+    </message>
+    <message>
+        <source>Simulated</source>
+        <translation>Simuliert</translation>
+    </message>
+    <message>
+        <source>95 % interval</source>
+        <translation>95-%-Intervall</translation>
+    </message>
+    <message>
+        <source>%1; simulated %2, 95 %: %3</source>
+        <translation>%1; simuliert %2, 95 %: %3</translation>
+    </message>
+    <message>
+        <source>%1, simulated</source>
+        <translation>%1, simuliert</translation>
+    </message>
+    <message>
+        <source>%1, 95 % interval</source>
+        <translation>%1, 95-%-Intervall</translation>
+    </message>
 </context>
 <context>
     <name>velmoran::WholeBattleWindow</name>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>Input not accepted</source>
         <translation>Eingabe nicht angenommen</translation>
-    </message>
-    <message>
-        <source>Chance to take each territory</source>
-        <translation>Chance, jedes Gebiet zu erobern</translation>
-    </message>
-    <message>
-        <source>Goal</source>
-        <translation>Ziel</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
@@ -189,10 +399,6 @@
         <translation>Ganze Schlacht</translation>
     </message>
     <message>
-        <source>&amp;Attacker&apos;s armies:</source>
-        <translation>&amp;Angreiferarmeen:</translation>
-    </message>
-    <message>
         <source>&amp;Defender&apos;s armies:</source>
         <translation>&amp;Verteidigerarmeen:</translation>
     </message>
@@ -221,16 +427,8 @@
         <translation>Angekreuzt kostet ein Gleichstand den Angreifer, sonst niemanden</translation>
     </message>
     <message>
-        <source>&amp;Goal: the fewest attacker armies that reach</source>
-        <translation>&amp;Ziel: die wenigsten Angreiferarmeen, die erreichen</translation>
-    </message>
-    <message>
         <source>Ticked, the attacker&apos;s armies become the answer: the fewest that take everything with at least the goal&apos;s chance</source>
         <translation>Angekreuzt werden die Armeen des Angreifers zur Antwort: die wenigsten, die mit mindestens der Chance des Ziels alles erobern</translation>
-    </message>
-    <message>
-        <source>Goal&apos;s &amp;chance (%):</source>
-        <translation>&amp;Chance des Ziels (%):</translation>
     </message>
     <message>
         <source>Working… %p %</source>
@@ -239,26 +437,6 @@
     <message>
         <source>Exact figures being worked out</source>
         <translation>Exakte Zahlen werden berechnet</translation>
-    </message>
-    <message>
-        <source>Goal:</source>
-        <translation>Ziel:</translation>
-    </message>
-    <message>
-        <source>Attacker&apos;s armies left:</source>
-        <translation>Übrige Armeen des Angreifers:</translation>
-    </message>
-    <message>
-        <source>Defender&apos;s armies left:</source>
-        <translation>Übrige Armeen des Verteidigers:</translation>
-    </message>
-    <message>
-        <source>Throws:</source>
-        <translation>Würfe:</translation>
-    </message>
-    <message>
-        <source>Territories:</source>
-        <translation>Gebiete:</translation>
     </message>
     <message>
         <source>Picture of the battle</source>
@@ -321,10 +499,6 @@
         <translation>Hausre&amp;geln</translation>
     </message>
     <message>
-        <source>Ticked, shows the faces of each side&apos;s dice and their bonuses; they apply even while hidden</source>
-        <translation>Angekreuzt, zeigt die Seitenzahl der Würfel jeder Seite und ihre Boni; sie gelten auch verborgen</translation>
-    </message>
-    <message>
         <source>House rules</source>
         <translation>Hausregeln</translation>
     </message>
@@ -355,6 +529,78 @@
     <message>
         <source>Bonus &amp;when defending:</source>
         <translation>Bon&amp;us bei der Verteidigung:</translation>
+    </message>
+    <message>
+        <source>The work stopped: %1</source>
+        <translation>Die Berechnung brach ab: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to draw: the goal is out of reach.</source>
+        <translation>Nichts zu zeichnen: das Ziel ist unerreichbar.</translation>
+    </message>
+    <message>
+        <source>Saved the picture as %1.</source>
+        <translation>Das Bild wurde als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Not the inputs as they stand, which are not accepted (%1): these figures are for the settings below.</source>
+        <translation>Nicht die aktuellen Eingaben, die nicht angenommen sind (%1): diese Zahlen gelten für die Einstellungen unten.</translation>
+    </message>
+    <message>
+        <source>Not the inputs as they stand, whose figures are still being worked out: these figures are for the settings below.</source>
+        <translation>Nicht die aktuellen Eingaben, deren Zahlen noch berechnet werden: diese Zahlen gelten für die Einstellungen unten.</translation>
+    </message>
+    <message>
+        <source>Copied the settings and figures.</source>
+        <translation>Einstellungen und Zahlen kopiert.</translation>
+    </message>
+    <message>
+        <source>Copied the table of the ends, with its heads.</source>
+        <translation>Tabelle der Ausgänge mit Kopfzeile kopiert.</translation>
+    </message>
+    <message>
+        <source>&amp;Attacker&apos;s armies that fight:</source>
+        <translation>&amp;Angreiferarmeen, die kämpfen:</translation>
+    </message>
+    <message>
+        <source>&amp;Goal: find the fewest attacker armies</source>
+        <translation>&amp;Ziel: die wenigsten Angreiferarmeen finden</translation>
+    </message>
+    <message>
+        <source>Goal&apos;s &amp;chance to take everything:</source>
+        <translation>&amp;Chance des Ziels, alles zu erobern:</translation>
+    </message>
+    <message>
+        <source>Ticked, each side&apos;s dice have these faces and bonuses; unticked, six-sided dice without a bonus</source>
+        <translation>Angekreuzt haben die Würfel jeder Seite diese Seitenzahl und Boni; sonst sechsseitige Würfel ohne Bonus</translation>
+    </message>
+    <message>
+        <source>Rest the pointer on a bar to read its figures</source>
+        <translation>Den Zeiger auf einem Balken ruhen lassen, um seine Zahlen zu lesen</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Table of the ends</source>
+        <translation>Tabelle der Ausgänge</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Table</source>
+        <translation>&amp;Mit Kopfzeile kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the table with its heads, tab-separated, for a spreadsheet</source>
+        <translation>Kopiert die Tabelle mit Kopfzeile, durch Tabulatoren getrennt, für eine Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>Simulated %p %</source>
+        <translation>Simuliert %p %</translation>
+    </message>
+    <message>
+        <source>The exact figures are being worked out…</source>
+        <translation>Die exakten Zahlen werden berechnet …</translation>
     </message>
 </context>
 <context>
@@ -1038,9 +1284,9 @@ Chance, mit mindestens so vielen übrigen Armeen zu gewinnen):</translation>
         <translation>high oder all</translation>
     </message>
     <message>
-        <source>%1 gives ties to the defender, and %2 %3 to the other side: give one of them.</source>
+        <source>%1 gives ties to the defender and %2 %3 does not: give one of them.</source>
         <extracomment>%1 --advantage, %2 --ties, %3 the other rule given to it.</extracomment>
-        <translation>%1 gibt Gleichstände dem Verteidiger, %2 %3 der anderen Seite: bitte nur eines davon angeben.</translation>
+        <translation>%1 gibt Gleichstände dem Verteidiger, %2 %3 nicht: bitte nur eines davon angeben.</translation>
     </message>
     <message>
         <source>The defender&apos;s advantage: a tie costs the attacker a die. Short for --ties defender.</source>
@@ -1583,7 +1829,7 @@ Angreiferarmeen %2 gegen Verteidigerarmeen %3.
     </message>
     <message>
         <source>throws per battle: %1</source>
-        <translation>Würfe je Kampf: %1</translation>
+        <translation>Würfe je Schlacht: %1</translation>
     </message>
     <message>
         <source>Attacker dice</source>
@@ -1603,7 +1849,7 @@ Angreiferarmeen %2 gegen Verteidigerarmeen %3.
     </message>
     <message>
         <source>Whole battle: %1 attacker armies against %2; the attacker wins %3</source>
-        <translation>Ganzer Kampf: %1 Angreiferarmeen gegen %2; Sieg des Angreifers: %3</translation>
+        <translation>Ganze Schlacht: %1 Angreiferarmeen gegen %2; Sieg des Angreifers: %3</translation>
     </message>
     <message>
         <source>n/a</source>
@@ -1615,7 +1861,7 @@ Angreiferarmeen %2 gegen Verteidigerarmeen %3.
     </message>
     <message>
         <source>battles: %1</source>
-        <translation>Kämpfe: %1</translation>
+        <translation>Schlachten: %1</translation>
     </message>
     <message>
         <source>Chance of the end</source>
@@ -1643,11 +1889,11 @@ Angreiferarmeen %2 gegen Verteidigerarmeen %3.
     </message>
     <message>
         <source>The attacker&apos;s chance to win a whole battle</source>
-        <translation>Die Chance des Angreifers, einen ganzen Kampf zu gewinnen</translation>
+        <translation>Die Chance des Angreifers, eine ganze Schlacht zu gewinnen</translation>
     </message>
     <message>
         <source>battles each: %1</source>
-        <translation>Kämpfe je Paarung: %1</translation>
+        <translation>Schlachten je Paarung: %1</translation>
     </message>
     <message>
         <source>Attacker armies</source>
@@ -1910,6 +2156,22 @@ Angreiferarmeen %2 gegen Verteidigerarmeen %3.
         <source>the defender&apos;s best play</source>
         <extracomment>In a list of the rules, such as a picture&apos;s subtitle (no full stop).</extracomment>
         <translation>bestes Spiel des Verteidigers</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>95 %: %1 to %2</source>
+        <translation>95 %: %1 bis %2</translation>
+    </message>
+    <message>
+        <source>&lt; 0.01 %</source>
+        <translation>&lt; 0,01 %</translation>
+    </message>
+    <message>
+        <source>&gt; 99.99 %</source>
+        <translation>&gt; 99,99 %</translation>
     </message>
 </context>
 </TS>

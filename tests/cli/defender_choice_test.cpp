@@ -114,8 +114,8 @@ private slots:
         QCOMPARE(rows.size(), 6);
         for (const QJsonObject& row : rows) {
             QCOMPARE(row["defender_choice"].toString(), QStringLiteral("best"));
-            const auto battle =
-                mMain::ExactWholeBattle({Best(false), row["attacker_armies"].toInt(), row["defender_armies"].toInt(), 0});
+            const auto battle = mMain::ExactWholeBattle(
+                {Best(false), row["attacker_armies"].toInt(), row["defender_armies"].toInt(), 0});
             QCOMPARE(row["attacker_wins"]["exact"].toDouble(), battle->odds.attackerWins);
         }
     }

@@ -88,7 +88,8 @@ private slots:
             << mMain::RunSettings{3, 2, TieRule::Defender, 6, 6, DieBonus::None, DieBonus::High};
         QTest::newRow("a fortified territory")
             << mMain::RunSettings{3, 2, TieRule::Nobody, 6, 6, DieBonus::None, DieBonus::All};
-        QTest::newRow("d2 with a bonus against d10") << mMain::RunSettings{2, 3, TieRule::Defender, 2, 10, DieBonus::All};
+        QTest::newRow("d2 with a bonus against d10")
+            << mMain::RunSettings{2, 3, TieRule::Defender, 2, 10, DieBonus::All};
         QTest::newRow("ties to the attacker") << mMain::RunSettings{3, 2, TieRule::Attacker};
         QTest::newRow("d6 against d8, ties to the attacker") << mMain::RunSettings{3, 2, TieRule::Attacker, 6, 8};
     }
@@ -127,7 +128,8 @@ private slots:
     void wholeBattlesAndChainsFollowTheRules_data()
     {
         QTest::addColumn<mMain::RunSettings>("dice");
-        QTest::newRow("a fortress") << mMain::RunSettings{3, 2, TieRule::Defender, 6, 6, DieBonus::None, DieBonus::High};
+        QTest::newRow("a fortress")
+            << mMain::RunSettings{3, 2, TieRule::Defender, 6, 6, DieBonus::None, DieBonus::High};
         QTest::newRow("d8 against d6") << mMain::RunSettings{3, 2, TieRule::Nobody, 8, 6};
         QTest::newRow("ties to the attacker") << mMain::RunSettings{3, 2, TieRule::Attacker};
     }
@@ -197,8 +199,10 @@ private slots:
         QVERIFY(!o.isEmpty());
         const double runs = o["iterations"].toDouble();
         if (!o.contains("attacker_wins")) {
-            QVERIFY(WithinFiveErrors(o["attacker_losses_per_throw"], o["attacker_losses_per_throw"]["exact"].toDouble()));
-            QVERIFY(WithinFiveErrors(o["defender_losses_per_throw"], o["defender_losses_per_throw"]["exact"].toDouble()));
+            for (const char* side : {"attacker_losses_per_throw", "defender_losses_per_throw"}) {
+                const QJsonValue perThrow = o[QLatin1String(side)];
+                QVERIFY2(WithinFiveErrors(perThrow, perThrow["exact"].toDouble()), side);
+            }
             return;
         }
         const double p = o["attacker_wins"]["exact"].toDouble();

@@ -162,10 +162,11 @@ TEST(ExactWholeBattle, LargeBattlesSumToOne)
         RunSettings dice;
         std::int32_t attacker, defender, stop;
     };
-    for (const Case& c : {Case{{3, 2, TieRule::Defender}, 20000, 20000, 0}, Case{{2, 2, TieRule::Nobody}, 30000, 25000, 100},
-                          Case{{10, 10, TieRule::Nobody}, 5000, 6000, 0}, Case{{3, 2, TieRule::Defender}, 1000000, 10, 0},
-                          Case{{3, 2, TieRule::Defender}, 10, 1000000, 0}, Case{{32767, 10, TieRule::Defender}, 300, 200, 0},
-                          Case{{20, 20, TieRule::Defender}, 8, 1000000, 0}}) {
+    for (const Case& c :
+         {Case{{3, 2, TieRule::Defender}, 20000, 20000, 0}, Case{{2, 2, TieRule::Nobody}, 30000, 25000, 100},
+          Case{{10, 10, TieRule::Nobody}, 5000, 6000, 0}, Case{{3, 2, TieRule::Defender}, 1000000, 10, 0},
+          Case{{3, 2, TieRule::Defender}, 10, 1000000, 0}, Case{{32767, 10, TieRule::Defender}, 300, 200, 0},
+          Case{{20, 20, TieRule::Defender}, 8, 1000000, 0}}) {
         SCOPED_TRACE(testing::Message() << c.dice.lngAttackerDice << " against " << c.dice.lngDefenderDice
                                         << " dice, " << c.dice.ties << ", " << c.attacker << " against " << c.defender);
         const std::optional<ExactBattle> battle = ExactWholeBattle({c.dice, c.attacker, c.defender, c.stop});
@@ -204,7 +205,9 @@ TEST(ExactWholeBattle, OneDieASideMatchesTheNegativeBinomialLaw)
                           Case{25000, 30000, 1000, TieRule::Attacker}}) {
         SCOPED_TRACE(testing::Message() << c.attacker << " against " << c.defender << ", stop " << c.stop << ", "
                                         << c.ties);
-        const long double p = c.ties == TieRule::Defender ? 21.0L / 36 : c.ties == TieRule::Attacker ? 15.0L / 36 : 0.5L;
+        const long double p = c.ties == TieRule::Defender   ? 21.0L / 36
+                              : c.ties == TieRule::Attacker ? 15.0L / 36
+                                                            : 0.5L;
         // P(the n-th loss of one side comes when the other has lost k): C(n - 1 + k, k) win^n lose^k.
         const auto negativeBinomial = [](std::int32_t n, std::int32_t k, long double win) {
             return std::exp(std::lgamma(static_cast<long double>(n) + k) - std::lgamma(static_cast<long double>(k) + 1) -
@@ -250,10 +253,10 @@ TEST(ExactWholeBattle, SweepAgreesWithSingleBattles)
         RunSettings dice;
         std::int32_t attackerLow, attackerHigh, defenderLow, defenderHigh, stop;
     };
-    for (const Case& c : {Case{{3, 2, TieRule::Defender}, 1, 40, 1, 30, 0}, Case{{2, 3, TieRule::Nobody}, 5, 30, 2, 25, 4},
-                          Case{{12, 12, TieRule::Defender}, 1, 14, 1, 14, 0},
-                          Case{{3, 2, TieRule::Defender}, 2995, 3000, 1, 3000, 0},
-                          Case{{3, 2, TieRule::Attacker}, 1, 40, 1, 30, 0}}) {
+    for (const Case& c :
+         {Case{{3, 2, TieRule::Defender}, 1, 40, 1, 30, 0}, Case{{2, 3, TieRule::Nobody}, 5, 30, 2, 25, 4},
+          Case{{12, 12, TieRule::Defender}, 1, 14, 1, 14, 0}, Case{{3, 2, TieRule::Defender}, 2995, 3000, 1, 3000, 0},
+          Case{{3, 2, TieRule::Attacker}, 1, 40, 1, 30, 0}}) {
         SCOPED_TRACE(testing::Message() << c.dice.lngAttackerDice << " against " << c.dice.lngDefenderDice << ", "
                                         << c.dice.ties << ", stop " << c.stop);
         const std::vector<std::optional<BattleOdds>> sweep = ExactWholeBattleSweep(
@@ -304,7 +307,8 @@ TEST(ExactWholeBattle, RefusesSettingsOutsideTheirRanges)
          {WholeBattleSettings{dice, 0, 5, 0}, WholeBattleSettings{dice, 5, 0, 0},
           WholeBattleSettings{dice, 1000001, 5, 0}, WholeBattleSettings{dice, 5, 1000001, 0},
           WholeBattleSettings{dice, 5, 5, 5}, WholeBattleSettings{dice, 5, 5, -1},
-          WholeBattleSettings{RunSettings{0, 2, TieRule::Defender}, 5, 5, 0}, WholeBattleSettings{RunSettings{3, 32768, TieRule::Defender}, 5, 5, 0}})
+          WholeBattleSettings{RunSettings{0, 2, TieRule::Defender}, 5, 5, 0},
+          WholeBattleSettings{RunSettings{3, 32768, TieRule::Defender}, 5, 5, 0}})
         EXPECT_THROW(ExactWholeBattle(bad), std::invalid_argument)
             << bad.dice.lngAttackerDice << " v " << bad.dice.lngDefenderDice << " dice, " << bad.attackerArmies
             << " v " << bad.defenderArmies << " armies, stop " << bad.stopAt;

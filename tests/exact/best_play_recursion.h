@@ -125,7 +125,8 @@ public:
     {
         const State& s = Solve(t, attacker, defender);
         const auto& throws = Throws(std::min(a_.rules.attackerDice, attacker), a_.rules.attackerFaces);
-        const auto u = static_cast<std::size_t>(std::find(throws.begin(), throws.end(), attackerThrow) - throws.begin());
+        const auto u =
+            static_cast<std::size_t>(std::find(throws.begin(), throws.end(), attackerThrow) - throws.begin());
         const auto i = static_cast<std::size_t>(k - 1);
         return s.b[i][u] + s.c[i][u] * s.win;
     }

@@ -39,7 +39,8 @@ TEST(BestPlayRuns, SeededAttacksLieNearTheExactFigures)
         {Best({3, 2, mMain::TieRule::Defender}), 10, {8}, 1, 0},
         {Best({3, 2, mMain::TieRule::Nobody}), 10, {8}, 1, 0},
         {Best({3, 2, mMain::TieRule::Attacker}), 7, {8}, 1, 0},
-        {Best(mMain::testing::Rules(3, 2, mMain::TieRule::Defender, 8, 6, DieBonus::None, DieBonus::High)), 9, {6}, 1, 0},
+        {Best(mMain::testing::Rules(3, 2, mMain::TieRule::Defender, 8, 6, DieBonus::None, DieBonus::High)), 9, {6}, 1,
+         0},
         {Best({3, 2, mMain::TieRule::Defender}), 20, {5, 3, 2}, 1, 0},
         {Best({3, 3, mMain::TieRule::Nobody}), 16, {4, 6}, 2, 1},
         {Best({2, 2, mMain::TieRule::Attacker}), 9, {4, 3, 4}, 1, 0},
@@ -99,7 +100,8 @@ TEST(BestPlayRuns, ARunNeedsThePlayOfItsAttack)
 TEST(BestPlayFigures, GoalsAgreeWithTheAttacksTheyAnswer)
 {
     for (const ChainSettings& settings :
-         {ChainSettings{Best({3, 2, mMain::TieRule::Defender}), 0, {5, 3}, 1, 0}, ChainSettings{Best({3, 2, mMain::TieRule::Nobody}), 0, {7}, 1, 2}}) {
+         {ChainSettings{Best({3, 2, mMain::TieRule::Defender}), 0, {5, 3}, 1, 0},
+          ChainSettings{Best({3, 2, mMain::TieRule::Nobody}), 0, {7}, 1, 2}}) {
         const std::optional<mMain::GoalAnswer> answer = mMain::ArmiesForGoal(settings, 0.7);
         ASSERT_TRUE(answer && answer->armies);
         ChainSettings at = settings;

@@ -59,7 +59,8 @@ void ExpectMatches(const bestplay::Attack& attack, double tolerance)
     std::vector<double> conquered(attack.defenders.size(), 0.0);
     for (const mMain::ChainEnd& end : chain->ends) {
         const auto found = expected.ends.find({end.territories, end.attackerLeft, end.defenderLeft});
-        ASSERT_NE(found, expected.ends.end()) << end.territories << ": " << end.attackerLeft << " v " << end.defenderLeft;
+        ASSERT_NE(found, expected.ends.end())
+            << end.territories << ": " << end.attackerLeft << " v " << end.defenderLeft;
         const double p = bestplay::ToDouble(found->second);
         EXPECT_NEAR(end.probability, p, tolerance) << end.territories << ": " << end.attackerLeft << " v "
                                                    << end.defenderLeft;

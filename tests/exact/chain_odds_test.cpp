@@ -199,12 +199,13 @@ TEST(ExactChainOdds, ShortChainsMatchExactFractions)
 // Larger chains than fractions can follow, against the same recursion in long double.
 TEST(ExactChainOdds, MidSizedChainsMatchALongDoubleRecursion)
 {
-    for (const SmallChain& c : {SmallChain{{3, 2, TieRule::Defender}, 72, {22, 8, 2, 2, 2, 7, 1, 1, 3, 1, 2, 3, 5, 1}, 1, 0},
-                                SmallChain{{3, 2, TieRule::Nobody}, 60, {10, 4, 12, 6}, 2, 5},
-                                SmallChain{{5, 4, TieRule::Defender}, 40, {9, 3, 7}, 3, 2},
-                                // Starts far enough ahead to end as a shifted battle, beside others.
-                                SmallChain{{3, 2, TieRule::Defender}, 200, std::vector<std::int32_t>(12, 5), 1, 0},
-                                SmallChain{{2, 2, TieRule::Nobody}, 170, std::vector<std::int32_t>(9, 4), 2, 3}}) {
+    for (const SmallChain& c :
+         {SmallChain{{3, 2, TieRule::Defender}, 72, {22, 8, 2, 2, 2, 7, 1, 1, 3, 1, 2, 3, 5, 1}, 1, 0},
+          SmallChain{{3, 2, TieRule::Nobody}, 60, {10, 4, 12, 6}, 2, 5},
+          SmallChain{{5, 4, TieRule::Defender}, 40, {9, 3, 7}, 3, 2},
+          // Starts far enough ahead to end as a shifted battle, beside others.
+          SmallChain{{3, 2, TieRule::Defender}, 200, std::vector<std::int32_t>(12, 5), 1, 0},
+          SmallChain{{2, 2, TieRule::Nobody}, 170, std::vector<std::int32_t>(9, 4), 2, 3}}) {
         const ChainSettings settings{c.dice, c.attacker, c.defenders, c.leave, c.stop};
         SCOPED_TRACE(testing::Message() << c.dice.lngAttackerDice << " against " << c.dice.lngDefenderDice << ", "
                                         << c.attacker << " armies, " << c.defenders.size() << " territories");
@@ -234,10 +235,11 @@ TEST(ExactChainOdds, OneTerritoryIsTheWholeBattle)
         RunSettings dice;
         std::int32_t attacker, defender, stop;
     };
-    for (const Case& c : {Case{{3, 2, TieRule::Defender}, 10, 8, 0}, Case{{3, 2, TieRule::Nobody}, 30, 25, 5},
-                          Case{{2, 2, TieRule::Nobody}, 200, 150, 20}, Case{{5, 4, TieRule::Defender}, 50, 60, 0},
-                          Case{{1, 1, TieRule::Nobody}, 40, 40, 39}, Case{{3, 2, TieRule::Defender}, 1000000, 10, 0},
-                          Case{{3, 2, TieRule::Defender}, 3000, 3000, 100}, Case{{3, 2, TieRule::Attacker}, 30, 25, 5}}) {
+    for (const Case& c :
+         {Case{{3, 2, TieRule::Defender}, 10, 8, 0}, Case{{3, 2, TieRule::Nobody}, 30, 25, 5},
+          Case{{2, 2, TieRule::Nobody}, 200, 150, 20}, Case{{5, 4, TieRule::Defender}, 50, 60, 0},
+          Case{{1, 1, TieRule::Nobody}, 40, 40, 39}, Case{{3, 2, TieRule::Defender}, 1000000, 10, 0},
+          Case{{3, 2, TieRule::Defender}, 3000, 3000, 100}, Case{{3, 2, TieRule::Attacker}, 30, 25, 5}}) {
         SCOPED_TRACE(testing::Message() << c.dice.lngAttackerDice << " against " << c.dice.lngDefenderDice
                                         << " dice, " << c.dice.ties << ", " << c.attacker
                                         << " against " << c.defender << ", stop " << c.stop);

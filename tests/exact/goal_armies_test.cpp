@@ -93,11 +93,12 @@ TEST(ArmiesForGoal, ChainsAgreeWithAScanOfAnIndependentRecursion)
         const recursion::Chain& chain = c.chain;
         SCOPED_TRACE(testing::Message() << chain.defenders.size() << " territories, leave " << chain.leave
                                         << ", stop " << chain.stopAt << ", goal " << c.goal);
-        const ChainSettings settings{recursion::SettingsOf(chain.attackerDice, chain.defenderDice, chain.advantage, chain.rules),
-                                     1,
-                                     {chain.defenders.begin(), chain.defenders.end()},
-                                     chain.leave,
-                                     chain.stopAt};
+        const ChainSettings settings{
+            recursion::SettingsOf(chain.attackerDice, chain.defenderDice, chain.advantage, chain.rules),
+            1,
+            {chain.defenders.begin(), chain.defenders.end()},
+            chain.leave,
+            chain.stopAt};
         const std::optional<GoalAnswer> answer = ArmiesForGoal(settings, c.goal);
         ASSERT_TRUE(answer && answer->armies && answer->withOneFewer);
         recursion::TakesAll takesAll(chain);
@@ -122,7 +123,8 @@ TEST(ArmiesForGoal, AChanceEqualToTheGoalReachesIt)
     const std::optional<GoalAnswer> elevenDice = ArmiesForGoal({{11, 11, TieRule::Nobody}, 1, {5}, 1, 0}, 0.5);
     ASSERT_TRUE(elevenDice && elevenDice->armies);
     EXPECT_EQ(*elevenDice->armies, 5);
-    const std::vector<std::optional<GoalAnswer>> table = mMain::ArmiesForGoalTable({3, 3, TieRule::Nobody}, 1, 300, 0, 0.5);
+    const std::vector<std::optional<GoalAnswer>> table =
+        mMain::ArmiesForGoalTable({3, 3, TieRule::Nobody}, 1, 300, 0, 0.5);
     ASSERT_EQ(table.size(), 300U);
     for (int d = 1; d <= 300; ++d) {
         const std::optional<GoalAnswer>& row = table[static_cast<std::size_t>(d - 1)];
@@ -130,7 +132,8 @@ TEST(ArmiesForGoal, AChanceEqualToTheGoalReachesIt)
         EXPECT_EQ(*row->armies, d) << d << " defenders";
     }
 
-    for (const RunSettings& dice : {RunSettings{3, 2, TieRule::Defender}, RunSettings{2, 3, TieRule::Defender}, RunSettings{1, 1, TieRule::Nobody}}) {
+    for (const RunSettings& dice :
+         {RunSettings{3, 2, TieRule::Defender}, RunSettings{2, 3, TieRule::Defender}, RunSettings{1, 1, TieRule::Nobody}}) {
         reference::ReferenceBattle battle(dice, 0);
         for (int attacker = 1; attacker <= 9; ++attacker) {
             const double chance = fractions::ToDouble(reference::Wins(battle, attacker, 4));
@@ -172,7 +175,8 @@ TEST(ArmiesForGoal, RejectsGoalsAndSettingsOutOfRange)
 {
     for (const double goal : {0.0, 1.0, -0.2, 1.2, std::numeric_limits<double>::quiet_NaN()}) {
         EXPECT_THROW(ArmiesForGoal({{3, 2, TieRule::Defender}, 1, {5}, 1, 0}, goal), std::invalid_argument) << goal;
-        EXPECT_THROW(mMain::ArmiesForGoalTable({3, 2, TieRule::Defender}, 1, 5, 0, goal), std::invalid_argument) << goal;
+        EXPECT_THROW(mMain::ArmiesForGoalTable({3, 2, TieRule::Defender}, 1, 5, 0, goal), std::invalid_argument)
+            << goal;
     }
     EXPECT_THROW(ArmiesForGoal({{3, 2, TieRule::Defender}, 1, {}, 1, 0}, 0.5), std::invalid_argument);
     EXPECT_THROW(ArmiesForGoal({{3, 2, TieRule::Defender}, 1, {5}, 0, 0}, 0.5), std::invalid_argument);
@@ -224,7 +228,8 @@ TEST(ArmiesForGoal, ReportsProgressAndStopsWhenAsked)
     stop = true;
     done = 0;
     EXPECT_THROW(ArmiesForGoal(settings, 0.9, {&stop, &done}), mMain::WorkStopped);
-    EXPECT_THROW(mMain::ArmiesForGoalTable({3, 2, TieRule::Defender}, 1, 3000, 0, 0.9, {&stop, &done}), mMain::WorkStopped);
+    EXPECT_THROW(mMain::ArmiesForGoalTable({3, 2, TieRule::Defender}, 1, 3000, 0, 0.9, {&stop, &done}),
+                 mMain::WorkStopped);
     EXPECT_LT(done.load(), 1.0);
 }
 
@@ -232,7 +237,7 @@ TEST(ArmiesForGoal, ReportsProgressAndStopsWhenAsked)
 // far it came and its best chance, that of the most armies worked out where the chance grows.
 TEST(GoalWatch, SeesEachAnswerAndHowFarAStoppedSearchCame)
 {
-    const RunSettings dice{3, 2, TieRule::Defender};
+    const RunSettings dice{3, 2, mMain::TieRule::Defender};
     std::map<std::int32_t, std::optional<GoalAnswer>> seen;
     mMain::GoalWatch watch;
     watch.answered = [&](std::int32_t d, const std::optional<GoalAnswer>& answer) {

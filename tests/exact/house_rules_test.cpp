@@ -82,10 +82,11 @@ TEST(HouseRules, DefenderBonusesMatchTheReferenceCounts)
 // expected losses, for many dice of other faces and with bonuses.
 TEST(HouseRules, LargeThrowsAgreeBetweenSplitAndExpectation)
 {
-    for (const RunSettings& s :
-         {Rules(2000, 10, TieRule::Defender, 8, 6, DieBonus::None, DieBonus::High), Rules(10, 32767, TieRule::Nobody, 100, 2, DieBonus::All, DieBonus::None),
-          Rules(40, 7, TieRule::Defender, 6, 10, DieBonus::High, DieBonus::All), Rules(300, 6, TieRule::Nobody, 20, 20, DieBonus::None, DieBonus::All),
-          Rules(9, 9, TieRule::Defender, 100, 100, DieBonus::High, DieBonus::High)}) {
+    for (const RunSettings& s : {Rules(2000, 10, TieRule::Defender, 8, 6, DieBonus::None, DieBonus::High),
+                                 Rules(10, 32767, TieRule::Nobody, 100, 2, DieBonus::All, DieBonus::None),
+                                 Rules(40, 7, TieRule::Defender, 6, 10, DieBonus::High, DieBonus::All),
+                                 Rules(300, 6, TieRule::Nobody, 20, 20, DieBonus::None, DieBonus::All),
+                                 Rules(9, 9, TieRule::Defender, 100, 100, DieBonus::High, DieBonus::High)}) {
         SCOPED_TRACE(testing::Message() << s.lngAttackerDice << "d" << s.attackerFaces << " against "
                                         << s.lngDefenderDice << "d" << s.defenderFaces);
         const std::optional<mMain::ThrowSplit> split = mMain::ExactThrowSplit(s);

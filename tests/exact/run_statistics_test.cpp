@@ -425,8 +425,8 @@ INSTANTIATE_TEST_SUITE_P(FairDice, ShortRuns,
 TEST(Summarise, LongRunsKeepTheNormalApproximationsWidth)
 {
     std::uint64_t seed = 4'300'000;
-    for (const RunSettings settings : {RunSettings{1, 6, TieRule::Nobody}, RunSettings{3, 2, TieRule::Defender}, RunSettings{2, 2, TieRule::Nobody},
-                                       RunSettings{10, 10, TieRule::Nobody}}) {
+    for (const RunSettings settings : {RunSettings{1, 6, TieRule::Nobody}, RunSettings{3, 2, TieRule::Defender},
+                                       RunSettings{2, 2, TieRule::Nobody}, RunSettings{10, 10, TieRule::Nobody}}) {
         SCOPED_TRACE(testing::Message() << settings.lngAttackerDice << " against " << settings.lngDefenderDice);
         RandomSource random(++seed);
         NoWindow window;

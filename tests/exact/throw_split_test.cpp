@@ -51,14 +51,13 @@ TEST(ExactThrowSplit, ThreeAgainstTwoWithTheAdvantage)
 // losses the core works out another way, also where one side's wins are very rare.
 TEST(ExactThrowSplit, LargeBattlesAgreeWithTheExpectedLosses)
 {
-    for (const RunSettings& s :
-         {RunSettings{32767, 10, TieRule::Defender}, RunSettings{32767, 10, TieRule::Nobody},
-          RunSettings{10, 32767, TieRule::Defender}, RunSettings{10, 32767, TieRule::Nobody},
-          RunSettings{10, 2000, TieRule::Nobody}, RunSettings{2000, 10, TieRule::Defender},
-          RunSettings{32767, 1, TieRule::Nobody}, RunSettings{1, 32767, TieRule::Defender},
-          RunSettings{11, 10, TieRule::Nobody}, RunSettings{40, 7, TieRule::Defender}, RunSettings{6, 300, TieRule::Nobody},
-          RunSettings{32767, 10, TieRule::Attacker}, RunSettings{10, 32767, TieRule::Attacker},
-          RunSettings{40, 7, TieRule::Attacker}}) {
+    for (const RunSettings& s : {RunSettings{32767, 10, TieRule::Defender}, RunSettings{32767, 10, TieRule::Nobody},
+                                 RunSettings{10, 32767, TieRule::Defender}, RunSettings{10, 32767, TieRule::Nobody},
+                                 RunSettings{10, 2000, TieRule::Nobody}, RunSettings{2000, 10, TieRule::Defender},
+                                 RunSettings{32767, 1, TieRule::Nobody}, RunSettings{1, 32767, TieRule::Defender},
+                                 RunSettings{11, 10, TieRule::Nobody}, RunSettings{40, 7, TieRule::Defender},
+                                 RunSettings{6, 300, TieRule::Nobody}, RunSettings{32767, 10, TieRule::Attacker},
+                                 RunSettings{10, 32767, TieRule::Attacker}, RunSettings{40, 7, TieRule::Attacker}}) {
         SCOPED_TRACE(testing::Message() << s.lngAttackerDice << " against " << s.lngDefenderDice << ", " << s.ties);
         const std::optional<mMain::ThrowSplit> split = ExactThrowSplit(s);
         ASSERT_TRUE(split);

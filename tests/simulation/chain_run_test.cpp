@@ -50,8 +50,9 @@ TEST(ChainRecursion, MatchesTheReferenceChain)
 // A chain of one territory is a whole battle: the same seed gives the same battles, throw for throw.
 TEST(ChainRun, OneTerritoryDrawsAsAWholeBattle)
 {
-    const std::tuple<mMain::WholeBattleSettings, int> cases[] = {
-        {{{3, 2, TieRule::Defender}, 10, 8, 0}, 1}, {{{2, 3, TieRule::Nobody}, 9, 6, 2}, 4}, {{{5, 4, TieRule::Defender}, 30, 25, 3}, 2}};
+    const std::tuple<mMain::WholeBattleSettings, int> cases[] = {{{{3, 2, TieRule::Defender}, 10, 8, 0}, 1},
+                                                                 {{{2, 3, TieRule::Nobody}, 9, 6, 2}, 4},
+                                                                 {{{5, 4, TieRule::Defender}, 30, 25, 3}, 2}};
     for (const auto& [battle, leave] : cases) {
         RandomSource chainRandom(77);
         RandomSource battleRandom(77);
@@ -74,13 +75,15 @@ TEST(ChainRun, OneTerritoryDrawsAsAWholeBattle)
 TEST(ChainRun, SimulatedChainsMatchTheExactLaw)
 {
     constexpr std::int64_t kAttacks = 100000;
+    using recursion::Bonus;
     const recursion::Chain chains[] = {
         {10, {3, 4, 2}, 3, 2, true, 1, 0},      // the usual limits
         {12, {2, 5}, 2, 3, false, 2, 2},        // ties cost nobody; two left behind; stop at 2
         {8, {1, 1, 1, 1}, 3, 3, false, 3, 1},   // a conquest can leave too few to fight on
         {3, {1, 1, 1}, 3, 2, true, 1, 0},       // the reference
-        {10, {3, 4, 2}, 3, 2, false, 1, 0, {6, 6, recursion::Bonus::None, recursion::Bonus::None, true}},  // ties to the attacker
-        {9, {2, 3}, 3, 2, false, 1, 0, {8, 6, recursion::Bonus::None, recursion::Bonus::High, false}},     // d8 against a fortress
+        // Ties to the attacker, and d8 against a fortress.
+        {10, {3, 4, 2}, 3, 2, false, 1, 0, {6, 6, Bonus::None, Bonus::None, true}},
+        {9, {2, 3}, 3, 2, false, 1, 0, {8, 6, Bonus::None, Bonus::High, false}},
     };
     std::uint64_t seed = 901;
     for (const recursion::Chain& c : chains) {
@@ -112,9 +115,10 @@ TEST(ChainRun, SimulatedChainsMatchTheExactLaw)
 TEST(ChainRun, RejectsSettingsOutOfRange)
 {
     RandomSource random(1);
-    const ChainSettings bad[] = {
-        {{3, 2, TieRule::Defender}, 5, {}, 1, 0}, {{3, 2, TieRule::Defender}, 5, {3, 0}, 1, 0}, {{3, 2, TieRule::Defender}, 5, {3}, 0, 0},
-        {{3, 2, TieRule::Defender}, 5, {3}, 1, 5}};
+    const ChainSettings bad[] = {{{3, 2, TieRule::Defender}, 5, {}, 1, 0},
+                                 {{3, 2, TieRule::Defender}, 5, {3, 0}, 1, 0},
+                                 {{3, 2, TieRule::Defender}, 5, {3}, 0, 0},
+                                 {{3, 2, TieRule::Defender}, 5, {3}, 1, 5}};
     for (const ChainSettings& settings : bad)
         EXPECT_THROW(ChainRun(settings, random), std::invalid_argument);
 }

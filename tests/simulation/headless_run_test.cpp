@@ -47,7 +47,8 @@ struct Battle {
 
 TEST(HeadlessRun, RunsToItsLimitAsTheModelDoes)
 {
-    const Battle battles[] = {{{3, 2, TieRule::Defender}, 1}, {{3, 2, TieRule::Nobody}, 4321}, {{7, 12, TieRule::Defender}, 500}};
+    const Battle battles[] = {
+        {{3, 2, TieRule::Defender}, 1}, {{3, 2, TieRule::Nobody}, 4321}, {{7, 12, TieRule::Defender}, 500}};
     for (const Battle& battle : battles) {
         RandomSource random(77);
         const std::atomic<bool> stop{false};

@@ -13,12 +13,15 @@ inline mMain::RunSettings SettingsOf(int attackerDice, int defenderDice, bool ad
     mMain::RunSettings s;
     s.lngAttackerDice = attackerDice;
     s.lngDefenderDice = defenderDice;
-    s.ties = advantage ? mMain::TieRule::Defender
-                       : rules.tiesToAttacker ? mMain::TieRule::Attacker : mMain::TieRule::Nobody;
+    s.ties = advantage              ? mMain::TieRule::Defender
+             : rules.tiesToAttacker ? mMain::TieRule::Attacker
+                                    : mMain::TieRule::Nobody;
     s.attackerFaces = rules.attackerFaces;
     s.defenderFaces = rules.defenderFaces;
     const auto bonus = [](Bonus b) {
-        return b == Bonus::High ? mMain::DieBonus::High : b == Bonus::All ? mMain::DieBonus::All : mMain::DieBonus::None;
+        return b == Bonus::High  ? mMain::DieBonus::High
+               : b == Bonus::All ? mMain::DieBonus::All
+                                 : mMain::DieBonus::None;
     };
     s.attackerBonus = bonus(rules.attackerBonus);
     s.defenderBonus = bonus(rules.defenderBonus);

@@ -56,8 +56,9 @@ TEST(WholeBattleRun, SimulatedBattlesMatchTheExactLaw)
         {6, 5, 2, 3, false, 2},  // more defending dice, ties cost nobody, the attacker stops at 2
         {7, 9, 3, 3, false, 0},  // throws of all ties come up and change nothing
         {4, 6, 1, 1, true, 1},
-        {10, 8, 3, 2, false, 0, {6, 6, recursion::Bonus::None, recursion::Bonus::None, true}},  // ties to the attacker
-        {9, 7, 3, 2, false, 1, {8, 6, recursion::Bonus::None, recursion::Bonus::High, false}},  // d8 against a fortress
+        // Ties to the attacker, and d8 against a fortress.
+        {10, 8, 3, 2, false, 0, {6, 6, recursion::Bonus::None, recursion::Bonus::None, true}},
+        {9, 7, 3, 2, false, 1, {8, 6, recursion::Bonus::None, recursion::Bonus::High, false}},
     };
     std::uint64_t seed = 501;
     for (const recursion::Battle& b : battles) {
@@ -158,8 +159,9 @@ TEST(WholeBattleRun, RefusesSettingsOutOfRange)
 {
     RandomSource random(1);
     const WholeBattleSettings bad[] = {
-        {{0, 2, TieRule::Defender}, 5, 5, 0},       {{3, 32768, TieRule::Defender}, 5, 5, 0}, {{3, 2, TieRule::Defender}, 0, 5, 0},
-        {{3, 2, TieRule::Defender}, 5, 1000001, 0}, {{3, 2, TieRule::Defender}, 5, 5, 5},     {{3, 2, TieRule::Defender}, 5, 5, -1},
+        {{0, 2, TieRule::Defender}, 5, 5, 0}, {{3, 32768, TieRule::Defender}, 5, 5, 0},
+        {{3, 2, TieRule::Defender}, 0, 5, 0}, {{3, 2, TieRule::Defender}, 5, 1000001, 0},
+        {{3, 2, TieRule::Defender}, 5, 5, 5}, {{3, 2, TieRule::Defender}, 5, 5, -1},
     };
     for (const WholeBattleSettings& settings : bad)
         EXPECT_THROW(WholeBattleRun(settings, random), std::invalid_argument);

@@ -7,6 +7,9 @@
 #include <QMenu>
 #include <QRegularExpression>
 
+#include <QTabBar>
+#include <QTemporaryDir>
+
 #include "exact_expectation.h"
 #include "run_settings.h"
 #include "translations.h"
@@ -48,6 +51,7 @@ class LanguageTest : public QObject {
 
 private:
     bool german_ = false;
+    QTemporaryDir settings_;  // the whole-battle window keeps its inputs here, not in the user's
     Scheduler* scheduler_ = nullptr;
     DoneBoxes* boxes_ = nullptr;
 
@@ -76,6 +80,8 @@ private slots:
         german_ = language == QLocale::German;
         // As main() does it.
         QCOMPARE(InstallTranslations(*QCoreApplication::instance()), german_);
+        QVERIFY(settings_.isValid());
+        WholeBattleWindow::SetSettingsFile(settings_.filePath(QStringLiteral("window.ini")));
     }
     void init()
     {
@@ -117,11 +123,11 @@ private slots:
     {
         AddTextColumns();
         QTest::newRow("caption") << QByteArray() << "Whole Battle" << "Ganze Schlacht";
-        QTest::newRow("attacker's armies") << QByteArray("txtAttackerArmies") << "&Attacker's armies:" << "&Angreiferarmeen:";
+        QTest::newRow("attacker's armies") << QByteArray("txtAttackerArmies") << "&Attacker's armies that fight:" << "&Angreiferarmeen, die kämpfen:";
         QTest::newRow("defender's armies") << QByteArray("txtDefenderArmies") << "&Defender's armies:" << "&Verteidigerarmeen:";
         QTest::newRow("stop") << QByteArray("txtStopAt") << "S&top at:" << "&Halt bei:";
         QTest::newRow("leave") << QByteArray("txtLeave") << "Armies &left in each territory taken:" << "In jedem eroberten Gebiet &bleiben:";
-        QTest::newRow("goal's chance") << QByteArray("txtGoal") << "Goal's &chance (%):" << "&Chance des Ziels (%):";
+        QTest::newRow("goal's chance") << QByteArray("txtGoal") << "Goal's &chance to take everything:" << "&Chance des Ziels, alles zu erobern:";
         QTest::newRow("advantage") << QByteArray("chkAdvantage") << "Defender's ad&vantage" << "Verteidigervor&teil";
         QTest::newRow("Simulate") << QByteArray("cmdSimulate") << "&Simulate" << "&Simulieren";
         QTest::newRow("Save Picture") << QByteArray("cmdSavePicture") << "Save P&icture\u2026" << "B&ild speichern \u2026";
@@ -149,10 +155,13 @@ private slots:
         QCOMPARE(shown, InLanguage(english, german));
         // What each input accepts is said in the same language.
         const QString accepts = Find<QLineEdit>(window, "txtAttackerArmies")->toolTip();
-        QCOMPARE(accepts, InLanguage("The attacker's armies: a whole number from 1 to 1000000",
-                                     "Die Armeen des Angreifers: eine ganze Zahl von 1 bis 1000000"));
+        QCOMPARE(accepts, InLanguage("The attacker's armies that fight, not counting the one that stays at home: "
+                                     "a whole number from 1 to 1000000",
+                                     "Die kämpfenden Armeen des Angreifers, ohne die eine, die daheim bleibt: eine "
+                                     "ganze Zahl von 1 bis 1000000"));
         QTRY_VERIFY_WITH_TIMEOUT(window->ShownAnswer(), 60000);
-        QVERIFY(Text(window, "lblWin").startsWith(InLanguage("Chance to win: ", "Chance zu siegen: ")));
+        QCOMPARE(Text(window, "lblWinName"), InLanguage("Chance to win", "Chance zu siegen"));
+        QVERIFY(Text(window, "lblWin").endsWith(" %"));
         window->close();
     }
 
@@ -166,8 +175,8 @@ private slots:
             if (qobject_cast<QLineEdit*>(label->buddy()))  // the inputs' labels, not the figures'
                 texts << label->text();
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-            if (!button->objectName().isEmpty())  // not Qt's own, inside the text boxes
-                texts << button->text();
+            if (!button->objectName().isEmpty() && !qobject_cast<QTabBar*>(button->parentWidget()))
+                texts << button->text();  // not Qt's own, inside the text boxes and the tab bar
         const QList<QKeySequence> keys = AccessKeys(texts);
         QCOMPARE(keys.size(), texts.size());
         QCOMPARE(QSet<QKeySequence>(keys.begin(), keys.end()).size(), keys.size());

@@ -4,8 +4,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QTemporaryDir>
 
 #include "battle_odds.h"
+#include "elided_label.h"
 #include "picture_view.h"
 #include "whole_battle_window.h"
 #include "window_test_support.h"
@@ -31,7 +33,13 @@ class WholeBattleRulesWindowTest : public QObject {
         return QTest::qWaitForWindowActive(window) ? window : nullptr;
     }
 
+    QTemporaryDir settings_;
+    int opened_ = 0;
+
 private slots:
+    // Each test starts from the window's defaults: what an earlier one kept stays out.
+    void init() { WholeBattleWindow::SetSettingsFile(settings_.filePath(QStringLiteral("%1.ini").arg(++opened_))); }
+
     void cleanup()
     {
         for (QWidget* widget : QApplication::topLevelWidgets())
@@ -110,8 +118,44 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
         Find<QGroupBox>(window, "grpRules")->setChecked(true);
         TypeInto(Find<QLineEdit>(window, "txtDefenderFaces"), "101");
-        QTRY_VERIFY(Find<QLabel>(window, "lblProblem")->isVisible());
-        QCOMPARE(Text(window, "lblProblem"), BattleInputs::FacesAccepts());
+        QCOMPARE(Find<ElidedLabel>(window, "lblProblem")->Line(), QString("Faces of the defender's dice: 101 is above 100."));
+        QVERIFY(Find<QLineEdit>(window, "txtDefenderFaces")->property("marked").toBool());
+    }
+
+    void untickedRulesAreThePlainDice()
+    {
+        WholeBattlePrefill prefill;
+        prefill.attackerArmies = 5;
+        prefill.defenderArmies = std::vector<std::int32_t>{5};
+        prefill.attackerFaces = 8;
+        prefill.defenderBonus = mMain::DieBonus::High;
+        WholeBattleWindow* window = Open(prefill);
+        QVERIFY(window);
+        auto* group = Find<QGroupBox>(window, "grpRules");
+        QVERIFY(group->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        mMain::RunSettings dice{3, 2, mMain::TieRule::Defender};
+        dice.attackerFaces = 8;
+        dice.defenderBonus = mMain::DieBonus::High;
+        QCOMPARE(window->ShownAnswer()->question.chain.dice, dice);
+
+        // Unticked: six-sided dice without a bonus, in the figures and the copied text.
+        QTest::mouseClick(group, Qt::LeftButton, {}, QPoint(12, 8));
+        QVERIFY(!group->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window) && window->ShownAnswer()->question.chain.dice.PlainDice(), kAnswerWait);
+        const auto plain = mMain::ExactWholeBattle({{3, 2, mMain::TieRule::Defender}, 5, 5, 0});
+        QCOMPARE(window->ShownAnswer()->battle->odds.attackerWins, plain->odds.attackerWins);
+        QGuiApplication::clipboard()->clear();
+        Click(window, "cmdCopy");
+        QVERIFY(!QGuiApplication::clipboard()->text().contains("Rules:"));
+        // Folded, the group is its title alone: no empty bar under it.
+        QVERIFY(!Find<QWidget>(window, "rulesContents")->isVisible());
+        QVERIFY2(group->height() <= 2 * group->fontMetrics().height(), qPrintable(QString::number(group->height())));
+
+        // Ticked again, the rules come back as they were set.
+        QTest::mouseClick(group, Qt::LeftButton, {}, QPoint(12, 8));
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window) && window->ShownAnswer()->question.chain.dice == dice, kAnswerWait);
+        QCOMPARE(Text(window, "txtAttackerFaces"), QString("8"));
     }
 
     void aPrefillWithRulesOpensTheGroup()

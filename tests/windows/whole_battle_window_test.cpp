@@ -4,17 +4,21 @@
 
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include "battle_odds.h"
 #include "chain_odds.h"
-#include "simulated_battles.h"
+#include "elided_label.h"
+#include "exact_answers.h"
 #include "goal_armies.h"
-#include "window_extras.h"
 #include "picture_view.h"
+#include "simulated_battles.h"
 #include "whole_battle_window.h"
+#include "window_extras.h"
 #include "window_test_support.h"
 
 using namespace velmoran;
@@ -29,6 +33,7 @@ constexpr int kAnswerWait = 60000;  // ms; a sanitiser build works slowly
 // Settles the window: every answer asked for has come.
 bool Settled(WholeBattleWindow* window) { return !window->Working() && window->ShownAnswer(); }
 
+// A chance as the window writes it (never 0.00 % or 100.00 % for one that is not).
 QString Percent(QWidget* window, double share)
 {
     QLocale locale = window->locale();
@@ -68,17 +73,22 @@ class WholeBattleWindowTest : public QObject {
     }
     QLineEdit* Edit(QWidget* window, const char* name) { return Find<QLineEdit>(window, name); }
 
+    QTemporaryDir settings_;
+    int opened_ = 0;
+
 private slots:
     void initTestCase()
     {
+        QVERIFY(settings_.isValid());
         // The front end would load the whole-battle module; here the window is linked in.
         WindowExtras extras;
-        extras.openWholeBattle = [](const WholeBattlePrefill& prefill, QWidget*) {
-            (new WholeBattleWindow(prefill))->show();
-        };
+        extras.openWholeBattle = [](const WholeBattlePrefill& prefill, QWidget*) { WholeBattleWindow::Open(prefill); };
         extras.saveOutcomes = &WholeBattleWindow::SaveOutcomes;
         SetWindowExtras(extras);
     }
+
+    // Each test starts from the window's defaults: what an earlier one kept stays out.
+    void init() { WholeBattleWindow::SetSettingsFile(settings_.filePath(QStringLiteral("%1.ini").arg(++opened_))); }
 
     void cleanup()
     {
@@ -122,43 +132,56 @@ private slots:
         const auto chain = mMain::ExactChainOdds(settings);
         QVERIFY(chain);
         QCOMPARE(window->ShownAnswer()->chain->conquered, chain->conquered);
-        const QStringList territories = Text(window, "lblTerritories").split('\n');
-        QCOMPARE(territories.size(), 3);
-        for (int k = 0; k < 3; ++k)
-            QVERIFY2(territories[k].endsWith(Percent(window, chain->conquered[std::size_t(k)])), qPrintable(territories[k]));
+        for (int k = 0; k < 3; ++k) {
+            const QByteArray territory = "lblTerritory" + QByteArray::number(k + 1);
+            QCOMPARE(Text(window, territory), Percent(window, chain->conquered[std::size_t(k)]));
+        }
+        QCOMPARE(Text(window, "lblTerritory3Name"), QString("Chance to take territory 3 (2 armies)"));
+        // The list as the window's locale joins it ("5, 3, and 2" in English, "5, 3, 2" in C).
+        QCOMPARE(Find<ElidedLabel>(window, "lblProblem")->Line(),
+                 QString("3 territories: ") + window->locale().createSeparatedList({"5", "3", "2"}));
 
         // The goal: the attacker's armies become its answer, shown and not typed.
         QTest::mouseClick(Find<QCheckBox>(window, "chkGoal"), Qt::LeftButton);
-        TypeInto(Edit(window, "txtGoal"), "75");
+        TypeInto(Edit(window, "txtGoal"), "75%");
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window) && window->ShownAnswer()->goal, kAnswerWait);
         const auto goal = mMain::ArmiesForGoal(settings, 0.75);
         QVERIFY(goal && goal->armies);
         QCOMPARE(Edit(window, "txtAttackerArmies")->text(), QString::number(*goal->armies));
         QVERIFY(Edit(window, "txtAttackerArmies")->isReadOnly());
         QVERIFY(goal->chance >= 0.75 && (!goal->withOneFewer || *goal->withOneFewer < 0.75));
-        QVERIFY(Text(window, "lblGoal").contains(Percent(window, goal->chance)));
-        QVERIFY(Text(window, "lblGoal").contains(Percent(window, *goal->withOneFewer)));
+        QCOMPARE(Text(window, "lblGoalArmies"), QString::number(*goal->armies));
+        QCOMPARE(Text(window, "lblGoalChance"), Percent(window, goal->chance));
+        QCOMPARE(Text(window, "lblGoalOneFewer"), Percent(window, *goal->withOneFewer));
+        // Each row reads on its own, with its armies named.
+        QCOMPARE(Text(window, "lblGoalOneFewerName"),
+                 QString("Chance to take everything with %1 armies").arg(*goal->armies - 1));
     }
 
     void badInputIsMarkedAndTheLastAnswerKept_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
-        QTest::newRow("armies above the range") << "txtAttackerArmies" << "1000001";
-        QTest::newRow("armies of 0") << "txtAttackerArmies" << "0";
-        QTest::newRow("an empty entry") << "txtDefenderArmies" << "5,,3";
-        QTest::newRow("not a number") << "txtDefenderArmies" << "x";
-        QTest::newRow("a territory of 0") << "txtDefenderArmies" << "0";
-        QTest::newRow("nothing") << "txtDefenderArmies" << "";
-        QTest::newRow("stop at the armies") << "txtStopAt" << "10";
-        QTest::newRow("stop above the armies") << "txtStopAt" << "11";
-        QTest::newRow("dice of 0") << "txtAttackerDice" << "0";
-        QTest::newRow("a goal of 100 %") << "txtGoal" << "100";
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("armies above the range") << "txtAttackerArmies" << "1000001" << "Attacker's armies: 1000001 is above 1000000.";
+        QTest::newRow("armies of 0") << "txtAttackerArmies" << "0" << "Attacker's armies: 0 is below 1.";
+        QTest::newRow("an exponent") << "txtAttackerArmies" << "1e1" << "Attacker's armies: \"1e1\" is not a whole number in plain digits.";
+        QTest::newRow("an empty entry") << "txtDefenderArmies" << "5,,3" << "Defender's armies: entry 2 is empty.";
+        QTest::newRow("not a number") << "txtDefenderArmies" << "x" << "Defender's armies: \"x\" is not a whole number in plain digits.";
+        QTest::newRow("a territory of 0") << "txtDefenderArmies" << "0" << "Defender's armies: 0 is below 1.";
+        QTest::newRow("nothing") << "txtDefenderArmies" << "" << "Defender's armies: empty; give a whole number from 1 to 1000000.";
+        QTest::newRow("a range") << "txtDefenderArmies" << "3-5" << "Defender's armies: one count, not the range \"3-5\".";
+        QTest::newRow("stop at the armies") << "txtStopAt" << "10" << "Stop at: 10 is not below the attacker's armies (10).";
+        QTest::newRow("stop above the armies") << "txtStopAt" << "11" << "Stop at: 11 is not below the attacker's armies (10).";
+        QTest::newRow("dice of 0") << "txtAttackerDice" << "0" << "Attacker's dice: 0 is below 1.";
+        QTest::newRow("a goal of 100 %") << "txtGoal" << "100%" << "Goal: 100% is not below 100%.";
+        QTest::newRow("a goal without its sign") << "txtGoal" << "80" << "Goal: 80 is not below 1; for a percent write 80%.";
     }
     void badInputIsMarkedAndTheLastAnswerKept()
     {
         QFETCH(QString, field);
         QFETCH(QString, text);
+        QFETCH(QString, problem);
         WholeBattleWindow* window = Open();
         QVERIFY(window);
         if (field == "txtGoal")
@@ -166,50 +189,101 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
         const ExactAnswer* before = window->ShownAnswer();
         const QString win = Text(window, "lblWin");
+        auto* line = Find<ElidedLabel>(window, "lblProblem");
+        const int height = line->height();
+        const QPoint figures = Find<QWidget>(window, "figures")->pos();
 
         Edit(window, field.toLatin1())->setText(text);  // pasted: no good text on the way
-        auto* problem = Find<QLabel>(window, "lblProblem");
-        QVERIFY(problem->isVisible());
-        QVERIFY(!problem->text().isEmpty() && !problem->text().contains('\n'));
-        QCOMPARE(problem->text(), Edit(window, field.toLatin1())->toolTip());  // says what it accepts
+        // Says what is wrong, in its line, which was there already: nothing below it moves.
+        QCOMPARE(line->Line(), problem);
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->height(), height);
+        QCOMPARE(Find<QWidget>(window, "figures")->pos(), figures);
         QVERIFY(Edit(window, field.toLatin1())->property("marked").toBool());
-        QTest::qWait(50);
+        QVERIFY(Edit(window, field.toLatin1())->toolTip().startsWith(problem));
         QCOMPARE(window->ShownAnswer(), before);
         QCOMPARE(Text(window, "lblWin"), win);
         QVERIFY(!Find<QLabel>(window, "lblWin")->isEnabled());  // greyed
+        QVERIFY(!Find<QWidget>(window, "cmdSavePicture")->isEnabled());  // a picture of other settings waits
         QVERIFY(!QApplication::activeModalWidget());
     }
 
-    void aStaleAnswerNeverOverwritesANewerOne()
+    void everyBadFieldIsMarked()
     {
         WholeBattleWindow* window = Open();
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
-        // A slow battle, well under way, then a quick one.
+        Edit(window, "txtAttackerDice")->setText("0");
+        Edit(window, "txtDefenderArmies")->setText("1.500");
+        Edit(window, "txtStopAt")->setText("-1");
+        const QStringList bad{"txtAttackerDice", "txtDefenderArmies", "txtStopAt"};
+        for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+            QVERIFY2(edit->property("marked").toBool() == bad.contains(edit->objectName()), qPrintable(edit->objectName()));
+        const QString line = Find<ElidedLabel>(window, "lblProblem")->Line();
+        for (const char* part : {"Attacker's dice: 0 is below 1.", "Defender's armies: \"1.500\" is not",
+                                    "Stop at: \"-1\" is not"})
+            QVERIFY2(line.contains(part), qPrintable(line));
+        // Mended one by one, each loses its mark; the last brings the figures back.
+        Edit(window, "txtAttackerDice")->setText("3");
+        QVERIFY(!Edit(window, "txtAttackerDice")->property("marked").toBool());
+        QVERIFY(Edit(window, "txtStopAt")->property("marked").toBool());
+        Edit(window, "txtDefenderArmies")->setText("1500");
+        Edit(window, "txtStopAt")->setText("0");
+        QVERIFY(Find<ElidedLabel>(window, "lblProblem")->Line().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window) && window->ShownAnswer()->question.chain.defenderArmies ==
+                                                         std::vector<std::int32_t>{1500},
+                                 kAnswerWait);
+    }
+
+    void anOldAnswerArrivingLateIsDropped()
+    {
+        // The worker numbers its answers; one that comes after a newer question was asked (a
+        // slow answer overtaken, or a queue that delivers late) must never be shown.
+        WholeBattleWindow* window = Open(Armies(7, {5}));
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        auto* worker = window->findChild<ExactAnswers*>();
+        QVERIFY(worker);
+        QSignalSpy arrived(window, &WholeBattleWindow::AnswerArrived);
+        const auto old = std::make_shared<const ExactAnswer>(*window->ShownAnswer());
+        constexpr std::uint64_t oldNumber = 1;  // the question the window asked as it opened
+
+        Edit(window, "txtAttackerArmies")->setText("12");
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window) && window->ShownAnswer()->question.chain.attackerArmies == 12,
+                                 kAnswerWait);
+        const ExactAnswer* newest = window->ShownAnswer();
+        arrived.clear();
+        emit worker->Answered(oldNumber, old);  // the old answer, late
+        QTRY_COMPARE(arrived.size(), 1);
+        QCOMPARE(arrived.front().at(0).value<std::uint64_t>(), oldNumber);
+        QCOMPARE(arrived.front().at(1).toBool(), false);  // dropped
+        QCOMPARE(window->ShownAnswer(), newest);
+        QCOMPARE(window->ShownAnswer()->question.chain.attackerArmies, 12);
+        const auto exact = mMain::ExactWholeBattle({{3, 2, mMain::TieRule::Defender}, 12, 5, 0});
+        QCOMPARE(Text(window, "lblWin"), Percent(window, exact->odds.attackerWins));
+        QVERIFY(Find<QLabel>(window, "lblWin")->isEnabled());
+    }
+
+    void aSlowAnswerIsOvertakenByAQuickOne()
+    {
+        WholeBattleWindow* window = Open();
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        // A slow battle, asked at once, then a quick one.
         Edit(window, "txtAttackerArmies")->setText("1000000");
         Edit(window, "txtDefenderArmies")->setText("1000000");
-        QTest::qWait(200);
-        QVERIFY(window->Working());  // the slow one is still being worked out
+        QVERIFY(window->Working());
+        QVERIFY(window->Stale());
         Edit(window, "txtAttackerArmies")->setText("7");
         Edit(window, "txtDefenderArmies")->setText("5");
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
         const auto exact = mMain::ExactWholeBattle({{3, 2, TieRule::Defender}, 7, 5, 0});
         QVERIFY(exact);
-        const auto quickShown = [&] {
-            QCOMPARE(window->ShownAnswer()->question.chain.attackerArmies, 7);
-            QCOMPARE(window->ShownAnswer()->question.chain.defenderArmies, std::vector<std::int32_t>{5});
-            QCOMPARE(window->ShownAnswer()->battle->odds.attackerWins, exact->odds.attackerWins);
-            QVERIFY(Text(window, "lblWin").contains(Percent(window, exact->odds.attackerWins)));
-            QVERIFY(Find<QLabel>(window, "lblWin")->isEnabled());
-        };
-        quickShown();
-        if (QTest::currentTestFailed())
-            return;
-        const ExactAnswer* quick = window->ShownAnswer();
-        QTest::qWait(500);  // whatever of the slow battle was still on its way has come by now
-        QCOMPARE(window->ShownAnswer(), quick);
-        QVERIFY(!window->Working());
-        quickShown();
+        QCOMPARE(window->ShownAnswer()->question.chain.attackerArmies, 7);
+        QCOMPARE(window->ShownAnswer()->question.chain.defenderArmies, std::vector<std::int32_t>{5});
+        QCOMPARE(window->ShownAnswer()->battle->odds.attackerWins, exact->odds.attackerWins);
+        QCOMPARE(Text(window, "lblWin"), Percent(window, exact->odds.attackerWins));
+        QVERIFY(Find<QLabel>(window, "lblWin")->isEnabled());
     }
 
     void simulateRunsPausesAndStopsOnClose()
@@ -222,15 +296,21 @@ private slots:
         Click(window, "cmdSimulate");
         QCOMPARE(progress->maximum(), int(DefaultSimulatedBattles(Chain(1000, {1000}))));
         QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, kAnswerWait);
+        QSignalSpy tallies(window->findChild<SimulatedBattles*>(), &SimulatedBattles::Progress);
         Click(window, "cmdPause");
         QVERIFY2(progress->value() < progress->maximum(), "the run ended before it could be paused");
         QCOMPARE(Text(window, "cmdPause"), tr("&Resume"));
-        QTest::qWait(400);  // the battle under way ends and its tallies come
+        // The battle under way ends and the paused run's tallies come; then nothing moves.
+        QVERIFY(tallies.wait(kAnswerWait));
+        QTRY_COMPARE(progress->value(), int(tallies.last().at(0).value<std::shared_ptr<const SimulatedTallies>>()->Done()));
         const int paused = progress->value();
         QTest::qWait(400);
         QCOMPARE(progress->value(), paused);
         QCOMPARE(Text(window, "cmdPause"), tr("&Resume"));
-        QVERIFY2(Text(window, "lblWin").contains("simulated"), qPrintable(Text(window, "lblWin")));
+        // The simulated figures in a column of their own, beside the exact ones.
+        QVERIFY(Find<QLabel>(window, "lblWinSimulated")->isVisible());
+        QVERIFY(Text(window, "lblWinSimulated").endsWith(" %"));
+        QVERIFY(Text(window, "lblWinInterval").contains(" to "));
         Click(window, "cmdPause");
         QCOMPARE(Text(window, "cmdPause"), tr("&Pause"));
         QTRY_VERIFY_WITH_TIMEOUT(progress->value() > paused, kAnswerWait);
@@ -242,6 +322,28 @@ private slots:
         QVERIFY(!open);
     }
 
+    void aChangeStopsASimulationAtOnce()
+    {
+        WholeBattleWindow* window = Open(Armies(1000, {1000}));
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        auto* simulation = window->findChild<SimulatedBattles*>();
+        QVERIFY(simulation);
+        Click(window, "cmdSimulate");
+        QVERIFY(window->Simulating());
+        QVERIFY(simulation->isRunning());
+        // At once, before its first tallies: the battles of the old settings stop.
+        Edit(window, "txtAttackerArmies")->setText("999");
+        QVERIFY(!window->Simulating());
+        QVERIFY(!simulation->isRunning());
+        QVERIFY(!Find<QWidget>(window, "cmdCancel")->isEnabled());
+        QVERIFY(!Find<QWidget>(window, "prgSimulation")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window) && window->ShownAnswer()->question.chain.attackerArmies == 999,
+                                 kAnswerWait);
+        QVERIFY(Find<QWidget>(window, "cmdSimulate")->isEnabled());
+        QVERIFY(Text(window, "lblWinSimulated").isEmpty());
+    }
+
     void savePictureWritesAFileThatReadsBack()
     {
         WholeBattleWindow* window = Open(Armies(10, {6, 4}));
@@ -249,14 +351,19 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
         QTemporaryDir folder;
         const QString file = folder.filePath("chain.png");
+        QString suggested;
         QTimer::singleShot(0, this, [&] {
             auto* dialog = window->findChild<QFileDialog*>("savePictureDialog");
             QVERIFY(dialog);
+            suggested = QFileInfo(dialog->selectedFiles().value(0)).fileName();
             dialog->selectFile(file);
             QMetaObject::invokeMethod(dialog, "accept");
         });
         Click(window, "cmdSavePicture");
         QTRY_VERIFY(QFile::exists(file));
+        QCOMPARE(suggested, QString("chain-10v6-4.png"));
+        QCOMPARE(Find<ElidedLabel>(window, "lblStatus")->Line(),
+                 QString("Saved the picture as %1.").arg(QDir::toNativeSeparators(file)));
         const QImage image(file);
         QCOMPARE(image.size(), QSize(1600, 1200));
         QVERIFY(!window->SavePictureTo(folder.filePath("chain.svg")));
@@ -300,6 +407,23 @@ private slots:
         QVERIFY2(copied.contains("Attacker armies 10 against defender armies 8; stop at 0."), qPrintable(copied));
         const auto exact = mMain::ExactWholeBattle({{3, 2, TieRule::Defender}, 10, 8, 0});
         QVERIFY(copied.contains(tr("Chance to win: %1").arg(Percent(window, exact->odds.attackerWins))));
+
+        // In a text field: its selection, or with nothing selected the figures.
+        QLineEdit* armies = Edit(window, "txtDefenderArmies");
+        armies->setFocus();
+        armies->deselect();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(armies, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+        armies->selectAll();
+        QTest::keyClick(armies, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("8"));
+
+        // Stale figures say so first.
+        Edit(window, "txtAttackerArmies")->setText("0");
+        Click(window, "cmdCopy");
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith("Not the inputs as they stand"));
+        QVERIFY(QGuiApplication::clipboard()->text().contains("Attacker armies 10 against defender armies 8"));
     }
 
     void originalWindowsOpenItPrefilled()
@@ -311,7 +435,38 @@ private slots:
         QTest::keyClick(setup->focusWidget(), Qt::Key_B, Qt::ControlModifier);
         QTRY_VERIFY(VisibleWindow<WholeBattleWindow>());
         QCOMPARE(Text(VisibleWindow<WholeBattleWindow>(), "txtAttackerDice"), QString("3"));
+        QVERIFY(!Find<QCheckBox>(VisibleWindow<WholeBattleWindow>(), "chkAdvantage")->isChecked());
         VisibleWindow<WholeBattleWindow>()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // With the dice and the advantage typed there; a second Ctrl+B raises the same window.
+        QVERIFY(QTest::qWaitForWindowActive(setup));
+        TypeInto(Find<QLineEdit>(setup, "txtAttacker"), "2");
+        TypeInto(Find<QLineEdit>(setup, "txtDefender"), "1");
+        QTest::mouseClick(Find<QAbstractButton>(setup, "chkAdvantage"), Qt::LeftButton);
+        QTest::keyClick(setup->focusWidget(), Qt::Key_B, Qt::ControlModifier);
+        QTRY_VERIFY(VisibleWindow<WholeBattleWindow>());
+        auto* first = VisibleWindow<WholeBattleWindow>();
+        QCOMPARE(Text(first, "txtAttackerDice"), QString("2"));
+        QCOMPARE(Text(first, "txtDefenderDice"), QString("1"));
+        QVERIFY(Find<QCheckBox>(first, "chkAdvantage")->isChecked());
+        setup->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(setup));
+        QTest::keyClick(setup->focusWidget(), Qt::Key_B, Qt::ControlModifier);
+        QTRY_COMPARE(QApplication::activeWindow(), first);
+        QCOMPARE(WindowCount<WholeBattleWindow>(), 1);
+        // Other dice: a second window, beside the first rather than hidden on top of it.
+        setup->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(setup));
+        TypeInto(Find<QLineEdit>(setup, "txtAttacker"), "3");
+        QTest::keyClick(setup->focusWidget(), Qt::Key_B, Qt::ControlModifier);
+        QTRY_COMPARE(WindowCount<WholeBattleWindow>(), 2);
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* second = qobject_cast<WholeBattleWindow*>(widget); second && second != first)
+                QVERIFY(second->pos() != first->pos());
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<WholeBattleWindow*>(widget))
+                widget->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         // The results window: its context menu's entry, with that battle's dice and ties.

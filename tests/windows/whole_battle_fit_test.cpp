@@ -1,0 +1,133 @@
+// The whole-battle window on a small screen: a 1600 × 1200 screen at twice the scale, 800 × 600
+// logical pixels, as a high-density laptop shows it. The window never grows by itself, and its
+// frame stays within the screen's room, before and after simulated battles fill its figures.
+
+#include <vector>
+#include <QFile>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "elided_label.h"
+#include "whole_battle_window.h"
+#include "window_test_support.h"
+
+using namespace velmoran;
+using namespace velmoran::test;
+
+namespace {
+
+constexpr int kAnswerWait = 60000;  // ms; a sanitiser build works slowly
+
+bool Settled(WholeBattleWindow* window) { return !window->Working() && window->ShownAnswer(); }
+
+bool Inside(WholeBattleWindow* window)
+{
+    return window->screen()->availableGeometry().contains(window->frameGeometry());
+}
+
+}  // namespace
+
+class WholeBattleFitTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir settings_;
+    int opened_ = 0;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(settings_.isValid());
+        QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0);
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(800, 600));
+    }
+
+    void init() { WholeBattleWindow::SetSettingsFile(settings_.filePath(QStringLiteral("%1.ini").arg(++opened_))); }
+
+    void cleanup()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<WholeBattleWindow*>(widget))
+                widget->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void fitsTheScreenAfterSimulate_data()
+    {
+        QTest::addColumn<std::vector<std::int32_t>>("defenders");
+        QTest::newRow("one battle") << std::vector<std::int32_t>{8};
+        QTest::newRow("a chain of three") << std::vector<std::int32_t>{5, 3, 2};
+        QTest::newRow("a chain of twelve") << std::vector<std::int32_t>{5, 3, 2, 4, 4, 4, 6, 1, 1, 2, 3, 9};
+    }
+
+    void fitsTheScreenAfterSimulate()
+    {
+        QFETCH(std::vector<std::int32_t>, defenders);
+        WholeBattlePrefill prefill;
+        prefill.attackerArmies = 20;
+        prefill.defenderArmies = defenders;
+        auto* window = new WholeBattleWindow(prefill);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        QTRY_VERIFY2(Inside(window), qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                                    .arg(window->frameGeometry().x())
+                                                    .arg(window->frameGeometry().y())
+                                                    .arg(window->frameGeometry().width())
+                                                    .arg(window->frameGeometry().height())));
+        const QSize opened = window->size();
+
+        // Simulated figures come in columns of their own, and long lines wrap or are cut short.
+        QSignalSpy tallies(window->findChild<SimulatedBattles*>(), &SimulatedBattles::Progress);
+        Click(window, "cmdSimulate");
+        QTRY_VERIFY_WITH_TIMEOUT(!window->Simulating(), kAnswerWait);
+        QVERIFY(!Text(window, "lblWinSimulated").isEmpty());
+        Find<ElidedLabel>(window, "lblStatus")->SetLine(QString(400, QLatin1Char('x')));
+        QCoreApplication::processEvents();
+        QCOMPARE(window->size(), opened);
+        QVERIFY(Inside(window));
+        // Every button within the window, and the window within the screen.
+        for (const char* button : {"cmdSimulate", "cmdSavePicture", "cmdCopy", "cmdClose"}) {
+            QWidget* b = Find<QWidget>(window, button);
+            QVERIFY2(window->rect().contains(QRect(b->mapTo(window, QPoint(0, 0)), b->size())), button);
+        }
+    }
+
+    void aLongChainReadBackDoesNotWidenIt()
+    {
+        auto* window = new WholeBattleWindow;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        QTRY_VERIFY(Inside(window));
+        const QSize opened = window->size();
+        QStringList chain;
+        for (int k = 0; k < 300; ++k)
+            chain << QString::number(1000 + k);
+        Find<QLineEdit>(window, "txtDefenderArmies")->setText(chain.join(QLatin1Char(',')));
+        QCOMPARE(Find<ElidedLabel>(window, "lblProblem")->Line().left(17), QString("300 territories: "));
+        QCoreApplication::processEvents();
+        QCOMPARE(window->size(), opened);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // The screen of the test: written for the offscreen platform, which reads its screens from
+    // a file of its own.
+    QTemporaryDir folder;
+    const QString config = folder.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(R"({"screens": [{"name": "Laptop", "x": 0, "y": 0, "width": 1600, "height": 1200,
+                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toUtf8());
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    WholeBattleFitTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "whole_battle_fit_test.moc"

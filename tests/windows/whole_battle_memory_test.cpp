@@ -1,0 +1,205 @@
+// What players expect of the whole-battle window beyond its figures: it keeps its inputs, rules,
+// size and place for the next time (what it is opened with wins); its table of the ends copies
+// into a spreadsheet with its heads; a bar tells its figures; the note on missing exact figures
+// stays after a save; a failure of the work is told in the window.
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolTip>
+
+#include "elided_label.h"
+#include "exact_answers.h"
+#include "picture_view.h"
+#include "whole_battle_window.h"
+#include "window_test_support.h"
+
+using namespace velmoran;
+using namespace velmoran::test;
+
+namespace {
+
+constexpr int kAnswerWait = 60000;  // ms; a sanitiser build works slowly
+
+bool Settled(WholeBattleWindow* window) { return !window->Working() && window->ShownAnswer(); }
+
+}  // namespace
+
+class WholeBattleMemoryTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir settings_;
+    int opened_ = 0;
+
+    WholeBattleWindow* Open(const WholeBattlePrefill& prefill = {})
+    {
+        auto* window = new WholeBattleWindow(prefill);
+        window->show();
+        return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(settings_.isValid()); }
+
+    void init() { WholeBattleWindow::SetSettingsFile(settings_.filePath(QStringLiteral("%1.ini").arg(++opened_))); }
+
+    void cleanup()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<WholeBattleWindow*>(widget))
+                widget->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void keepsItsInputsRulesSizeAndPlace()
+    {
+        WholeBattleWindow* window = Open();
+        QVERIFY(window);
+        Find<QLineEdit>(window, "txtAttackerArmies")->setText("17");
+        Find<QLineEdit>(window, "txtDefenderArmies")->setText("6, 4");
+        Find<QCheckBox>(window, "chkAdvantage")->setChecked(false);
+        Find<QGroupBox>(window, "grpRules")->setChecked(true);
+        Find<QComboBox>(window, "cboDefenderBonus")->setCurrentIndex(2);
+        window->resize(640, 500);
+        window->move(30, 40);
+        const QRect kept = window->geometry();
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        window = Open();
+        QVERIFY(window);
+        QCOMPARE(Text(window, "txtAttackerArmies"), QString("17"));
+        QCOMPARE(Text(window, "txtDefenderArmies"), QString("6, 4"));
+        QVERIFY(!Find<QCheckBox>(window, "chkAdvantage")->isChecked());
+        QVERIFY(Find<QGroupBox>(window, "grpRules")->isChecked());
+        QCOMPARE(Find<QComboBox>(window, "cboDefenderBonus")->currentIndex(), 2);
+        QCOMPARE(window->size(), kept.size());
+        QTRY_COMPARE(window->geometry().topLeft(), kept.topLeft());
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        QCOMPARE(window->ShownAnswer()->question.chain.dice.defenderBonus, mMain::DieBonus::All);
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // What it is opened with wins over what it kept.
+        WholeBattlePrefill prefill;
+        prefill.attackerArmies = 9;
+        prefill.advantage = true;
+        window = Open(prefill);
+        QVERIFY(window);
+        QCOMPARE(Text(window, "txtAttackerArmies"), QString("9"));
+        QCOMPARE(Text(window, "txtDefenderArmies"), QString("6, 4"));
+        QVERIFY(Find<QCheckBox>(window, "chkAdvantage")->isChecked());
+    }
+
+    void theEndsCopyIntoASpreadsheetWithTheirHeads()
+    {
+        WholeBattlePrefill prefill;
+        prefill.attackerArmies = 3;
+        prefill.defenderArmies = std::vector<std::int32_t>{2};
+        WholeBattleWindow* window = Open(prefill);
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        QGuiApplication::clipboard()->clear();
+        Click(window, "cmdCopyEnds");
+        const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.value(0), QString("End\tAttacker's armies left\tDefender's armies left\tChance (%)\t"
+                                         "At least so many left (%)"));
+        // Every end of the battle, a row each, its chances adding up to 100 %.
+        const mMain::ExactBattle& battle = *window->ShownAnswer()->battle;
+        QCOMPARE(lines.size(), int(battle.ends.size()) + 1);
+        double sum = 0;
+        for (const QString& line : lines.mid(1)) {
+            const QStringList cells = line.split('\t');
+            QCOMPARE(cells.size(), 5);
+            sum += cells[3].toDouble();
+        }
+        QVERIFY(qAbs(sum - 100) < 1e-3);
+        QCOMPARE(lines.last().section('\t', 0, 2), QString("The attacker wins\t3\t0"));
+
+        // Ctrl+C in the table copies the rows chosen, with the heads.
+        auto* table = Find<QTableView>(window, "tblEnds");
+        Find<QTabWidget>(window, "tabResults")->setCurrentIndex(1);
+        table->setFocus();
+        table->selectRow(0);
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts), QStringList({lines[0], lines[1]}));
+    }
+
+    void aBarTellsItsFigures()
+    {
+        WholeBattleWindow* window = Open();
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        auto* picture = Find<PictureView>(window, "picture");
+        QTRY_VERIFY(!picture->Spots().empty());
+        // The last bar: the attacker winning with all its 10 armies left.
+        const plots::BarSpot& last = picture->Spots().back();
+        QVERIFY(last.text.contains("Attacker's armies left: it wins: 10"));
+        const auto& ends = window->ShownAnswer()->battle->ends;
+        QVERIFY2(last.text.contains(QString("Exact: %1 %").arg(QLocale().toString(100 * ends.back().probability, 'f', 2))),
+                 qPrintable(last.text));
+        QHelpEvent help(QEvent::ToolTip, last.area.center().toPoint(), picture->mapToGlobal(last.area.center().toPoint()));
+        QCoreApplication::sendEvent(picture, &help);
+        QTRY_COMPARE(QToolTip::text(), last.text);
+    }
+
+    void theNoteOnMissingFiguresStaysAfterASave()
+    {
+        // More than ten pairs of dice a throw: no exact figures, and no empty chart either.
+        WholeBattlePrefill prefill;
+        prefill.attackerDice = 11;
+        prefill.defenderDice = 11;
+        prefill.attackerArmies = 12;
+        prefill.defenderArmies = std::vector<std::int32_t>{12};
+        WholeBattleWindow* window = Open(prefill);
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        auto* note = Find<QLabel>(window, "lblNote");
+        QVERIFY(note->isVisible());
+        QVERIFY(note->text().startsWith("No exact figures: a throw has more than 10 pairs of dice."));
+        auto* picture = Find<PictureView>(window, "picture");
+        QVERIFY(!picture->Picture());
+        QVERIFY(!Find<QWidget>(window, "cmdSavePicture")->isEnabled());
+
+        Click(window, "cmdSimulate");
+        QTRY_VERIFY_WITH_TIMEOUT(!window->Simulating(), kAnswerWait);
+        QVERIFY(picture->Picture());
+        QTemporaryDir folder;
+        const QString file = folder.filePath("battle.png");
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = window->findChild<QFileDialog*>("savePictureDialog");
+            QVERIFY(dialog);
+            dialog->selectFile(file);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        Click(window, "cmdSavePicture");
+        QTRY_VERIFY(QFile::exists(file));
+        QVERIFY(note->isVisible());
+        QVERIFY(note->text().startsWith("No exact figures"));
+        QVERIFY(Find<ElidedLabel>(window, "lblStatus")->Line().startsWith("Saved the picture as"));
+    }
+
+    void aFailedWorkIsToldInTheWindow()
+    {
+        WholeBattleWindow* window = Open();
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        Find<QLineEdit>(window, "txtAttackerArmies")->setText("11");
+        // The worker's answer to the newest question fails (out of memory): the window says so
+        // and stays usable.
+        auto* worker = window->findChild<ExactAnswers*>();
+        emit worker->Failed(2, QStringLiteral("std::bad_alloc"));
+        QTRY_VERIFY(Find<ElidedLabel>(window, "lblStatus")->Line().contains("std::bad_alloc"));
+        QVERIFY(window->isVisible());
+        Find<QLineEdit>(window, "txtAttackerArmies")->setText("12");
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window) && window->ShownAnswer()->question.chain.attackerArmies == 12,
+                                 kAnswerWait);
+    }
+};
+
+QTEST_MAIN(WholeBattleMemoryTest)
+#include "whole_battle_memory_test.moc"

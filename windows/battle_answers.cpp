@@ -1,0 +1,39 @@
+#include "battle_answers.h"
+
+#include "battle_budget.h"
+
+namespace velmoran {
+
+ExactAnswer AnswerExactly(const BattleQuestion& question, const mMain::ExactWork& work)
+{
+    ExactAnswer answer;
+    answer.question = question;
+    mMain::ChainSettings& settings = answer.question.chain;
+    if (question.goal) {
+        answer.goal = mMain::ArmiesForGoal(settings, *question.goal, work);
+        if (!answer.goal || !answer.goal->armies)
+            return answer;
+        settings.attackerArmies = *answer.goal->armies;
+    }
+    work.Check();
+    if (answer.question.IsChain()) {
+        answer.chain = mMain::ExactChainOdds(settings, work);
+        if (answer.chain)
+            answer.atLeast = answer.chain->atLeast;
+    } else if (auto chain = mMain::ExactChainOdds(settings, work)) {
+        // One territory, worked out by the chain's code because that can be stopped (a
+        // million armies a side take long): the battle's ends are the chain's, in one order.
+        mMain::ExactBattle& battle = answer.battle.emplace();
+        battle.odds = chain->odds;
+        battle.totalError = chain->totalError;
+        battle.dropped = chain->dropped;
+        for (const mMain::ChainEnd& end : chain->ends)
+            battle.ends.push_back({end.attackerLeft, end.defenderLeft, end.probability});
+        answer.atLeast = std::move(chain->atLeast);
+    }
+    return answer;
+}
+
+std::int64_t DefaultSimulatedBattles(const mMain::ChainSettings& settings) { return mMain::DefaultBattles(settings); }
+
+}  // namespace velmoran

@@ -1,0 +1,124 @@
+#include "ends_table.h"
+
+#include <algorithm>
+
+#include <QItemSelectionModel>
+#include <QStringList>
+
+namespace velmoran {
+
+namespace {
+
+enum Column { kEnd, kAttackerLeft, kDefenderLeft, kChance, kAtLeast, kSimulated, kSimulatedAtLeast, kColumns };
+
+std::optional<double> At(const std::vector<std::optional<double>>& values, std::int32_t k)
+{
+    return k >= 1 && std::size_t(k) <= values.size() ? values[std::size_t(k - 1)] : std::nullopt;
+}
+
+}  // namespace
+
+EndsTable::EndsTable(QObject* parent) : QAbstractTableModel(parent) {}
+
+void EndsTable::SetPicture(const plots::Picture& picture, const QLocale& locale)
+{
+    beginResetModel();
+    locale_ = locale;
+    locale_.setNumberOptions(locale_.numberOptions() | QLocale::OmitGroupSeparator);
+    rows_.clear();
+    if (const auto* battle = std::get_if<plots::WholeBattle>(&picture)) {
+        for (const plots::BattleEndBar& end : battle->ends) {
+            Row row{end.defenderLeft == 0, false, end.attackerLeft, end.defenderLeft, end.exact, end.simulated, {}, {}};
+            if (row.attackerWins) {
+                row.atLeastExact = At(battle->atLeast.exact, end.attackerLeft);
+                row.atLeastSimulated = At(battle->atLeast.simulated, end.attackerLeft);
+            }
+            rows_.push_back(row);
+        }
+    } else if (const auto* chain = std::get_if<plots::Chain>(&picture)) {
+        for (const plots::ArmiesLeftBar& end : chain->armiesLeft)
+            rows_.push_back({true, true, end.attackerLeft, 0, end.exact, end.simulated,
+                             At(chain->atLeast.exact, end.attackerLeft), At(chain->atLeast.simulated, end.attackerLeft)});
+    }
+    endResetModel();
+}
+
+bool EndsTable::Simulated() const
+{
+    return std::any_of(rows_.begin(), rows_.end(), [](const Row& row) { return row.simulated.has_value(); });
+}
+
+int EndsTable::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+
+int EndsTable::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : Simulated() ? kColumns : kSimulated;
+}
+
+QString EndsTable::Cell(const Row& row, int column) const
+{
+    // Chances in per cent, to six digits: what a spreadsheet reads as numbers in this locale.
+    const auto percent = [this](const std::optional<double>& share) {
+        return share ? locale_.toString(100 * *share, 'g', 6) : QString();
+    };
+    switch (column) {
+    case kEnd:
+        return row.chain ? tr("The attacker takes everything")
+                         : row.attackerWins ? tr("The attacker wins") : tr("The defender holds");
+    case kAttackerLeft: return locale_.toString(row.attackerLeft);
+    case kDefenderLeft: return locale_.toString(row.defenderLeft);
+    case kChance: return percent(row.exact);
+    case kAtLeast: return percent(row.atLeastExact);
+    case kSimulated: return percent(row.simulated);
+    case kSimulatedAtLeast: return percent(row.atLeastSimulated);
+    }
+    return QString();
+}
+
+QVariant EndsTable::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || std::size_t(index.row()) >= rows_.size())
+        return {};
+    if (role == Qt::DisplayRole)
+        return Cell(rows_[std::size_t(index.row())], index.column());
+    if (role == Qt::TextAlignmentRole && index.column() != kEnd)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant EndsTable::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case kEnd: return tr("End");
+    case kAttackerLeft: return tr("Attacker's armies left");
+    case kDefenderLeft: return tr("Defender's armies left");
+    case kChance: return tr("Chance (%)");
+    case kAtLeast: return tr("At least so many left (%)");
+    case kSimulated: return tr("Simulated chance (%)");
+    case kSimulatedAtLeast: return tr("Simulated, at least so many left (%)");
+    }
+    return {};
+}
+
+QString EndsTable::AsText(const QItemSelectionModel* selection) const
+{
+    QStringList lines;
+    QStringList heads;
+    for (int column = 0; column < columnCount(); ++column)
+        heads << headerData(column, Qt::Horizontal).toString();
+    lines << heads.join(QLatin1Char('\t'));
+    const bool chosen = selection && selection->hasSelection();
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        if (chosen && !selection->rowIntersectsSelection(int(r), {}))
+            continue;
+        QStringList cells;
+        for (int column = 0; column < columnCount(); ++column)
+            cells << Cell(rows_[r], column);
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+}  // namespace velmoran
