@@ -16,19 +16,31 @@ namespace {
 constexpr double kLongSide = kCanvasWidth;
 constexpr double kShortSide = kCanvasWidth * 210.0 / 297.0;
 
-// The room a cell would like: its gain written across in the label font, the row as tall.
-constexpr double kWishedWidth = 60;
-constexpr double kWishedHeight = 44;
-
 constexpr double kMargin = 36;
 constexpr double kTallestRow = 72;
 
-// How well the cells come out on a canvas: the share of the room they would like, the scarcer
-// of width and height.
-double Fit(const CardLayout& layout)
+// The largest size at which every gain of the card fits its cell.
+int GainPixels(const DefenderCardPicture& picture, const CardLayout& layout)
+{
+    QFont font = LabelFont();
+    const QFontMetricsF metrics(font);
+    const QString prefix = picture.dice.defender > 2 ? QStringLiteral("9: ") : QString();
+    const int decimals = CardGainDecimals(picture);
+    const double widest = std::max(metrics.horizontalAdvance(prefix + CardGain(0.0888, decimals)),
+                                   metrics.horizontalAdvance(prefix + CardGain(0, decimals)));
+    const QRectF cell = layout.Cell(0, 0);
+    const double room = std::min(cell.width() * kGainRoom / widest, cell.height() * kGainRoom / metrics.height());
+    return std::min(kLargestGain, int(font.pixelSize() * room));
+}
+
+// How well the cells come out on a canvas: the size their gains are written in (none below the
+// smallest), then the share of a cell's wished room (60 × 44) they have, the scarcer of width
+// and height.
+std::pair<int, double> Fit(const CardLayout& layout)
 {
     const QRectF cell = layout.Cell(0, 0);
-    return std::min({1.0, cell.width() / kWishedWidth, cell.height() / kWishedHeight});
+    return {layout.gainPixels >= kSmallestGain ? layout.gainPixels : 0,
+            std::min(cell.width() / 60, cell.height() / 44)};
 }
 
 }  // namespace
@@ -68,6 +80,7 @@ CardLayout LayOutCard(const DefenderCardPicture& picture, const QSizeF& size)
     layout.grid = QRectF(kMargin + labelsWidth, top + headsHeight, gridWidth, rowHeight * layout.rows);
     layout.heads = QRectF(layout.grid.left(), top, gridWidth, headsHeight);
     layout.note = QRectF(kMargin, layout.grid.bottom() + 12, noteWidth, noteHeight);
+    layout.gainPixels = GainPixels(picture, layout);
     return layout;
 }
 

@@ -20,10 +20,6 @@ namespace velmoran::plots {
 
 namespace {
 
-// Gains are written no smaller than this; where even that does not fit, the colour says it alone.
-// No larger than the other: a card of few rows reads well from across a table.
-constexpr int kSmallestGain = 12;
-constexpr int kLargestGain = 28;
 
 // The colour of a cell where the defender throws `dice` of its `most`: one die the darkest,
 // more dice lighter, its most near white.
@@ -124,7 +120,7 @@ void PaintHeads(QPainter& painter, const DefenderCardPicture& p, const CardLayou
 
 // A row's labels, its cells and its gains.
 void PaintRow(QPainter& painter, const DefenderCardPicture& p, const CardLayout& layout, int r, const QFont& gainFont,
-              const QFont& labelFont)
+              int decimals, const QFont& labelFont)
 {
     const mMain::CardRow& row = p.card.rows[std::size_t(r)];
     const QRectF first = layout.Cell(r, 0);
@@ -153,10 +149,10 @@ void PaintRow(QPainter& painter, const DefenderCardPicture& p, const CardLayout&
         QPainterPath path;
         path.addRect(box);
         painter.fillPath(path, colour);
-        QString text = CardGain(cell.gain);
+        QString text = CardGain(cell.gain, decimals);
         if (p.dice.defender > 2)  // the dice to throw, where there is more than one choice
             text = PlotText::tr("%1: %2").arg(Number(cell.bestDice), text);
-        if (gainFont.pixelSize() >= kSmallestGain && gainMetrics.horizontalAdvance(text) <= box.width() - 4 &&
+        if (gainFont.pixelSize() >= kSmallestGain && gainMetrics.horizontalAdvance(text) <= box.width() * kGainRoom &&
             gainMetrics.height() <= box.height()) {
             painter.setFont(gainFont);
             painter.setPen(TextOn(colour));
@@ -211,7 +207,8 @@ void PaintDefenderCard(QPainter& painter, const DefenderCardPicture& p, const QS
     painter.fillRect(QRectF(QPointF(0, 0), size), kBackground);
     painter.setPen(kInk);
     PaintFitted(painter, QRectF(40, 24, size.width() - 80, 46), TitleFont(), Title(p));
-    PaintFitted(painter, QRectF(40, 72, size.width() - 80, 32), SubtitleFont(), Subtitle(p));
+    // The rules in full, set smaller where an upright page is too narrow for them.
+    PaintFitted(painter, QRectF(40, 72, size.width() - 80, 32), SubtitleFont(), Subtitle(p), 0.5);
     const CardLayout layout = LayOutCard(p, size);
     PaintLegend(painter, p, layout);
     PaintHeads(painter, p, layout);
@@ -225,17 +222,12 @@ void PaintDefenderCard(QPainter& painter, const DefenderCardPicture& p, const QS
     // Every row's label and gain in one size, as tall as a row allows.
     const double rowHeight = layout.grid.height() / layout.rows;
     QFont labelFont = LabelFont();
-    labelFont.setPixelSize(std::clamp(int(rowHeight * 0.62), 8, LabelFont().pixelSize()));
+    labelFont.setPixelSize(std::clamp(int(rowHeight * 0.68), 8, LabelFont().pixelSize()));
     QFont gainFont = LabelFont();
-    const double cellWidth = layout.grid.width() / layout.columns;
-    const QFontMetricsF metrics(gainFont);
-    const QString prefix = p.dice.defender > 2 ? QStringLiteral("9: ") : QString();
-    const double widestGain = std::max(metrics.horizontalAdvance(prefix + CardGain(0.0888)),
-                                       metrics.horizontalAdvance(prefix + CardGain(0)));
-    const double room = std::min((cellWidth - 6) / widestGain, (rowHeight - 2) / metrics.height());
-    gainFont.setPixelSize(std::min(kLargestGain, int(gainFont.pixelSize() * room)));
+    gainFont.setPixelSize(std::max(1, layout.gainPixels));
+    const int decimals = CardGainDecimals(p);
     for (int r = 0; r < int(p.card.rows.size()); ++r)
-        PaintRow(painter, p, layout, r, gainFont, labelFont);
+        PaintRow(painter, p, layout, r, gainFont, decimals, labelFont);
     PaintLines(painter, p, layout);
     PaintNote(painter, layout);
     painter.restore();

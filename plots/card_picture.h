@@ -42,10 +42,17 @@ struct CardLayout {
     int columns = 1;
     int rows = 1;
     bool upright = false;  // the patterns' labels turned a quarter, where they do not fit across
+    // The gains' size, as large as every gain fits its cell; below kSmallestGain they are left
+    // out, and the colour says it alone.
+    int gainPixels = 0;
 
     QRectF Cell(int row, int column) const;
 };
 CardLayout LayOutCard(const DefenderCardPicture& picture, const QSizeF& size);
+inline constexpr int kSmallestGain = 12;
+inline constexpr int kLargestGain = 28;  // a card of few rows reads well from across a table
+// The share of a cell a gain may take: a PDF sets text a little wider than the metrics measure.
+inline constexpr double kGainRoom = 0.8;
 
 // Paints the card on a canvas of the given logical size, from its top left corner. Each cell
 // where the defender does better with fewer dice is a QPainter path (and nothing else is drawn

@@ -1,6 +1,7 @@
 #include "card_words.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -86,12 +87,22 @@ std::vector<double> CardLabelWidths(const DefenderCardPicture& picture)
     return widths;
 }
 
-QString CardGain(double gain)
+int CardGainDecimals(const DefenderCardPicture& picture)
+{
+    double most = 0;
+    for (const mMain::CardRow& row : picture.card.rows)
+        for (const mMain::CardCell& cell : row.cells)
+            most = std::max(most, cell.gain * 100);
+    return most < 0.995 ? 2 : 1;
+}
+
+QString CardGain(double gain, int decimals)
 {
     const double points = gain * 100;
-    if (points < 0.05)
-        return PlotText::tr("<%1").arg(QLocale::system().toString(0.1, 'f', 1));
-    return QLocale::system().toString(points, 'f', points >= 10 ? 0 : 1);
+    const double least = std::pow(10.0, -decimals);
+    if (points < least / 2)
+        return PlotText::tr("<%1").arg(QLocale::system().toString(least, 'f', decimals));
+    return QLocale::system().toString(points, 'f', points >= 9.95 ? 0 : decimals);
 }
 
 QString CardNote()

@@ -25,8 +25,11 @@ QStringList CardRowLabels(const DefenderCardPicture& picture, const mMain::CardR
 // Each label column's width in the label font, its head's or its widest label's.
 std::vector<double> CardLabelWidths(const DefenderCardPicture& picture);
 
-// A gain as written in its cell: percentage points, "5.9", or "<0.1" below a tenth.
-QString CardGain(double gain);
+// A gain as written in its cell: percentage points with the card's decimals, "5.9", or "<0.1"
+// below what they show; whole points from 10 on. A card whose gains are all below a point
+// writes two decimals, one otherwise.
+int CardGainDecimals(const DefenderCardPicture& picture);
+QString CardGain(double gain, int decimals);
 
 // The note under the card, and its font.
 QString CardNote();

@@ -88,15 +88,16 @@ class CardPictureTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // A card of few rows lies across an A4 page, one of many rows upright; each fewer-dice cell
-    // is one path.
+    // A card lies across an A4 page while its gains can be written so, upright where its rows
+    // are too many for that; each fewer-dice cell is one path.
     void everyFormatOnAnA4Page_data()
     {
         QTest::addColumn<int>("rows");
         QTest::addColumn<bool>("across");
         for (const char* extension : {"png", "svg", "pdf"}) {
             QTest::newRow(qPrintable(QStringLiteral("7 rows, %1").arg(extension))) << 7 << true;
-            QTest::newRow(qPrintable(QStringLiteral("40 rows, %1").arg(extension))) << 40 << false;
+            QTest::newRow(qPrintable(QStringLiteral("40 rows, %1").arg(extension))) << 40 << true;
+            QTest::newRow(qPrintable(QStringLiteral("80 rows, %1").arg(extension))) << 80 << false;
         }
     }
 
@@ -108,6 +109,7 @@ private slots:
         const DefenderCardPicture card = MakeCard(rows, 6, false);
         const QSizeF canvas = CardCanvas(card);
         QCOMPARE(canvas.width() > canvas.height(), across);
+        QCOMPARE(LayOutCard(card, canvas).gainPixels >= kSmallestGain, rows <= 40);
         QTemporaryDir dir;
         const QString file = dir.filePath("card." + extension);
         QVERIFY(!Write(file, card));
