@@ -70,9 +70,12 @@ WholeBattlePrefill PrefillFrom(const cli::BatchRequest& request)
         prefill.attackerDice = request.attacker.low;
     if (request.defenderDiceGiven)
         prefill.defenderDice = request.defender.low;
-    // Without --advantage or --ties the window keeps its own default, the advantage on.
+    // Without --advantage or --ties the window keeps its own default, ties to the defender; its
+    // defender throws as it did the last time unless told.
     if (request.tiesGiven)
-        prefill.advantage = request.ties == mMain::TieRule::Defender;
+        prefill.ties = request.ties;
+    if (request.defenderChoiceGiven)
+        prefill.defenderChoice = request.defenderChoice;
     if (request.attackerArmies)
         prefill.attackerArmies = request.attackerArmies->low;
     // The territories as read: one count, or a chain.

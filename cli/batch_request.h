@@ -45,6 +45,7 @@ struct BatchRequest {
     mMain::DieBonus defenderBonus = mMain::DieBonus::None;
     // How many dice the defender throws in whole battles and chains: its most, or its best play.
     mMain::DefenderChoice defenderChoice = mMain::DefenderChoice::Most;
+    bool defenderChoiceGiven = false;  // --defender-choice or --advice given, not the default
     // Throws per battle; with armies, whole battles. 0: the exact figures only.
     std::int64_t iterations = mMain::RunModel::kIterationLimit;
     bool iterationsGiven = false;

@@ -75,6 +75,7 @@ std::optional<QString> ReadRules(const Options& o, const QCommandLineParser& par
 std::optional<QString> ReadDefenderChoice(const Options& o, const QCommandLineParser& parser, BatchRequest& request)
 {
     request.advice = parser.isSet(o.advice);
+    request.defenderChoiceGiven = request.advice || parser.isSet(o.defenderChoice);
     if (!parser.isSet(o.defenderChoice)) {
         if (request.advice)
             request.defenderChoice = mMain::DefenderChoice::Best;

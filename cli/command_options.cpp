@@ -136,8 +136,8 @@ Options::Options()
            CliText::tr("FILE")),
       window(QStringLiteral("window"),
              CliText::tr("Opens the whole-battle window instead, filled in from -a, -d, -A, -D (one count or a "
-                         "chain), --advantage or --ties (nobody or defender), --stop-at, --leave and --goal where "
-                         "given.")),
+                         "chain), --advantage or --ties, --defender-choice, --stop-at, --leave, --goal and the dice's "
+                         "rules where given.")),
       quiet({QStringLiteral("q"), QStringLiteral("quiet")},
             CliText::tr("No progress bar. (It shows only on a terminal, once the work has "
                         "taken more than half a second.)"))

@@ -13,18 +13,9 @@ std::optional<QString> CheckWindow(const Options& o, const QCommandLineParser& p
     for (const QCommandLineOption* option : {&o.iterations, &o.seed, &o.format, &o.jobs, &o.plot, &o.quiet}) {
         if (parser.isSet(*option)) {
             return Error(CliText::tr("%1 does not go with %2, which takes only -a, -d, -A, -D, --advantage, "
-                                     "--ties, --stop-at, --leave, --goal and the dice's rules.")
+                                     "--ties, --defender-choice, --stop-at, --leave, --goal and the dice's rules.")
                              .arg(Named(*option), Named(o.window)));
         }
-    }
-    // The window's ties go to the defender or to nobody, as its box says.
-    if (request.ties == mMain::TieRule::Attacker) {
-        return Error(CliText::tr("%1 %2 does not go with %3, whose ties go to the defender or to nobody.")
-                         .arg(Named(o.ties), parser.value(o.ties), Named(o.window)));
-    }
-    if (parser.isSet(o.defenderChoice)) {
-        return Error(CliText::tr("%1 does not go with %2: the window does not offer the defender's choice yet.")
-                         .arg(Named(o.defenderChoice), Named(o.window)));
     }
     const auto range = [&](const QCommandLineOption& option, const std::optional<DiceRange>& given) {
         return given && given->Size() > 1 && parser.isSet(option);

@@ -1,6 +1,7 @@
 #include "battle_answers.h"
 
 #include "battle_budget.h"
+#include "best_defence.h"
 
 namespace velmoran {
 
@@ -16,11 +17,14 @@ ExactAnswer AnswerExactly(const BattleQuestion& question, const mMain::ExactWork
         settings.attackerArmies = *answer.goal->armies;
     }
     work.Check();
+    // Best play is worked out once, for the figures and for any simulated battles after them.
+    if (settings.dice.defenderChoice == mMain::DefenderChoice::Best)
+        answer.play = mMain::PlanDefence(settings, work, {0, 0.5});
     if (answer.question.IsChain()) {
-        answer.chain = mMain::ExactChainOdds(settings, work);
+        answer.chain = mMain::ExactChainOdds(settings, work, answer.play);
         if (answer.chain)
             answer.atLeast = answer.chain->atLeast;
-    } else if (auto chain = mMain::ExactChainOdds(settings, work)) {
+    } else if (auto chain = mMain::ExactChainOdds(settings, work, answer.play)) {
         // One territory, worked out by the chain's code because that can be stopped (a
         // million armies a side take long): the battle's ends are the chain's, in one order.
         mMain::ExactBattle& battle = answer.battle.emplace();
@@ -31,6 +35,9 @@ ExactAnswer AnswerExactly(const BattleQuestion& question, const mMain::ExactWork
             battle.ends.push_back({end.attackerLeft, end.defenderLeft, end.probability});
         answer.atLeast = std::move(chain->atLeast);
     }
+    if (settings.dice.defenderChoice == mMain::DefenderChoice::Best && settings.dice.lngDefenderDice > 1 &&
+        !answer.Missing())
+        answer.card = mMain::CardOf(settings, work);
     return answer;
 }
 

@@ -4,6 +4,7 @@
 // threads produce them, the report and the picture read them.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "chain_odds.h"
 #include "chain_run.h"
 #include "chain_settings.h"
+#include "defender_card.h"
+#include "defender_play.h"
 #include "exact_work.h"
 #include "goal_armies.h"
 #include "whole_battle_run.h"
@@ -34,6 +37,11 @@ struct ExactAnswer {
     std::optional<mMain::ExactBattle> battle;  // one territory
     std::optional<mMain::ExactChain> chain;    // several
     std::vector<double> atLeast;               // the chance to take everything with at least k left
+    // Under the defender's best play, what it should throw, where it has a choice (it may throw
+    // two dice or more).
+    std::optional<mMain::DefenderCard> card;
+    // Under best play, the play worked out for the question, which simulated battles follow.
+    std::shared_ptr<const mMain::DefenderPlay> play;
     // No figures: a throw with more pairs of dice than exact figures take, or a goal out of reach.
     bool Missing() const { return !battle && !chain; }
 };

@@ -41,6 +41,21 @@ bool BattleReports::HasBars(const plots::Picture& picture)
     return true;
 }
 
+plots::DefenderCardPicture BattleReports::CardPicture(const ExactAnswer& answer)
+{
+    const mMain::ChainSettings& s = answer.question.chain;
+    plots::DefenderCardPicture picture;
+    picture.dice = plots::DiceSetup::Of(s.dice);
+    picture.attackerArmies = s.attackerArmies;
+    picture.defenderArmies = s.defenderArmies;
+    picture.chain = answer.question.IsChain();
+    picture.leave = s.leave;
+    picture.stopAt = s.stopAt;
+    if (answer.card)
+        picture.card = *answer.card;
+    return picture;
+}
+
 plots::Picture BattleReports::Picture(const ExactAnswer& answer, const SimulatedTallies* simulated)
 {
     const mMain::ChainSettings& s = answer.question.chain;

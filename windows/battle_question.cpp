@@ -1,5 +1,9 @@
 #include "battle_question.h"
 
+#include <algorithm>
+
+#include "attack_patterns.h"
+#include "defender_play.h"
 #include "number_text.h"
 #include "whole_battle_settings.h"
 
@@ -63,6 +67,10 @@ public:
     }
 
     void Add(Field field, const QString& message) { problems.push_back({field, message}); }
+    bool Has(Field field) const
+    {
+        return std::any_of(problems.begin(), problems.end(), [field](const InputProblem& p) { return p.field == field; });
+    }
 };
 
 QString ChainProblem(const mMain::ChainText& chain)
@@ -81,6 +89,31 @@ QString ChainProblem(const mMain::ChainText& chain)
     case mMain::ChainText::Problem::None: break;
     }
     return QString();
+}
+
+// Best play is worked out state by state: within its limits, each named at its input.
+void CheckBestPlayLimits(Reader& read, const BattleQuestion& question, bool goal)
+{
+    const mMain::ChainSettings& chain = question.chain;
+    const QString limit = QString::number(mMain::kMaxBestArmies);
+    if (!goal && chain.attackerArmies > mMain::kMaxBestArmies && !read.Has(Field::AttackerArmies))
+        read.Add(Field::AttackerArmies,
+                 BattleInputs::tr("Attacker's armies: the defender's best play is worked out for at most %1.")
+                     .arg(limit));
+    if (chain.AllDefenders() > mMain::kMaxBestArmies && !read.Has(Field::DefenderArmies))
+        read.Add(Field::DefenderArmies,
+                 BattleInputs::tr("Defender's armies: the defender's best play is worked out for at most %1 in all.")
+                     .arg(limit));
+    if (chain.dice.lngDefenderDice > mMain::kMaxOutcomePairs && !read.Has(Field::DefenderDice))
+        read.Add(Field::DefenderDice,
+                 BattleInputs::tr("Defender's dice: with its best play the defender throws at most %1.")
+                     .arg(mMain::kMaxOutcomePairs));
+    const std::int32_t size = std::min(chain.dice.lngAttackerDice, chain.dice.lngDefenderDice);
+    if (size <= mMain::kMaxOutcomePairs && mMain::AttackPatterns::CountOf(chain.dice.attackerFaces, size) < 0 &&
+        !read.Has(Field::AttackerFaces))
+        read.Add(Field::AttackerFaces,
+                 BattleInputs::tr("Faces of the attacker's dice: too many for the defender's best play with %n "
+                                  "dice against each other; fewer faces or dice.", "", size));
 }
 
 }  // namespace
@@ -150,8 +183,8 @@ std::variant<BattleQuestion, InputProblems> BattleInputs::Read(const BattleInput
         read.Count(Field::AttackerDice, tr("Attacker's dice"), text.attackerDice, 1, mMain::kMaxDice, true);
     const auto defenderDice =
         read.Count(Field::DefenderDice, tr("Defender's dice"), text.defenderDice, 1, mMain::kMaxDice, true);
-    chain.dice = {attackerDice.value_or(1), defenderDice.value_or(1),
-                  text.advantage ? mMain::TieRule::Defender : mMain::TieRule::Nobody};
+    chain.dice = {attackerDice.value_or(1), defenderDice.value_or(1), text.ties};
+    chain.dice.defenderChoice = text.defenderChoice;
     if (text.rules) {
         const auto faces = [&](Field field, const QString& name, const QString& typed) {
             return read.Count(field, name, typed, mMain::kMinFaces, mMain::kMaxFaces, false).value_or(6);
@@ -209,6 +242,8 @@ std::variant<BattleQuestion, InputProblems> BattleInputs::Read(const BattleInput
                                           mMain::kMaxArmies, false))
             chain.leave = *leave;
     }
+    if (text.defenderChoice == mMain::DefenderChoice::Best)
+        CheckBestPlayLimits(read, question, text.goalWanted);
     if (!read.problems.isEmpty())
         return read.problems;
     return question;

@@ -17,7 +17,8 @@ namespace velmoran {
 // The window's inputs as typed.
 struct BattleInputText {
     QString attackerArmies, defenderArmies, attackerDice, defenderDice, stopAt, leave, goal;
-    bool advantage = true;
+    mMain::TieRule ties = mMain::TieRule::Defender;
+    mMain::DefenderChoice defenderChoice = mMain::DefenderChoice::Most;
     bool goalWanted = false;
     // The house rules apply only while their group is ticked; unticked, the dice are six-sided
     // without a bonus.

@@ -100,6 +100,8 @@ QString BattleReports::Settings(const BattleQuestion& question, const QLocale& s
             .arg(locale.toString(s.dice.lngAttackerDice), locale.toString(s.dice.lngDefenderDice), rules.ties);
     if (!rules.line.isEmpty())
         line += QLatin1Char('\n') + rules.line + QLatin1Char('.');
+    if (!rules.choice.isEmpty())
+        line += QLatin1Char('\n') + rules.choice + QLatin1Char('.');
     line += QLatin1Char('\n');
     if (question.IsChain())
         line += tr("Attacker armies %1 against a chain of territories %2, leaving %3 in each taken; stop at %4.")

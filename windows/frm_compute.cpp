@@ -110,7 +110,7 @@ frmCompute::frmCompute(mMain::RandomSource& random, QWidget* parent) : QDialog(p
         if (model_) {
             prefill.attackerDice = model_->Settings().lngAttackerDice;
             prefill.defenderDice = model_->Settings().lngDefenderDice;
-            prefill.advantage = model_->Settings().blnDefAdvantage();
+            prefill.ties = model_->Settings().ties;
         }
         return prefill;
     });

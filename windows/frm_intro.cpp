@@ -83,7 +83,7 @@ frmIntro::frmIntro(QWidget* parent) : QDialog(parent)
         WholeBattlePrefill prefill;
         prefill.attackerDice = DiceCountFromText(txtAttacker_->text(), locale());
         prefill.defenderDice = DiceCountFromText(txtDefender_->text(), locale());
-        prefill.advantage = chkAdvantage_->isChecked();
+        prefill.ties = chkAdvantage_->isChecked() ? mMain::TieRule::Defender : mMain::TieRule::Nobody;
         return prefill;
     });
 

@@ -13,10 +13,12 @@ SimulatedBattles::SimulatedBattles(QObject* parent) : QThread(parent) {}
 
 SimulatedBattles::~SimulatedBattles() { Cancel(); }
 
-void SimulatedBattles::Begin(const BattleQuestion& question, std::int64_t limit)
+void SimulatedBattles::Begin(const BattleQuestion& question, std::int64_t limit,
+                             std::shared_ptr<const mMain::DefenderPlay> play)
 {
     Cancel();
     question_ = question;
+    play_ = std::move(play);
     limit_ = limit;
     ++run_;
     cancel_ = false;
@@ -71,9 +73,9 @@ void SimulatedBattles::Fight()
     std::optional<mMain::WholeBattleRun> battles;
     std::optional<mMain::ChainRun> chains;
     if (question_.IsChain())
-        chains.emplace(question_.chain, random);
+        chains.emplace(question_.chain, random, play_);
     else
-        battles.emplace(question_.chain.FirstBattle(), random);
+        battles.emplace(question_.chain.FirstBattle(), random, play_);
 
     using Clock = std::chrono::steady_clock;
     constexpr auto kEvery = std::chrono::milliseconds(150);

@@ -25,8 +25,10 @@ public:
     explicit SimulatedBattles(QObject* parent = nullptr);
     ~SimulatedBattles() override;
 
-    // Starts afresh, cancelling any run under way. The question must be a valid one.
-    void Begin(const BattleQuestion& question, std::int64_t limit);
+    // Starts afresh, cancelling any run under way. The question must be a valid one; under the
+    // defender's best play, with the play worked out for it (ExactAnswer::play).
+    void Begin(const BattleQuestion& question, std::int64_t limit,
+               std::shared_ptr<const mMain::DefenderPlay> play = nullptr);
     void SetPaused(bool paused);
     void Cancel();
     bool Paused() const { return paused_.load(); }
@@ -47,6 +49,7 @@ private:
                                                      const std::optional<mMain::ChainRun>& chains) const;
 
     BattleQuestion question_;
+    std::shared_ptr<const mMain::DefenderPlay> play_;
     std::int64_t limit_ = 0;
     std::uint64_t run_ = 0;
     std::atomic<bool> cancel_{false};

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "battle_report.h"
+#include "card_view.h"
 #include "elided_label.h"
 #include "ends_table.h"
 #include "figures_panel.h"
@@ -44,7 +45,9 @@ BattleInputText WholeBattleWindow::InputText() const
 {
     BattleInputText text{txtAttackerArmies_->text(), txtDefenderArmies_->text(), txtAttackerDice_->text(),
                          txtDefenderDice_->text(), txtStopAt_->text(), txtLeave_->text(), txtGoal_->text(),
-                         chkAdvantage_->isChecked(), chkGoal_->isChecked()};
+                         static_cast<mMain::TieRule>(cboTies_->currentData().toInt()),
+                         static_cast<mMain::DefenderChoice>(cboDefenderChoice_->currentData().toInt()),
+                         chkGoal_->isChecked()};
     text.rules = grpRules_->isChecked();
     text.attackerFaces = txtAttackerFaces_->text();
     text.defenderFaces = txtDefenderFaces_->text();
@@ -69,6 +72,7 @@ void WholeBattleWindow::InputsChanged()
     // Simulated battles of other settings stop at once, before their first tallies too.
     if (simulationRunning_ && question_ != simulating_)
         CancelSimulation();
+    tabResults_->setTabVisible(tabResults_->indexOf(card_), text.defenderChoice == mMain::DefenderChoice::Best);
     if (question_) {
         txtLeave_->setEnabled(question_->IsChain());
         if (!answer_)
@@ -172,7 +176,26 @@ void WholeBattleWindow::ShowReport()
         picture_->SetPicture(std::move(picture));
     else
         picture_->SetMessage(report.note.isEmpty() ? tr("Nothing to draw: the goal is out of reach.") : report.note);
+    ShowCard();
 }
+
+void WholeBattleWindow::ShowCard()
+{
+    const mMain::ChainSettings& settings = answer_->question.chain;
+    if (answer_->card && !answer_->card->rows.empty())
+        card_->SetCard(BattleReports::CardPicture(*answer_));
+    else if (settings.dice.defenderChoice != mMain::DefenderChoice::Best)
+        card_->SetMessage(tr("The defender throws its most dice: it has no card."));
+    else if (settings.dice.lngDefenderDice < 2)
+        card_->SetMessage(tr("The defender throws one die at most: it has no choice to make."));
+    else if (answer_->card)
+        card_->SetMessage(tr("The defender has no choice to make in this battle: it is never attacked with two "
+                             "armies or more on its side."));
+    else
+        card_->SetMessage(tr("Nothing to show: there are no exact figures for this battle."));
+}
+
+bool WholeBattleWindow::CardShown() const { return tabResults_->currentWidget() == card_ && card_->Card(); }
 
 void WholeBattleWindow::ShowPlaceholders(const BattleQuestion& question)
 {
@@ -188,6 +211,7 @@ void WholeBattleWindow::ShowPlaceholders(const BattleQuestion& question)
     figures_->SetRows(rows);
     picture_->ExpectChain(question.IsChain());
     picture_->SetMessage(tr("The exact figures are being worked out\u2026"));
+    card_->SetMessage(tr("The exact figures are being worked out\u2026"));
 }
 
 void WholeBattleWindow::UpdateBusy()
@@ -204,6 +228,7 @@ void WholeBattleWindow::SetGreyed(bool greyed)
 {
     figures_->SetGreyed(greyed);
     picture_->SetGreyed(greyed);
+    card_->SetGreyed(greyed);
 }
 
 void WholeBattleWindow::SetStatus(const QString& text) { lblStatus_->SetLine(text); }
@@ -222,7 +247,7 @@ void WholeBattleWindow::Simulate()
     simulated_.reset();
     simulationRunning_ = true;
     simulating_ = question_;
-    simulation_.Begin(question, limit);
+    simulation_.Begin(question, limit, answer_->play);
     cmdPause_->setText(tr("&Pause"));
     SetStatus(QString());
     UpdateButtons();
@@ -267,7 +292,8 @@ void WholeBattleWindow::UpdateButtons()
     cmdPause_->setEnabled(simulationRunning_);
     cmdCancel_->setEnabled(simulationRunning_);
     // A picture of figures that are not the inputs' waits for theirs.
-    cmdSavePicture_->setEnabled(!Stale() && picture_->Picture().has_value());
+    cmdSavePicture_->setEnabled(!Stale() && (tabResults_->currentWidget() == card_ ? card_->Card().has_value()
+                                                                                    : picture_->Picture().has_value()));
     cmdCopy_->setEnabled(answer_ != nullptr);
 }
 

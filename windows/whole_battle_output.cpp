@@ -12,6 +12,7 @@
 #include <QTableView>
 
 #include "battle_report.h"
+#include "card_view.h"
 #include "chart_style.h"
 #include "elided_label.h"
 #include "ends_table.h"
@@ -38,8 +39,21 @@ QString& PictureFolder()
 
 }  // namespace
 
+std::optional<QString> WholeBattleWindow::SaveCardTo(const QString& file)
+{
+    const std::optional<plots::DefenderCardPicture>& card = card_->Card();
+    if (!card)
+        return tr("There is no card yet.");
+    const plots::PictureCanvas canvas{plots::CardCanvas(*card),
+                                      QPageSize(plots::CardPageMillimetres(*card), QPageSize::Millimeter)};
+    return plots::WritePicture(
+        file, [&](QPainter& painter) { plots::PaintDefenderCard(painter, *card, canvas.logical); }, {}, canvas);
+}
+
 std::optional<QString> WholeBattleWindow::SavePictureTo(const QString& file)
 {
+    if (CardShown())
+        return SaveCardTo(file);
     const std::optional<plots::Picture>& picture = picture_->Picture();
     if (!picture)
         return tr("There is no picture yet.");
@@ -51,7 +65,7 @@ std::optional<QString> WholeBattleWindow::SavePictureTo(const QString& file)
 
 void WholeBattleWindow::SavePicture()
 {
-    if (Stale() || !picture_->Picture() || !answer_)
+    if (Stale() || !answer_ || !(CardShown() || picture_->Picture()))
         return;
     auto* dialog = new QFileDialog(this, tr("Save Picture"));
     dialog->setObjectName(QStringLiteral("savePictureDialog"));
@@ -60,7 +74,10 @@ void WholeBattleWindow::SavePicture()
     dialog->setNameFilters(PictureFilters());
     dialog->setDefaultSuffix(QStringLiteral("png"));
     dialog->setDirectory(PictureFolder());
-    dialog->selectFile(BattleReports::FileName(answer_->question));
+    const QString name = BattleReports::FileName(answer_->question);
+    dialog->selectFile(CardShown() ? QFileInfo(name).completeBaseName() + QStringLiteral("-card.") +
+                                         QFileInfo(name).suffix()
+                                   : name);
     connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
         const QString suffix = filter.section(QLatin1String("*."), 1).section(QLatin1Char(')'), 0, 0);
         dialog->setDefaultSuffix(suffix);

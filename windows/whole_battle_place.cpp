@@ -81,14 +81,18 @@ void WholeBattleWindow::Restore()
                             txtLeave_, txtGoal_, txtAttackerFaces_, txtDefenderFaces_})
         if (settings->contains(edit->objectName()))
             edit->setText(settings->value(edit->objectName()).toString());
-    for (QCheckBox* box : {chkAdvantage_, chkGoal_})
-        if (settings->contains(box->objectName()))
-            box->setChecked(settings->value(box->objectName()).toBool());
-    for (QComboBox* box : {cboAttackerBonus_, cboDefenderBonus_}) {
+    if (settings->contains(chkGoal_->objectName()))
+        chkGoal_->setChecked(settings->value(chkGoal_->objectName()).toBool());
+    for (QComboBox* box : {cboTies_, cboDefenderChoice_, cboAttackerBonus_, cboDefenderBonus_}) {
         const int index = box->findData(settings->value(box->objectName(), box->currentData()).toInt());
         if (index >= 0)
             box->setCurrentIndex(index);
     }
+    // Kept before the third tie rule, as the box of the defender's advantage.
+    const QString advantage = QStringLiteral("chkAdvantage");
+    if (!settings->contains(cboTies_->objectName()) && settings->contains(advantage))
+        cboTies_->setCurrentIndex(cboTies_->findData(
+            int(settings->value(advantage).toBool() ? mMain::TieRule::Defender : mMain::TieRule::Nobody)));
     grpRules_->setChecked(settings->value(grpRules_->objectName(), false).toBool());
     sized_ = restoreGeometry(settings->value(QStringLiteral("geometry")).toByteArray());
 }
@@ -100,9 +104,8 @@ void WholeBattleWindow::Remember() const
                                   txtStopAt_, txtLeave_, txtGoal_, txtAttackerFaces_, txtDefenderFaces_})
         if (!edit->isReadOnly())  // a goal's answer is shown there, not typed
             settings->setValue(edit->objectName(), edit->text());
-    for (const QCheckBox* box : {chkAdvantage_, chkGoal_})
-        settings->setValue(box->objectName(), box->isChecked());
-    for (const QComboBox* box : {cboAttackerBonus_, cboDefenderBonus_})
+    settings->setValue(chkGoal_->objectName(), chkGoal_->isChecked());
+    for (const QComboBox* box : {cboTies_, cboDefenderChoice_, cboAttackerBonus_, cboDefenderBonus_})
         settings->setValue(box->objectName(), box->currentData());
     settings->setValue(grpRules_->objectName(), grpRules_->isChecked());
     if (isVisible())
@@ -127,8 +130,10 @@ void WholeBattleWindow::Prefill(const WholeBattlePrefill& prefill)
             territories << QString::number(armies);
         txtDefenderArmies_->setText(territories.join(QStringLiteral(", ")));
     }
-    if (prefill.advantage)
-        chkAdvantage_->setChecked(*prefill.advantage);
+    if (prefill.ties)
+        cboTies_->setCurrentIndex(cboTies_->findData(int(*prefill.ties)));
+    if (prefill.defenderChoice)
+        cboDefenderChoice_->setCurrentIndex(cboDefenderChoice_->findData(int(*prefill.defenderChoice)));
     if (prefill.goal) {
         chkGoal_->setChecked(true);
         // As --goal reads it back.

@@ -20,7 +20,11 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+#include <utility>
+
 #include "elided_label.h"
+#include "card_view.h"
 #include "ends_table.h"
 #include "figures_panel.h"
 #include "picture_view.h"
@@ -45,6 +49,24 @@ QLineEdit* AddInput(QGridLayout* grid, int row, int column, const QString& capti
     grid->addWidget(label, row, column);
     grid->addWidget(edit, row, column + 1);
     return edit;
+}
+
+// A choice among a few, with its label as an input's.
+QComboBox* AddChoice(QGridLayout* grid, int row, int column, const QString& caption, const QString& tip,
+                     const char* name, std::initializer_list<std::pair<QString, int>> items)
+{
+    auto* box = new QComboBox;
+    box->setObjectName(QString::fromLatin1(name));
+    for (const auto& [text, data] : items)
+        box->addItem(text, data);
+    auto* label = new QLabel(caption);
+    label->setBuddy(box);
+    box->setToolTip(tip);
+    box->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    box->setAccessibleDescription(tip);
+    grid->addWidget(label, row, column);
+    grid->addWidget(box, row, column + 1);
+    return box;
 }
 
 QCheckBox* AddCheck(const QString& caption, const char* name, const QString& tip)
@@ -144,10 +166,9 @@ WholeBattleWindow::WholeBattleWindow(const WholeBattlePrefill& prefill, QWidget*
         connect(edit, &QLineEdit::textChanged, this, &WholeBattleWindow::InputsChanged);
         edit->installEventFilter(this);  // Ctrl+C with nothing selected copies the figures
     }
-    for (QCheckBox* box : {chkAdvantage_, chkGoal_})
-        connect(box, &QCheckBox::toggled, this, &WholeBattleWindow::InputsChanged);
+    connect(chkGoal_, &QCheckBox::toggled, this, &WholeBattleWindow::InputsChanged);
     connect(grpRules_, &QGroupBox::toggled, this, &WholeBattleWindow::InputsChanged);
-    for (QComboBox* box : {cboAttackerBonus_, cboDefenderBonus_})
+    for (QComboBox* box : {cboTies_, cboDefenderChoice_, cboAttackerBonus_, cboDefenderBonus_})
         connect(box, &QComboBox::currentIndexChanged, this, &WholeBattleWindow::InputsChanged);
     InputsChanged();
     txtAttackerArmies_->setFocus();
@@ -157,7 +178,7 @@ WholeBattleWindow::~WholeBattleWindow() = default;
 
 QWidget* WholeBattleWindow::BuildInputs()
 {
-    // Two columns of inputs; the fourth row's right half is free for more of the dice's play.
+    // Two columns of inputs: the battle on the left, the dice's play on the right.
     auto* inputs = new QWidget;
     auto* grid = new QGridLayout(inputs);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -172,10 +193,20 @@ QWidget* WholeBattleWindow::BuildInputs()
                                 "txtAttackerDice", QStringLiteral("3"));
     txtDefenderDice_ = AddInput(grid, 1, 2, tr("Defender's &most dice:"), BattleInputs::DiceAccepts(),
                                 "txtDefenderDice", QStringLiteral("2"));
-    chkAdvantage_ = AddCheck(tr("Defender's ad&vantage"), "chkAdvantage",
-                             tr("Ticked, a tie costs the attacker; otherwise a tie costs nobody"));
-    chkAdvantage_->setChecked(true);
-    grid->addWidget(chkAdvantage_, 2, 2, 1, 2, Qt::AlignLeft);
+    cboTies_ = AddChoice(grid, 2, 2, tr("T&ies go to:"),
+                         tr("Whom a tie of a pair of dice favours: nobody (a tie costs nobody), the defender (a "
+                            "tie costs the attacker) or the attacker (a tie costs the defender)"),
+                         "cboTies",
+                         {{tr("nobody"), int(mMain::TieRule::Nobody)},
+                          {tr("the defender"), int(mMain::TieRule::Defender)},
+                          {tr("the attacker"), int(mMain::TieRule::Attacker)}});
+    cboTies_->setCurrentIndex(cboTies_->findData(int(mMain::TieRule::Defender)));
+    cboDefenderChoice_ = AddChoice(grid, 3, 2, tr("Th&e defender throws:"),
+                                   tr("Its most dice every time, or, having seen the attacker's dice, the number of "
+                                      "dice that leaves the attacker the least chance to take everything"),
+                                   "cboDefenderChoice",
+                                   {{tr("its most dice"), int(mMain::DefenderChoice::Most)},
+                                    {tr("the best number after seeing the attack"), int(mMain::DefenderChoice::Best)}});
     chkGoal_ = AddCheck(tr("&Goal: find the fewest attacker armies"), "chkGoal",
                         tr("Ticked, the attacker's armies become the answer: the fewest that take everything "
                            "with at least the goal's chance"));
@@ -320,6 +351,15 @@ QWidget* WholeBattleWindow::BuildResults()
     row->addWidget(copy);
     column->addLayout(row);
     tabResults_->addTab(page, tr("Table of the ends"));
+
+    // Only while the defender plays its best: its tab is hidden otherwise.
+    card_ = new CardView;
+    card_->setObjectName(QStringLiteral("card"));
+    card_->setAccessibleName(tr("Defender's card"));
+    card_->setAccessibleDescription(tr("Rest the pointer on a cell to read its chances"));
+    tabResults_->addTab(card_, tr("Defender's card"));
+    tabResults_->setTabVisible(tabResults_->indexOf(card_), false);
+    connect(tabResults_, &QTabWidget::currentChanged, this, &WholeBattleWindow::UpdateButtons);
     return tabResults_;
 }
 
@@ -364,10 +404,11 @@ QLayout* WholeBattleWindow::BuildButtons()
     cmdPause_ = button(tr("&Pause"), "cmdPause", tr("Pauses or resumes the simulated battles"));
     cmdCancel_ = button(tr("Ca&ncel"), "cmdCancel", tr("Stops the simulated battles"));
     row->addStretch(1);
-    cmdSavePicture_ = button(tr("Save P&icture\u2026"), "cmdSavePicture",
+    cmdSavePicture_ = button(tr("Sa&ve Picture\u2026"), "cmdSavePicture",
                              tr("Saves the picture as PNG, SVG or PDF"));
     cmdCopy_ = button(tr("C&opy"), "cmdCopy", tr("Copies the settings and figures as text (Ctrl+C)"));
-    cmdClose_ = button(tr("Clos&e"), "cmdClose", tr("Closes this window (Esc)"));
+    // Esc closes the window: its letters serve the inputs, which outnumber the alphabet's spare ones.
+    cmdClose_ = button(tr("Close"), "cmdClose", tr("Closes this window (Esc)"));
     rows->addLayout(row);
 
     auto* copy = new QAction(tr("Copy"), this);

@@ -25,6 +25,7 @@ class QTimer;
 
 namespace velmoran {
 
+class CardView;
 class ElidedLabel;
 class EndsTable;
 class FiguresPanel;
@@ -59,6 +60,8 @@ public:
     // Writes the picture on show into the file (PNG, SVG or PDF by its extension), at --plot's
     // size; nothing on success, else why not.
     std::optional<QString> SavePictureTo(const QString& file);
+    // Writes the defender's card on show into the file, on an A4 page as --advice --plot does.
+    std::optional<QString> SaveCardTo(const QString& file);
     // A results window's outcome bars, saved through a file dialog, as --plot draws them.
     static void SaveOutcomes(const mMain::RunSettings& settings, const mMain::RunTallies& tallies, QWidget* parent);
     // Where the window keeps its inputs between launches; empty: the user's own settings. The
@@ -91,6 +94,8 @@ private:
     void ShowAnswer(std::uint64_t number, std::shared_ptr<const ExactAnswer> answer);
     void ShowFailure(const QString& why);
     void ShowReport();
+    void ShowCard();
+    bool CardShown() const;
     void ShowPlaceholders(const BattleQuestion& question);
     void UpdateBusy();
     void SetGreyed(bool greyed);
@@ -112,7 +117,8 @@ private:
     QLineEdit* txtDefenderArmies_;
     QLineEdit* txtAttackerDice_;
     QLineEdit* txtDefenderDice_;
-    QCheckBox* chkAdvantage_;
+    QComboBox* cboTies_;
+    QComboBox* cboDefenderChoice_;
     QLineEdit* txtStopAt_;
     QLineEdit* txtLeave_;
     QCheckBox* chkGoal_;
@@ -131,6 +137,7 @@ private:
     PictureView* picture_;
     EndsTable* ends_;
     QTableView* tblEnds_;
+    CardView* card_;
     QScrollArea* scroll_;
     QProgressBar* prgSimulation_;
     ElidedLabel* lblStatus_;

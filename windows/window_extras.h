@@ -18,7 +18,8 @@ namespace velmoran {
 struct WholeBattlePrefill {
     std::optional<std::int32_t> attackerDice;  // the most dice each side throws at once
     std::optional<std::int32_t> defenderDice;
-    std::optional<bool> advantage;
+    std::optional<mMain::TieRule> ties;
+    std::optional<mMain::DefenderChoice> defenderChoice;
     std::optional<std::int32_t> attackerArmies;
     std::optional<std::vector<std::int32_t>> defenderArmies;  // one count, or a chain's territories
     std::optional<std::int32_t> stopAt;

@@ -166,6 +166,25 @@
         <source>Armies left in each territory taken</source>
         <translation>In jedem eroberten Gebiet bleiben</translation>
     </message>
+    <message>
+        <source>Attacker&apos;s armies: the defender&apos;s best play is worked out for at most %1.</source>
+        <translation>Angreiferarmeen: Das beste Spiel des Verteidigers wird für höchstens %1 berechnet.</translation>
+    </message>
+    <message>
+        <source>Defender&apos;s armies: the defender&apos;s best play is worked out for at most %1 in all.</source>
+        <translation>Verteidigerarmeen: Das beste Spiel des Verteidigers wird für höchstens %1 insgesamt berechnet.</translation>
+    </message>
+    <message>
+        <source>Defender&apos;s dice: with its best play the defender throws at most %1.</source>
+        <translation>Verteidigerwürfel: Bei seinem besten Spiel wirft der Verteidiger höchstens %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Faces of the attacker&apos;s dice: too many for the defender&apos;s best play with %n dice against each other; fewer faces or dice.</source>
+        <translation>
+            <numerusform>Seiten der Angreiferwürfel: zu viele für das beste Spiel des Verteidigers bei %n Würfel gegeneinander; weniger Seiten oder Würfel.</numerusform>
+            <numerusform>Seiten der Angreiferwürfel: zu viele für das beste Spiel des Verteidigers bei %n Würfeln gegeneinander; weniger Seiten oder Würfel.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velmoran::BattleReports</name>
@@ -226,24 +245,6 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>d%1</source>
-        <extracomment>A side&apos;s dice by their faces: d8 is an eight-sided die.</extracomment>
-        <translation>W%1</translation>
-    </message>
-    <message>
-        <source>%1, +1 on the highest</source>
-        <translation>%1, +1 auf den höchsten</translation>
-    </message>
-    <message>
-        <source>%1, +1 on every die</source>
-        <translation>%1, +1 auf jeden Würfel</translation>
-    </message>
-    <message>
-        <source>Rules: attacker %1; defender %2</source>
-        <extracomment>The dice&apos;s rules, as &quot;Rules: attacker d8, +1 on the highest; defender d6&quot; (no full stop).</extracomment>
-        <translation>Regeln: Angreifer %1; Verteidiger %2</translation>
-    </message>
-    <message>
         <source>%1 to %2</source>
         <translation>%1 bis %2</translation>
     </message>
@@ -280,6 +281,29 @@
     <message>
         <source>%1 (simulated %2, 95 %: %3)</source>
         <translation>%1 (simuliert %2, 95 %: %3)</translation>
+    </message>
+</context>
+<context>
+    <name>velmoran::CardView</name>
+    <message>
+        <source>%1 defender armies against %2:</source>
+        <extracomment>A cell of the defender&apos;s card: %1 the defender&apos;s armies, %2 the attacker&apos;s highest dice (&quot;6-5&quot;).</extracomment>
+        <translation>%1 Verteidigerarmeen gegen %2:</translation>
+    </message>
+    <message numerus="yes">
+        <source>throwing %n dice, the attacker&apos;s chance is %1 %</source>
+        <extracomment>%n the defender&apos;s dice, %1 the attacker&apos;s chance to take everything then.</extracomment>
+        <translation>
+            <numerusform>mit %n Würfel hat der Angreifer eine Chance von %1 %</numerusform>
+            <numerusform>mit %n Würfeln hat der Angreifer eine Chance von %1 %</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best: %n dice.</source>
+        <translation>
+            <numerusform>Am besten: %n Würfel.</numerusform>
+            <numerusform>Am besten: %n Würfel.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -419,14 +443,6 @@
         <translation>Verteidigerwü&amp;rfel (höchstens):</translation>
     </message>
     <message>
-        <source>Defender&apos;s ad&amp;vantage</source>
-        <translation>Verteidigervor&amp;teil</translation>
-    </message>
-    <message>
-        <source>Ticked, a tie costs the attacker; otherwise a tie costs nobody</source>
-        <translation>Angekreuzt kostet ein Gleichstand den Angreifer, sonst niemanden</translation>
-    </message>
-    <message>
         <source>Ticked, the attacker&apos;s armies become the answer: the fewest that take everything with at least the goal&apos;s chance</source>
         <translation>Angekreuzt werden die Armeen des Angreifers zur Antwort: die wenigsten, die mit mindestens der Chance des Ziels alles erobern</translation>
     </message>
@@ -467,24 +483,12 @@
         <translation>Beendet die simulierten Schlachten</translation>
     </message>
     <message>
-        <source>Save P&amp;icture…</source>
-        <translation>B&amp;ild speichern …</translation>
-    </message>
-    <message>
         <source>Saves the picture as PNG, SVG or PDF</source>
         <translation>Speichert das Bild als PNG, SVG oder PDF</translation>
     </message>
     <message>
-        <source>C&amp;opy</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
         <source>Copies the settings and figures as text (Ctrl+C)</source>
         <translation>Kopiert Einstellungen und Zahlen als Text (Strg+C)</translation>
-    </message>
-    <message>
-        <source>Clos&amp;e</source>
-        <translation>Sch&amp;ließen</translation>
     </message>
     <message>
         <source>Closes this window (Esc)</source>
@@ -567,10 +571,6 @@
         <translation>&amp;Ziel: die wenigsten Angreiferarmeen finden</translation>
     </message>
     <message>
-        <source>Goal&apos;s &amp;chance to take everything:</source>
-        <translation>&amp;Chance des Ziels, alles zu erobern:</translation>
-    </message>
-    <message>
         <source>Ticked, each side&apos;s dice have these faces and bonuses; unticked, six-sided dice without a bonus</source>
         <translation>Angekreuzt haben die Würfel jeder Seite diese Seitenzahl und Boni; sonst sechsseitige Würfel ohne Bonus</translation>
     </message>
@@ -601,6 +601,86 @@
     <message>
         <source>The exact figures are being worked out…</source>
         <translation>Die exakten Zahlen werden berechnet …</translation>
+    </message>
+    <message>
+        <source>The defender throws its most dice: it has no card.</source>
+        <translation>Der Verteidiger wirft seine meisten Würfel: Er hat keine Karte.</translation>
+    </message>
+    <message>
+        <source>The defender throws one die at most: it has no choice to make.</source>
+        <translation>Der Verteidiger wirft höchstens einen Würfel: Er hat keine Wahl.</translation>
+    </message>
+    <message>
+        <source>The defender has no choice to make in this battle: it is never attacked with two armies or more on its side.</source>
+        <translation>Der Verteidiger hat in dieser Schlacht keine Wahl: Er wird nie mit zwei oder mehr Armeen auf seiner Seite angegriffen.</translation>
+    </message>
+    <message>
+        <source>Nothing to show: there are no exact figures for this battle.</source>
+        <translation>Nichts zu zeigen: Für diese Schlacht gibt es keine exakten Zahlen.</translation>
+    </message>
+    <message>
+        <source>There is no card yet.</source>
+        <translation>Es gibt noch keine Karte.</translation>
+    </message>
+    <message>
+        <source>Whom a tie of a pair of dice favours: nobody (a tie costs nobody), the defender (a tie costs the attacker) or the attacker (a tie costs the defender)</source>
+        <translation>Wem ein Gleichstand eines Würfelpaars zugutekommt: niemandem (ein Gleichstand kostet niemanden), dem Verteidiger (ein Gleichstand kostet den Angreifer) oder dem Angreifer (ein Gleichstand kostet den Verteidiger)</translation>
+    </message>
+    <message>
+        <source>nobody</source>
+        <translation>niemanden</translation>
+    </message>
+    <message>
+        <source>the defender</source>
+        <translation>den Verteidiger</translation>
+    </message>
+    <message>
+        <source>the attacker</source>
+        <translation>den Angreifer</translation>
+    </message>
+    <message>
+        <source>Its most dice every time, or, having seen the attacker&apos;s dice, the number of dice that leaves the attacker the least chance to take everything</source>
+        <translation>Jedes Mal seine meisten Würfel oder, nachdem er die Würfel des Angreifers gesehen hat, die Anzahl Würfel, die dem Angreifer die geringste Chance lässt, alles zu erobern</translation>
+    </message>
+    <message>
+        <source>its most dice</source>
+        <translation>seine meisten Würfel</translation>
+    </message>
+    <message>
+        <source>the best number after seeing the attack</source>
+        <translation>die beste Anzahl nach dem Angriffswurf</translation>
+    </message>
+    <message>
+        <source>Defender&apos;s card</source>
+        <translation>Verteidigerkarte</translation>
+    </message>
+    <message>
+        <source>Rest the pointer on a cell to read its chances</source>
+        <translation>Den Zeiger auf einer Zelle ruhen lassen, um ihre Chancen zu lesen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>T&amp;ies go to:</source>
+        <translation>Gleichstand geh&amp;t an:</translation>
+    </message>
+    <message>
+        <source>Th&amp;e defender throws:</source>
+        <translation>Der Verteidiger wirft &amp;jeweils:</translation>
+    </message>
+    <message>
+        <source>Goal&apos;s &amp;chance to take everything:</source>
+        <translation>&amp;Chance des Ziels, alles zu erobern:</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Picture…</source>
+        <translation>B&amp;ild speichern …</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>&amp;Kopieren</translation>
     </message>
 </context>
 <context>
@@ -1301,10 +1381,6 @@ Chance, mit mindestens so vielen übrigen Armeen zu gewinnen):</translation>
         <translation>WER</translation>
     </message>
     <message>
-        <source>Opens the whole-battle window instead, filled in from -a, -d, -A, -D (one count or a chain), --advantage or --ties (nobody or defender), --stop-at, --leave and --goal where given.</source>
-        <translation>Öffnet stattdessen das Fenster für ganze Kämpfe, ausgefüllt mit -a, -d, -A, -D (eine Anzahl oder eine Kette), --advantage oder --ties (nobody oder defender), --stop-at, --leave und --goal, soweit angegeben.</translation>
-    </message>
-    <message>
         <source>nobody, defender or attacker</source>
         <translation>nobody, defender oder attacker</translation>
     </message>
@@ -1406,14 +1482,6 @@ Ohne Optionen öffnet %1 seine Fenster.
 </translation>
     </message>
     <message>
-        <source>%1 does not go with %2, which takes only -a, -d, -A, -D, --advantage, --ties, --stop-at, --leave, --goal and the dice&apos;s rules.</source>
-        <translation>%1 passt nicht zu %2, das nur -a, -d, -A, -D, --advantage, --ties, --stop-at, --leave, --goal und die Regeln der Würfel nimmt.</translation>
-    </message>
-    <message>
-        <source>%1 %2 does not go with %3, whose ties go to the defender or to nobody.</source>
-        <translation>%1 %2 passt nicht zu %3, dessen Gleichstände dem Verteidiger oder niemandem zugutekommen.</translation>
-    </message>
-    <message>
         <source>%1 works out the defender&apos;s play for at most %2 attacker armies, not %3.</source>
         <translation>%1 berechnet das Spiel des Verteidigers für höchstens %2 Armeen des Angreifers, nicht %3.</translation>
     </message>
@@ -1446,10 +1514,6 @@ Ohne Optionen öffnet %1 seine Fenster.
     <message>
         <source>most or best</source>
         <translation>most oder best</translation>
-    </message>
-    <message>
-        <source>%1 does not go with %2: the window does not offer the defender&apos;s choice yet.</source>
-        <translation>%1 passt nicht zu %2: das Fenster bietet die Wahl des Verteidigers noch nicht an.</translation>
     </message>
     <message>
         <source>Goal %1: interrupted after trying up to %2 attacker armies;
@@ -1584,6 +1648,14 @@ Angreiferarmeen %2 gegen Verteidigerarmeen %3.
     <message>
         <source>With -A and -D of one battle or chain: prints the defender&apos;s card in place of the figures. For each defender count from its armies down to 2 (each territory&apos;s, in a chain): the attacker&apos;s highest dice against which fewer dice do better for the defender, and by how much they lower the attacker&apos;s chance to win; each row for the attacker armies those defenders most likely meet, with the counts it holds for. The defender&apos;s best play (--defender-choice best, within its limits), worked out exactly: no -n, --seed or --jobs. With --plot, a lookup card that prints on one A4 page.</source>
         <translation>Mit -A und -D einer Schlacht oder Kette: gibt statt der Zahlen die Verteidigerkarte aus. Für jede Verteidigerzahl von seinen Armeen hinab bis 2 (in einer Kette die jedes Gebiets): die höchsten Würfel des Angreifers, gegen die der Verteidiger mit weniger Würfeln besser fährt, und um wie viel das die Siegchance des Angreifers senkt; jede Zeile für die Angreiferarmeen, auf die diese Verteidiger am wahrscheinlichsten treffen, mit den Anzahlen, für die sie gilt. Das beste Spiel des Verteidigers (--defender-choice best, in dessen Grenzen), exakt berechnet: ohne -n, --seed oder --jobs. Mit --plot eine Nachschlagekarte, die auf eine A4-Seite passt.</translation>
+    </message>
+    <message>
+        <source>Opens the whole-battle window instead, filled in from -a, -d, -A, -D (one count or a chain), --advantage or --ties, --defender-choice, --stop-at, --leave, --goal and the dice&apos;s rules where given.</source>
+        <translation>Öffnet stattdessen das Fenster für ganze Schlachten, ausgefüllt mit -a, -d, -A, -D (eine Anzahl oder eine Kette), --advantage oder --ties, --defender-choice, --stop-at, --leave, --goal und den Regeln der Würfel, soweit angegeben.</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2, which takes only -a, -d, -A, -D, --advantage, --ties, --defender-choice, --stop-at, --leave, --goal and the dice&apos;s rules.</source>
+        <translation>%1 passt nicht zu %2, das nur -a, -d, -A, -D, --advantage, --ties, --defender-choice, --stop-at, --leave, --goal und die Regeln der Würfel nimmt.</translation>
     </message>
 </context>
 <context>
@@ -2108,6 +2180,18 @@ Angreiferarmeen %2 gegen Verteidigerarmeen %3.
         <source>not reached with up to %1 armies (%2)</source>
         <translation>mit bis zu %1 Armeen nicht erreicht (%2)</translation>
     </message>
+    <message>
+        <source>95 %: %1 to %2</source>
+        <translation>95 %: %1 bis %2</translation>
+    </message>
+    <message>
+        <source>&lt; 0.01 %</source>
+        <translation>&lt; 0,01 %</translation>
+    </message>
+    <message>
+        <source>&gt; 99.99 %</source>
+        <translation>&gt; 99,99 %</translation>
+    </message>
 </context>
 <context>
     <name>velmoran::rules</name>
@@ -2156,22 +2240,6 @@ Angreiferarmeen %2 gegen Verteidigerarmeen %3.
         <source>the defender&apos;s best play</source>
         <extracomment>In a list of the rules, such as a picture&apos;s subtitle (no full stop).</extracomment>
         <translation>bestes Spiel des Verteidigers</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>95 %: %1 to %2</source>
-        <translation>95 %: %1 bis %2</translation>
-    </message>
-    <message>
-        <source>&lt; 0.01 %</source>
-        <translation>&lt; 0,01 %</translation>
-    </message>
-    <message>
-        <source>&gt; 99.99 %</source>
-        <translation>&gt; 99,99 %</translation>
     </message>
 </context>
 </TS>

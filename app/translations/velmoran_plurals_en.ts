@@ -18,6 +18,13 @@
             <numerusform>%n territories: %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Faces of the attacker&apos;s dice: too many for the defender&apos;s best play with %n dice against each other; fewer faces or dice.</source>
+        <translation>
+            <numerusform>Faces of the attacker&apos;s dice: too many for the defender&apos;s best play with %n die against each other; fewer faces or dice.</numerusform>
+            <numerusform>Faces of the attacker&apos;s dice: too many for the defender&apos;s best play with %n dice against each other; fewer faces or dice.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velmoran::BattleReports</name>
@@ -33,6 +40,24 @@
         <translation>
             <numerusform>Chance to take territory %1 (%n army)</numerusform>
             <numerusform>Chance to take territory %1 (%n armies)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmoran::CardView</name>
+    <message numerus="yes">
+        <source>throwing %n dice, the attacker&apos;s chance is %1 %</source>
+        <extracomment>%n the defender&apos;s dice, %1 the attacker&apos;s chance to take everything then.</extracomment>
+        <translation>
+            <numerusform>throwing %n die, the attacker&apos;s chance is %1 %</numerusform>
+            <numerusform>throwing %n dice, the attacker&apos;s chance is %1 %</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best: %n dice.</source>
+        <translation>
+            <numerusform>Best: %n die.</numerusform>
+            <numerusform>Best: %n dice.</numerusform>
         </translation>
     </message>
 </context>

@@ -266,8 +266,6 @@ private slots:
         QTest::newRow("the advantage and ties to nobody")
             << QStringList{"-a", "3", "-d", "2", "-A", "5", "-D", "4", "--ties", "nobody", "--advantage"}
             << "--advantage" << "--ties";
-        QTest::newRow("the window with ties to the attacker")
-            << QStringList{"--window", "-A", "5", "-D", "4", "--ties", "attacker"} << "--window" << "--ties";
         // The defender's choice: a battle's rule, best play within its limits.
         const QString choice = QStringLiteral("most or best");
         const QStringList battle{"-a", "3", "-d", "2", "-A", "10", "-D", "8"};
@@ -299,9 +297,6 @@ private slots:
             << QStringList{"-a", "3", "-d", "3", "--attacker-faces", "31", "-A", "10", "-D", "8", "--defender-choice",
                            "best"}
             << "--defender-choice best" << "more than 5050 patterns";
-        QTest::newRow("the window with a choice")
-            << QStringList{"--window", "-a", "3", "-d", "2", "--defender-choice", "best"} << "--defender-choice"
-            << "--window";
         // The defender's card: best play's, of one battle or chain, worked out exactly.
         QTest::newRow("a card of the most dice")
             << (QStringList(battle) << "--advice" << "--defender-choice" << "most") << "--advice"

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include <QComboBox>
 #include <QMenu>
 #include <QRegularExpression>
 
@@ -128,9 +129,11 @@ private slots:
         QTest::newRow("stop") << QByteArray("txtStopAt") << "S&top at:" << "&Halt bei:";
         QTest::newRow("leave") << QByteArray("txtLeave") << "Armies &left in each territory taken:" << "In jedem eroberten Gebiet &bleiben:";
         QTest::newRow("goal's chance") << QByteArray("txtGoal") << "Goal's &chance to take everything:" << "&Chance des Ziels, alles zu erobern:";
-        QTest::newRow("advantage") << QByteArray("chkAdvantage") << "Defender's ad&vantage" << "Verteidigervor&teil";
+        QTest::newRow("ties") << QByteArray("cboTies") << "T&ies go to:" << "Gleichstand geh&t an:";
+        QTest::newRow("defender's choice") << QByteArray("cboDefenderChoice") << "Th&e defender throws:"
+                                           << "Der Verteidiger wirft &jeweils:";
         QTest::newRow("Simulate") << QByteArray("cmdSimulate") << "&Simulate" << "&Simulieren";
-        QTest::newRow("Save Picture") << QByteArray("cmdSavePicture") << "Save P&icture\u2026" << "B&ild speichern \u2026";
+        QTest::newRow("Save Picture") << QByteArray("cmdSavePicture") << "Sa&ve Picture\u2026" << "B&ild speichern \u2026";
         QTest::newRow("Copy") << QByteArray("cmdCopy") << "C&opy" << "&Kopieren";
     }
 
@@ -174,9 +177,14 @@ private slots:
         for (QLabel* label : window->findChildren<QLabel*>())
             if (qobject_cast<QLineEdit*>(label->buddy()))  // the inputs' labels, not the figures'
                 texts << label->text();
+        for (QLabel* label : window->findChildren<QLabel*>())
+            if (qobject_cast<QComboBox*>(label->buddy()))
+                texts << label->text();
+        // Not Qt's own, inside the text boxes and the tab bar; Close goes by Esc.
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-            if (!button->objectName().isEmpty() && !qobject_cast<QTabBar*>(button->parentWidget()))
-                texts << button->text();  // not Qt's own, inside the text boxes and the tab bar
+            if (!button->objectName().isEmpty() && !qobject_cast<QTabBar*>(button->parentWidget()) &&
+                button->objectName() != QLatin1String("cmdClose"))
+                texts << button->text();
         const QList<QKeySequence> keys = AccessKeys(texts);
         QCOMPARE(keys.size(), texts.size());
         QCOMPARE(QSet<QKeySequence>(keys.begin(), keys.end()).size(), keys.size());

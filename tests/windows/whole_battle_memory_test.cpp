@@ -61,7 +61,8 @@ private slots:
         QVERIFY(window);
         Find<QLineEdit>(window, "txtAttackerArmies")->setText("17");
         Find<QLineEdit>(window, "txtDefenderArmies")->setText("6, 4");
-        Find<QCheckBox>(window, "chkAdvantage")->setChecked(false);
+        Choose(window, "cboTies", int(mMain::TieRule::Attacker));
+        Choose(window, "cboDefenderChoice", int(mMain::DefenderChoice::Best));
         Find<QGroupBox>(window, "grpRules")->setChecked(true);
         Find<QComboBox>(window, "cboDefenderBonus")->setCurrentIndex(2);
         window->resize(640, 500);
@@ -74,7 +75,8 @@ private slots:
         QVERIFY(window);
         QCOMPARE(Text(window, "txtAttackerArmies"), QString("17"));
         QCOMPARE(Text(window, "txtDefenderArmies"), QString("6, 4"));
-        QVERIFY(!Find<QCheckBox>(window, "chkAdvantage")->isChecked());
+        QCOMPARE(Chosen(window, "cboTies"), int(mMain::TieRule::Attacker));
+        QCOMPARE(Chosen(window, "cboDefenderChoice"), int(mMain::DefenderChoice::Best));
         QVERIFY(Find<QGroupBox>(window, "grpRules")->isChecked());
         QCOMPARE(Find<QComboBox>(window, "cboDefenderBonus")->currentIndex(), 2);
         QCOMPARE(window->size(), kept.size());
@@ -87,12 +89,13 @@ private slots:
         // What it is opened with wins over what it kept.
         WholeBattlePrefill prefill;
         prefill.attackerArmies = 9;
-        prefill.advantage = true;
+        prefill.ties = mMain::TieRule::Defender;
         window = Open(prefill);
         QVERIFY(window);
         QCOMPARE(Text(window, "txtAttackerArmies"), QString("9"));
         QCOMPARE(Text(window, "txtDefenderArmies"), QString("6, 4"));
-        QVERIFY(Find<QCheckBox>(window, "chkAdvantage")->isChecked());
+        QCOMPARE(Chosen(window, "cboTies"), int(mMain::TieRule::Defender));
+        QCOMPARE(Chosen(window, "cboDefenderChoice"), int(mMain::DefenderChoice::Best));
     }
 
     void theEndsCopyIntoASpreadsheetWithTheirHeads()

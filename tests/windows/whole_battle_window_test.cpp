@@ -3,6 +3,7 @@
 // file, the clipboard, and the entries of the two original windows that open it.
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
@@ -105,7 +106,7 @@ private slots:
         TypeInto(Edit(window, "txtAttackerArmies"), "12");
         TypeInto(Edit(window, "txtDefenderArmies"), "9");
         TypeInto(Edit(window, "txtStopAt"), "2");
-        QTest::mouseClick(Find<QCheckBox>(window, "chkAdvantage"), Qt::LeftButton);  // off
+        Choose(window, "cboTies", int(TieRule::Nobody));
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
 
         const auto exact = mMain::ExactWholeBattle({{3, 2, TieRule::Nobody}, 12, 9, 2});
@@ -300,12 +301,21 @@ private slots:
         Click(window, "cmdPause");
         QVERIFY2(progress->value() < progress->maximum(), "the run ended before it could be paused");
         QCOMPARE(Text(window, "cmdPause"), tr("&Resume"));
-        // The battle under way ends and the paused run's tallies come; then nothing moves.
-        QVERIFY(tallies.wait(kAnswerWait));
+        // The battle under way ends and the paused run's tallies come; then nothing moves. They
+        // may come before any wait here begins, and a timed report may come just before them:
+        // the run is paused once its tallies have been quiet for a while.
+        qsizetype seen = -1;
+        for (int k = 0; k < kAnswerWait / 400 && (tallies.isEmpty() || tallies.count() != seen); ++k) {
+            seen = tallies.count();
+            QTest::qWait(400);
+        }
+        QVERIFY(!tallies.isEmpty());
+        QCOMPARE(tallies.count(), seen);
         QTRY_COMPARE(progress->value(), int(tallies.last().at(0).value<std::shared_ptr<const SimulatedTallies>>()->Done()));
         const int paused = progress->value();
         QTest::qWait(400);
         QCOMPARE(progress->value(), paused);
+        QCOMPARE(tallies.count(), seen);
         QCOMPARE(Text(window, "cmdPause"), tr("&Resume"));
         // The simulated figures in a column of their own, beside the exact ones.
         QVERIFY(Find<QLabel>(window, "lblWinSimulated")->isVisible());
@@ -435,7 +445,7 @@ private slots:
         QTest::keyClick(setup->focusWidget(), Qt::Key_B, Qt::ControlModifier);
         QTRY_VERIFY(VisibleWindow<WholeBattleWindow>());
         QCOMPARE(Text(VisibleWindow<WholeBattleWindow>(), "txtAttackerDice"), QString("3"));
-        QVERIFY(!Find<QCheckBox>(VisibleWindow<WholeBattleWindow>(), "chkAdvantage")->isChecked());
+        QCOMPARE(Chosen(VisibleWindow<WholeBattleWindow>(), "cboTies"), int(TieRule::Nobody));
         VisibleWindow<WholeBattleWindow>()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -449,7 +459,7 @@ private slots:
         auto* first = VisibleWindow<WholeBattleWindow>();
         QCOMPARE(Text(first, "txtAttackerDice"), QString("2"));
         QCOMPARE(Text(first, "txtDefenderDice"), QString("1"));
-        QVERIFY(Find<QCheckBox>(first, "chkAdvantage")->isChecked());
+        QCOMPARE(Chosen(first, "cboTies"), int(TieRule::Defender));
         setup->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(setup));
         QTest::keyClick(setup->focusWidget(), Qt::Key_B, Qt::ControlModifier);
@@ -483,7 +493,7 @@ private slots:
         auto* window = VisibleWindow<WholeBattleWindow>();
         QCOMPARE(Text(window, "txtAttackerDice"), QString("5"));
         QCOMPARE(Text(window, "txtDefenderDice"), QString("4"));
-        QVERIFY(!Find<QCheckBox>(window, "chkAdvantage")->isChecked());
+        QCOMPARE(Chosen(window, "cboTies"), int(TieRule::Nobody));
     }
 
     void everyInputHasAnAccessKeyAToolTipAndANameForScreenReaders()
@@ -499,7 +509,15 @@ private slots:
                     label = candidate;
             QVERIFY2(label && !QKeySequence::mnemonic(label->text()).isEmpty(), qPrintable(edit->objectName()));
         }
+        for (QComboBox* box : window->findChildren<QComboBox*>()) {
+            QVERIFY2(!box->toolTip().isEmpty(), qPrintable(box->objectName()));
+            QVERIFY2(!box->accessibleName().isEmpty(), qPrintable(box->objectName()));
+        }
+        // Each access key once: none has to be pressed twice to reach its input.
+        QVERIFY2(SharedAccessKeys(window).isEmpty(), qPrintable(SharedAccessKeys(window).join("; ")));
         // An access key takes the focus to its input.
+        QTest::keyClick(window->focusWidget(), Qt::Key_E, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), Find<QComboBox>(window, "cboDefenderChoice"));
         QTest::keyClick(window->focusWidget(), Qt::Key_D, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), Edit(window, "txtDefenderArmies"));
     }

@@ -8,6 +8,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QMultiMap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -66,6 +69,49 @@ inline QString AccessibleName(QWidget* window, const char* name)
     QAccessibleInterface* control = QAccessible::queryAccessibleInterface(Find<QWidget>(window, name));
     return control ? control->text(QAccessible::Name) : QStringLiteral("<not accessible>");
 }
+
+// The access keys of a window's labels, buttons and group boxes, with what each belongs to;
+// those of hidden pages count too, as they come and go with a tab.
+inline QMultiMap<QString, QString> WindowAccessKeys(QWidget* window)
+{
+    QMultiMap<QString, QString> keys;
+    const auto add = [&](const QString& text, const QString& owner) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty())
+            keys.insert(key.toString(), owner + QLatin1String(" \"") + text + QLatin1Char('"'));
+    };
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy())
+            add(label->text(), label->buddy()->objectName());
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        add(button->text(), button->objectName());
+    for (QGroupBox* group : window->findChildren<QGroupBox*>())
+        add(group->title(), group->objectName());
+    return keys;
+}
+
+// Access keys used twice, as "Alt+O: a, b".
+inline QStringList SharedAccessKeys(QWidget* window)
+{
+    const QMultiMap<QString, QString> keys = WindowAccessKeys(window);
+    QStringList shared;
+    for (const QString& key : keys.uniqueKeys())
+        if (keys.count(key) > 1)
+            shared << key + QStringLiteral(": ") + QStringList(keys.values(key)).join(QStringLiteral(", "));
+    return shared;
+}
+
+// Chooses the entry of a combo box whose data is `data`, as the user would pick it.
+inline void Choose(QWidget* window, const char* name, int data)
+{
+    auto* box = Find<QComboBox>(window, name);
+    const int index = box->findData(data);
+    QVERIFY2(index >= 0, name);
+    box->setCurrentIndex(index);
+}
+
+// The data of a combo box's current entry.
+inline int Chosen(QWidget* window, const char* name) { return Find<QComboBox>(window, name)->currentData().toInt(); }
 
 inline qlonglong Number(QWidget* window, const char* name) { return Text(window, name).toLongLong(); }
 
