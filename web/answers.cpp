@@ -177,10 +177,10 @@ bool Simulation::Step(double deadline)
         s.started = true;
         return s.Done() >= s.planned;
     }
-    // A battle or an attack at a time, the clock read every few.
+    // A battle or an attack at a time, the clock read every few: each slice fights some.
     const auto fight = [&](auto& run) {
         for (std::int64_t fought = 0; s.Done() < s.planned; ++fought) {
-            if (fought % 16 == 0 && Now() > deadline)
+            if (fought > 0 && fought % 16 == 0 && Now() > deadline)
                 break;
             run->Fight();
         }

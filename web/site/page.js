@@ -130,6 +130,7 @@ function answered(message) {
   window.lastAnswerMs = message.ms;
   showAnswer();
   window.answersShown = (window.answersShown || 0) + 1;
+  if (window.firstAnswerAt === undefined) window.firstAnswerAt = performance.now();
 }
 
 function labelOf(field) {
