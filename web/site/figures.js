@@ -95,6 +95,7 @@ const FIGURES = {
     table.id = 'ends';
     const caption = table.createCaption();
     caption.textContent = chain ? t.endsChainCaption : t.endsCaption;
+    caption.id = 'ends-caption';
     const head = table.createTHead().insertRow();
     if (chain) this.cell(head, t.endTerritories, 'th');
     for (const words of [t.endAttacker, t.endDefender, t.endChance, t.endAtLeast]) this.cell(head, words, 'th');
@@ -152,6 +153,7 @@ const FIGURES = {
     split.className = 'ends';
     split.id = 'split';
     split.createCaption().textContent = t.splitCaption;
+    split.caption.id = 'ends-caption';
     const h = split.createTHead().insertRow();
     for (const words of [t.splitAttacker, t.splitDefender, t.endChance]) this.cell(h, words, 'th');
     if (s) this.cell(h, t.simulatedHead, 'th');

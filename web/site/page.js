@@ -5,6 +5,7 @@
 const $ = (id) => document.getElementById(id);
 let lang = 'en';
 let moduleReady = null;        // the core's module, compiled once for every worker
+let workerSource = null;       // the worker's script with the module's loader, held by the page
 let exactWorker = null;
 let exactBusy = false;
 let latest = 0;                // the number of the newest request: older answers are dropped
@@ -17,7 +18,7 @@ let simId = 0;
 const t = () => TEXTS[lang];
 
 function newWorker() {
-  const worker = new Worker('worker.js');
+  const worker = new Worker(workerSource);
   moduleReady.then((module) => worker.postMessage({ module }));
   return worker;
 }
@@ -83,6 +84,7 @@ function step(id, by) {
 // ---- Exact answers ----------------------------------------------------------------------
 
 function ask() {
+  if (!workerSource) return;  // asked once the worker's script is loaded, with the inputs then
   const id = ++latest;
   // A worker still at an older question is dropped with it: the page never waits for it.
   if (exactWorker && exactBusy) {
@@ -105,6 +107,7 @@ function ask() {
 function answered(message) {
   if (message.ready || message.id !== latest) return;  // an answer to an older question
   exactBusy = false;
+  window.replies = (window.replies || 0) + 1;  // answered, well or with a problem (for the tests)
   clearTimeout(busyTimer);
   $('busy').hidden = true;
   $('answer').setAttribute('aria-busy', 'false');
@@ -213,9 +216,17 @@ async function compileCore() {
   }
 }
 
-function start() {
+// The worker's script and the module's loader, fetched once: a worker started later (a new
+// question, Simulate) needs nothing from the network.
+async function loadWorkerSource() {
+  const parts = await Promise.all(['velmoran.js', 'worker.js'].map(async (name) => (await fetch(name)).text()));
+  workerSource = URL.createObjectURL(new Blob(parts, { type: 'text/javascript' }));
+}
+
+async function start() {
   lang = chooseLanguage();
   moduleReady = compileCore();
+  const workerLoaded = loadWorkerSource();
   INPUTS.recall();
   arrange();
   applyLanguage();
@@ -246,6 +257,7 @@ function start() {
     width = window.innerWidth;
   });
   INPUTS.remember();
+  await workerLoaded;
   ask();
 }
 

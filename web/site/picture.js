@@ -117,7 +117,7 @@ const PICTURE = {
       figure: t.barFigure(t.territoryChance(k + 1, NUMBERS.whole(record.defender_armies[k])), NUMBERS.percent(c.exact)),
     }));
     this.draw(box, caption, { title: t.pictureChain, bars, curve: null, xTitle: t.axisTerritory,
-      legend: [[COLOURS.attacker, t.territoryChance('k', 'n').replace(/ \(.*\)/, '')]] });
+      legend: [[COLOURS.attacker, t.legendTerritory]] });
   },
 
   throw(box, caption, record, t) {
@@ -127,6 +127,6 @@ const PICTURE = {
       figure: t.barFigure(`${t.splitAttacker} ${o.attacker_losses}, ${t.splitDefender} ${o.defender_losses}`, NUMBERS.percent(o.exact)),
     }));
     this.draw(box, caption, { title: t.pictureThrow, bars, curve: null, xTitle: `${t.splitAttacker} : ${t.splitDefender}`,
-      legend: [[COLOURS.attacker, t.splitDefender + ' ' + '>'], [COLOURS.defender, t.splitAttacker + ' ≥']] });
+      legend: [[COLOURS.attacker, t.legendDefenderLosesMore], [COLOURS.defender, t.legendAttackerLosesMore]] });
   },
 };

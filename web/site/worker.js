@@ -1,8 +1,9 @@
 // The page's worker: the core's module, compiled once by the page and handed over, answers the
 // page's requests here, off the page's thread. A simulation is worked on in slices, its progress
-// posted between them.
+// posted between them. The page starts it from its own copy of this file and the module's
+// loader, so that new workers need no network once the page is loaded.
 'use strict';
-importScripts('velmoran.js');
+if (typeof VelmoranModule === 'undefined') importScripts('velmoran.js');
 
 let ask = null;
 const waiting = [];
