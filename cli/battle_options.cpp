@@ -4,11 +4,11 @@
 #include <tuple>
 #include <utility>
 
-#include <QLocale>
 
 #include "chain_settings.h"
 #include "cli_text.h"
 #include "command_options.h"
+#include "number_text.h"
 #include "run_settings.h"
 #include "whole_battle_settings.h"
 
@@ -69,24 +69,13 @@ std::optional<QString> ReadRules(const Options& o, const QCommandLineParser& par
     return std::nullopt;
 }
 
-// A share as 0.8 or 80%: digits with at most one point, above 0 and below 1.
-std::optional<double> ReadShare(QString text)
+// A share as 0.8 or 80%, as the core reads it for every front end.
+std::optional<double> ReadShare(const QString& text)
 {
-    const bool percent = text.endsWith(QLatin1Char('%'));
-    if (percent)
-        text.chop(1);
-    if (text.isEmpty() || text.count(QLatin1Char('.')) > 1 || text == QLatin1String("."))
+    const mMain::ShareText read = mMain::ReadShare(text.toStdString());
+    if (read.problem != mMain::NumberProblem::None)
         return std::nullopt;
-    for (const QChar c : text)
-        if (c != QLatin1Char('.') && (c < QLatin1Char('0') || c > QLatin1Char('9')))
-            return std::nullopt;
-    bool ok = false;
-    double share = QLocale::c().toDouble(text, &ok);
-    if (percent)
-        share /= 100.0;
-    if (!ok || !(share > 0.0 && share < 1.0))
-        return std::nullopt;
-    return share;
+    return read.share;
 }
 
 // Why a chain's text is not one, as a message names its entry.
@@ -112,8 +101,9 @@ std::optional<QString> ReadDefenders(const Options& o, const QCommandLineParser&
 {
     const QString text = parser.value(o.defenderArmies);
     QString error;
-    if (text.contains(QLatin1Char(','))) {
-        const mMain::ChainText chain = mMain::ReadChain(text.toStdString());
+    const mMain::DefendersText read = mMain::ReadDefenders(text.toStdString());
+    if (read.list) {
+        const mMain::ChainText& chain = read.chain;
         if (chain.problem != mMain::ChainText::Problem::None) {
             // A list too long to read back in one line is quoted by its start.
             const QString quoted = text.size() > 40 ? text.left(37) + QStringLiteral("...") : text;

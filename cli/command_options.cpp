@@ -7,6 +7,7 @@
 
 #include "chain_settings.h"
 #include "cli_text.h"
+#include "number_text.h"
 #include "run_settings.h"
 #include "whole_battle_settings.h"
 
@@ -205,42 +206,32 @@ QString ParserError(const Options& o, const QStringList& arguments, const QComma
     return Error(CliText::tr("%1 (%2 --help lists the options.)").arg(parser.errorText(), ProgramName()));
 }
 
-// (Checked by hand: the first regular expression of a process costs more than a whole
-// small battle.)
+// Through the core's readers, which the windows share: the same texts are accepted everywhere.
 std::optional<std::uint64_t> WholeNumber(QStringView text, std::uint64_t largest)
 {
-    if (text.isEmpty())
+    const mMain::WholeText read = mMain::ReadWhole(text.toString().toStdString(), 0, largest);
+    if (read.problem != mMain::NumberProblem::None)
         return std::nullopt;
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-    bool ok = false;
-    const qulonglong value = text.toULongLong(&ok, 10);
-    if (!ok || value > largest)
-        return std::nullopt;
-    return value;
+    return read.value;
 }
 
 std::optional<DiceRange> ReadRange(const Options& o, const QCommandLineOption& option, const QString& text,
                                    QString& error, std::uint64_t largest)
 {
     // A count, or two counts joined by one dash.
-    const qsizetype dash = text.indexOf(QLatin1Char('-'));
-    const QStringView whole(text);
-    const auto low = WholeNumber(dash < 0 ? whole : whole.left(dash), largest);
-    const auto high = dash < 0 ? low : WholeNumber(whole.mid(dash + 1), largest);
-    if (!low || !high || *low < 1 || *high < 1) {
+    const mMain::RangeText read = mMain::ReadRange(text.toStdString(), 1, largest);
+    if (read.problem != mMain::NumberProblem::None) {
         error = NotAccepted(o, option, text);
         return std::nullopt;
     }
-    if (*high < *low) {
+    if (read.backwards) {
         error = Error(CliText::tr("%1: the range %2 runs backwards; the lower count comes first, as in %3-%4.")
                           .arg(Named(option), text)
-                          .arg(*high)
-                          .arg(*low));
+                          .arg(read.high)
+                          .arg(read.low));
         return std::nullopt;
     }
-    return DiceRange{static_cast<std::int32_t>(*low), static_cast<std::int32_t>(*high)};
+    return DiceRange{static_cast<std::int32_t>(read.low), static_cast<std::int32_t>(read.high)};
 }
 
 }  // namespace velmoran::cli

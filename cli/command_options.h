@@ -61,7 +61,8 @@ QString NotAccepted(const Options& o, const QCommandLineOption& option, const QS
 // The parser's own error, completed with what a value that is missing at the end accepts.
 QString ParserError(const Options& o, const QStringList& arguments, const QCommandLineParser& parser);
 
-// A whole number in decimal digits only (no sign, no blanks) up to the largest value given.
+// A whole number in decimal digits only (no sign, no blanks) up to the largest value given,
+// read by the core (number_text.h) as the windows read it.
 std::optional<std::uint64_t> WholeNumber(QStringView text, std::uint64_t largest);
 
 // Reads a count or a range LO-HI of counts from 1 to largest; the message when it is not one.
