@@ -61,7 +61,9 @@ test('typed inputs give the exact figures, and nothing leaves 127.0.0.1', async 
   assert.strictEqual(await chance(page), percent(expected.attacker_wins.exact));
   assert.match(await page.textContent('#attacker-left'), new RegExp(expected.attacker_left.exact.toFixed(2).replace('.', '\\.')));
   assert.match(await page.textContent('#throws'), new RegExp(expected.throws.exact.toFixed(2).replace('.', '\\.')));
-  assert.strictEqual(await page.locator('#ends tbody tr').count(), expected.ends.length);
+  // Every end that shows at two decimals, and one line for the rest.
+  const listed = expected.ends.filter((e) => e.exact >= 0.00005).length;
+  assert.strictEqual(await page.locator('#ends tbody tr').count(), listed + (listed < expected.ends.length ? 1 : 0));
   assert.ok(await page.locator('#picture svg rect.bar').count() > 5, 'the picture has its bars');
   // The plus button, and the address following the inputs.
   const shown = await page.evaluate(() => window.answersShown);

@@ -105,7 +105,15 @@ const FIGURES = {
     const body = table.createTBody();
     // Most likely first would lose the order of the ends; the window's order, rising to the
     // attacker's best, is kept.
+    // Ends too unlikely to show at two decimals are summed in one line: a long battle has
+    // hundreds of them.
+    let rest = 0, restCount = 0;
     for (const e of r.ends) {
+      if (e.exact !== null && e.exact < 0.00005) {
+        rest += e.exact;
+        ++restCount;
+        continue;
+      }
       const line = body.insertRow();
       const won = e.defender_left === 0 && (!chain || e.territories === r.defender_armies.length);
       if (chain) this.cell(line, NUMBERS.whole(e.territories));
@@ -117,6 +125,12 @@ const FIGURES = {
         const share = simulated.get(`${e.territories}:${e.attacker_left}:${e.defender_left}`);
         this.cell(line, share === undefined || share === null ? '' : NUMBERS.percent(share));
       }
+    }
+    if (restCount) {
+      const line = body.insertRow();
+      const c = this.cell(line, t.otherEnds(NUMBERS.whole(restCount), NUMBERS.percent(rest)));
+      c.colSpan = head.cells.length;
+      c.className = 'rest';
     }
     tables.appendChild(table);
   },

@@ -5,10 +5,15 @@
 const NUMBERS = {
   lang: 'en',
   locale() { return this.lang === 'de' ? 'de-DE' : 'en-GB'; },
-  fixed(x, digits) {
-    return new Intl.NumberFormat(this.locale(), { minimumFractionDigits: digits, maximumFractionDigits: digits }).format(x);
+  formats: new Map(),  // made once each: a long table writes thousands of figures
+  format(digits) {
+    const key = this.lang + digits;
+    if (!this.formats.has(key))
+      this.formats.set(key, new Intl.NumberFormat(this.locale(), { minimumFractionDigits: digits, maximumFractionDigits: digits }));
+    return this.formats.get(key);
   },
-  whole(n) { return new Intl.NumberFormat(this.locale(), { maximumFractionDigits: 0 }).format(n); },
+  fixed(x, digits) { return this.format(digits).format(x); },
+  whole(n) { return this.format(0).format(n); },
   // A chance in percent: two decimals, "> 99.99 %" and "< 0.01 %" for a chance that is not 1 or 0.
   percent(p) {
     if (p === null || p === undefined || Number.isNaN(p)) return null;

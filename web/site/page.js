@@ -46,7 +46,6 @@ function applyLanguage() {
   for (const b of document.querySelectorAll('.step'))
     b.setAttribute('aria-label', `${t()[b.dataset.label]}: ${t()[b.dataset.for]}`);
   document.title = 'VELMORAN';
-  showAnswer();
 }
 
 // ---- Inputs -----------------------------------------------------------------------------
@@ -130,8 +129,9 @@ function answered(message) {
   document.body.classList.remove('stale');
   $('simulate').disabled = false;
   shown = reply;
-  window.lastAnswerMs = message.ms;
+  window.lastAnswerMs = message.ms;  // the core's time in the worker (for the page's benchmark)
   showAnswer();
+  window.lastShownAt = performance.now();
   window.answersShown = (window.answersShown || 0) + 1;
   if (window.firstAnswerAt === undefined) window.firstAnswerAt = performance.now();
 }
@@ -141,19 +141,25 @@ function labelOf(field) {
   return words.replace(/ \(.*\)$/, '');
 }
 
+// The picture's width is read before anything is rebuilt: reading it after would lay out the
+// new tables once more.
 function showAnswer() {
   if (!shown) return;
+  const width = pictureWidth();
   FIGURES.show($('figures'), $('tables'), shown, simulated, t());
-  drawPicture();
+  drawPicture(width);
 }
 
-function drawPicture() {
+function pictureWidth() { return Math.max(300, Math.floor($('picture').clientWidth || 600)); }
+
+function drawPicture(width = pictureWidth()) {
   if (!shown) return;
   const box = $('picture');
-  if (shown.outcomes !== undefined || shown.exact_a_per_d !== undefined) PICTURE.throw(box, $('bar-figure'), shown, t());
+  const caption = $('bar-figure');
+  if (shown.outcomes !== undefined || shown.exact_a_per_d !== undefined) PICTURE.throw(box, caption, width, shown, t());
   else if (shown.attacker_armies === null) box.textContent = '';
-  else if (Array.isArray(shown.defender_armies)) PICTURE.chain(box, $('bar-figure'), shown, t());
-  else if (shown.ends) PICTURE.battle(box, $('bar-figure'), shown, t());
+  else if (Array.isArray(shown.defender_armies)) PICTURE.chain(box, caption, width, shown, t());
+  else if (shown.ends) PICTURE.battle(box, caption, width, shown, t());
 }
 
 // ---- Simulation -------------------------------------------------------------------------
@@ -239,6 +245,7 @@ async function start() {
     lang = $('language').value;
     try { localStorage.setItem('velmoran-language', lang); } catch (e) { /* nothing kept */ }
     applyLanguage();
+    showAnswer();
     if (document.body.classList.contains('stale')) ask();  // the problem's line in the new language
   });
   $('simulate').addEventListener('click', simulate);

@@ -23,9 +23,8 @@ const PICTURE = {
 
   // bars: [{value, colour, label, figure}] in order; curve: [{x (bar index), value}] on a
   // 0..1 axis of its own at the right; ticks: which bar labels to write.
-  draw(box, caption, { title, bars, curve, xTitle, legend }) {
+  draw(box, caption, width, { title, bars, curve, xTitle, legend }) {
     box.textContent = '';
-    const width = Math.max(300, Math.floor(box.clientWidth || 600));
     const height = Math.round(Math.min(420, Math.max(260, width * 0.55)));
     const svg = this.node('svg', { viewBox: `0 0 ${width} ${height}`, width, height, role: 'img', 'aria-label': title });
     const left = 48, right = curve ? 44 : 12, top = 14 + 18 * Math.ceil(legend.length / 2), bottom = 48;
@@ -90,9 +89,9 @@ const PICTURE = {
     return bins;
   },
 
-  battle(box, caption, record, t) {
+  battle(box, caption, width, record, t) {
     const ends = record.ends.filter((e) => e.exact !== null);
-    const most = Math.max(20, Math.floor((box.clientWidth || 600) / 5));
+    const most = Math.max(20, Math.floor(width / 5));
     const wins = (e) => e.defender_left === 0;
     const atLeast = new Map(record.at_least.map((k) => [k.attacker_left, k.exact]));
     const bins = this.binned(ends, most, wins);
@@ -107,26 +106,26 @@ const PICTURE = {
     });
     const curve = [];
     bins.forEach((bin, i) => { if (wins(bin[0])) curve.push({ x: i, value: atLeast.get(bin[0].attacker_left) ?? 0 }); });
-    this.draw(box, caption, { title: t.pictureBattle, bars, curve, xTitle: t.axisLeft,
+    this.draw(box, caption, width, { title: t.pictureBattle, bars, curve, xTitle: t.axisLeft,
       legend: [[COLOURS.defender, t.legendDefender], [COLOURS.attacker, t.legendAttacker], [COLOURS.curve, t.legendAtLeast + ' (%)']] });
   },
 
-  chain(box, caption, record, t) {
+  chain(box, caption, width, record, t) {
     const bars = record.conquered.map((c, k) => ({
       value: c.exact ?? 0, colour: COLOURS.attacker, label: String(k + 1),
       figure: t.barFigure(t.territoryChance(k + 1, NUMBERS.whole(record.defender_armies[k])), NUMBERS.percent(c.exact)),
     }));
-    this.draw(box, caption, { title: t.pictureChain, bars, curve: null, xTitle: t.axisTerritory,
+    this.draw(box, caption, width, { title: t.pictureChain, bars, curve: null, xTitle: t.axisTerritory,
       legend: [[COLOURS.attacker, t.legendTerritory]] });
   },
 
-  throw(box, caption, record, t) {
+  throw(box, caption, width, record, t) {
     const bars = (record.outcomes || []).map((o) => ({
       value: o.exact ?? 0, colour: o.defender_losses > o.attacker_losses ? COLOURS.attacker : COLOURS.defender,
       label: `${o.attacker_losses}:${o.defender_losses}`,
       figure: t.barFigure(`${t.splitAttacker} ${o.attacker_losses}, ${t.splitDefender} ${o.defender_losses}`, NUMBERS.percent(o.exact)),
     }));
-    this.draw(box, caption, { title: t.pictureThrow, bars, curve: null, xTitle: `${t.splitAttacker} : ${t.splitDefender}`,
+    this.draw(box, caption, width, { title: t.pictureThrow, bars, curve: null, xTitle: `${t.splitAttacker} : ${t.splitDefender}`,
       legend: [[COLOURS.attacker, t.legendDefenderLosesMore], [COLOURS.defender, t.legendAttackerLosesMore]] });
   },
 };
