@@ -82,6 +82,13 @@ private:
     static std::optional<QString> DrawAlone(const QString& file, const cli::SweepRecord& record, bool partial,
                                             const plots::Stopped& stopped)
     {
+        if (const auto* card = std::get_if<cli::CardRecord>(&record)) {
+            const plots::DefenderCardPicture picture = CardPicture(*card, partial);
+            const plots::PictureCanvas canvas{plots::CardCanvas(picture),
+                                              QPageSize(plots::CardPageMillimetres(picture), QPageSize::Millimeter)};
+            return plots::WritePicture(
+                file, [&](QPainter& p) { plots::PaintDefenderCard(p, picture, canvas.logical); }, stopped, canvas);
+        }
         if (const auto* chain = std::get_if<cli::ChainRecord>(&record)) {
             const plots::Chain picture = ChainPicture(*chain, partial);
             return plots::WritePicture(file, [&](QPainter& p) { plots::PaintChain(p, picture); }, stopped);
@@ -96,7 +103,7 @@ private:
 
     bool alone_ = false;
     cli::BatchRequest request_;
-    // A sweep's heatmap, a goal table, or a battle (or chain) alone.
+    // A sweep's heatmap, a goal table, or a battle (or chain, or the defender's card) alone.
     std::variant<plots::ThrowSweep, plots::WholeBattleSweep, plots::GoalTable, cli::SweepRecord> picture_;
 };
 

@@ -72,4 +72,18 @@ void AddToPicture(plots::WholeBattleSweep& picture, const cli::WholeBattleRecord
         record.exact ? std::optional(record.exact->attackerWins) : record.statistics.attackerWins;
 }
 
+plots::DefenderCardPicture CardPicture(const cli::CardRecord& record, bool partial)
+{
+    plots::DefenderCardPicture picture;
+    picture.dice = plots::DiceSetup::Of(record.settings.dice);
+    picture.attackerArmies = record.settings.attackerArmies;
+    picture.defenderArmies = record.settings.defenderArmies;
+    picture.chain = record.chain;
+    picture.leave = record.settings.leave;
+    picture.stopAt = record.settings.stopAt;
+    picture.partial = partial || record.partial;
+    picture.card = record.card;
+    return picture;
+}
+
 }  // namespace velmoran

@@ -5,6 +5,8 @@
 
 #include "batch_request.h"
 #include "battle_record.h"
+#include "card_picture.h"
+#include "card_record.h"
 #include "picture_data.h"
 #include "whole_battle_record.h"
 
@@ -21,5 +23,8 @@ void AddToPicture(plots::ThrowSweep& picture, const cli::BattleRecord& record);
 plots::WholeBattle WholeBattlePicture(const cli::WholeBattleRecord& record, bool partial);
 plots::WholeBattleSweep WholeBattleSweepPicture(const cli::BatchRequest& request, std::uint64_t seed);
 void AddToPicture(plots::WholeBattleSweep& picture, const cli::WholeBattleRecord& record);
+
+// --advice: the defender's card.
+plots::DefenderCardPicture CardPicture(const cli::CardRecord& record, bool partial);
 
 }  // namespace velmoran

@@ -11,6 +11,7 @@
 #include "battle_odds.h"
 #include "best_defence.h"
 #include "chain_odds.h"
+#include "defender_card.h"
 #include "whole_battle_run.h"
 
 namespace {
@@ -56,6 +57,26 @@ void BM_BestPlayChain72Against14(benchmark::State& state)
     state.counters["allTaken"] = chain->odds.attackerWins;
 }
 BENCHMARK(BM_BestPlayChain72Against14)->Unit(benchmark::kMillisecond);
+
+// The defender's card (--advice): the play, where the attack goes under it, and the options in
+// each row's state.
+void Card(benchmark::State& state, std::int32_t armies)
+{
+    const mMain::ChainSettings settings{Best(true), armies, {armies}, 1, 0};
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        const mMain::DefenderCard card = mMain::CardOf(settings);
+        rows = card.rows.size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = double(rows);
+}
+void BM_DefenderCard10v10(benchmark::State& state) { Card(state, 10); }
+BENCHMARK(BM_DefenderCard10v10)->Unit(benchmark::kMillisecond);
+void BM_DefenderCard100v100(benchmark::State& state) { Card(state, 100); }
+BENCHMARK(BM_DefenderCard100v100)->Unit(benchmark::kMillisecond);
+void BM_DefenderCard1000v1000(benchmark::State& state) { Card(state, 1000); }
+BENCHMARK(BM_DefenderCard1000v1000)->Unit(benchmark::kMillisecond);
 
 // Simulated battles under the play, 10 v 8: the play worked out once, as a run does.
 void BM_BestPlaySimulated10v8(benchmark::State& state)

@@ -65,6 +65,8 @@ struct BatchRequest {
     // --goal: the share to reach, in place of the attacker's armies, which are then worked out
     // (for a range of defender armies, one answer each).
     std::optional<double> goal;
+    // --advice: the defender's card of the battle or chain (its best play), in place of its figures.
+    bool advice = false;
     // For --window, which may leave them to the window: whether each side's dice were given.
     bool attackerDiceGiven = true;
     bool defenderDiceGiven = true;

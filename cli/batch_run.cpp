@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "battle_sweep.h"
+#include "card_run.h"
 #include "cli_text.h"
 #include "console.h"
 #include "csv_records.h"
@@ -113,6 +114,8 @@ int RunBatch(const BatchRequest& given, PictureSink* pictures)
     const std::uint64_t seed = given.seed.value_or(RandomSeed());
     const Interruption interruption;
     RunOutput output(given.quiet);
+    if (given.advice)
+        return RunCard(given, *WriterFor(given, seed), output, pictures, interruption);
     BatchRequest request = given;  // with --goal, the armies it needs once they are known
     std::optional<GoalFigures> goal;
     if (given.goal) {

@@ -71,11 +71,15 @@ std::optional<QString> ReadRules(const Options& o, const QCommandLineParser& par
     return std::nullopt;
 }
 
-// --defender-choice: most or best.
+// --defender-choice: most or best; --advice is the card of best play.
 std::optional<QString> ReadDefenderChoice(const Options& o, const QCommandLineParser& parser, BatchRequest& request)
 {
-    if (!parser.isSet(o.defenderChoice))
+    request.advice = parser.isSet(o.advice);
+    if (!parser.isSet(o.defenderChoice)) {
+        if (request.advice)
+            request.defenderChoice = mMain::DefenderChoice::Best;
         return std::nullopt;
+    }
     const QString value = parser.value(o.defenderChoice);
     if (value == QLatin1String("most"))
         request.defenderChoice = mMain::DefenderChoice::Most;
@@ -83,6 +87,10 @@ std::optional<QString> ReadDefenderChoice(const Options& o, const QCommandLinePa
         request.defenderChoice = mMain::DefenderChoice::Best;
     else
         return NotAccepted(o, o.defenderChoice, value);
+    if (request.advice && request.defenderChoice != mMain::DefenderChoice::Best) {
+        return Error(CliText::tr("%1 is the defender's best play, and %2 %3 another: give one of them.")
+                         .arg(Named(o.advice), Named(o.defenderChoice), value));
+    }
     return std::nullopt;
 }
 
@@ -91,7 +99,8 @@ std::optional<QString> CheckBestPlayLimits(const Options& o, const BatchRequest&
 {
     if (request.defenderChoice != mMain::DefenderChoice::Best)
         return std::nullopt;
-    const QString best = Named(o.defenderChoice) + QStringLiteral(" best");
+    // Named as the user asked for it: --advice implies best play.
+    const QString best = request.advice ? Named(o.advice) : Named(o.defenderChoice) + QStringLiteral(" best");
     const std::int32_t attackers = request.attackerArmies ? request.attackerArmies->high : 0;
     std::int64_t defenders = request.defenderArmies->high;
     if (request.Chain()) {
@@ -305,6 +314,8 @@ std::optional<QString> ReadBattle(const Options& o, const QCommandLineParser& pa
         return error;
     if (auto error = ReadDefenderChoice(o, parser, request))
         return error;
+    if (request.advice && window)
+        return CheckAdvice(o, parser, request);
 
     // Whole battles: both sides' armies (or the goal in place of the attacker's) or neither.
     const bool attackerSide = parser.isSet(o.attackerArmies) || parser.isSet(o.goal);
@@ -319,7 +330,14 @@ std::optional<QString> ReadBattle(const Options& o, const QCommandLineParser& pa
     if (attackerSide || defenderSide) {
         if (auto error = ReadArmies(o, parser, request))
             return error;
+        if (auto error = CheckAdvice(o, parser, request))
+            return error;
         return window ? std::nullopt : CheckBestPlayLimits(o, request);
+    }
+    if (request.advice) {
+        return Error(CliText::tr("%1 is the defender's card of a whole battle or chain, which a single throw is "
+                                 "not: give %2 and %3 too.")
+                         .arg(Named(o.advice), Named(o.attackerArmies), Named(o.defenderArmies)));
     }
     if (request.defenderChoice == mMain::DefenderChoice::Best && !window) {
         return Error(CliText::tr("%1 best is for whole battles and chains, which a single throw is not: give %2 "

@@ -61,6 +61,15 @@ Options::Options()
                          .arg(mMain::kMaxBestPatterns),
                      //: The value of --defender-choice in the usage: most or best.
                      CliText::tr("choice")),
+      advice(QStringLiteral("advice"),
+             CliText::tr("With -A and -D of one battle or chain: prints the defender's card in place of the "
+                         "figures. For each defender count from its armies down to 2 (each territory's, in a "
+                         "chain): the attacker's highest dice against which fewer dice do better for the "
+                         "defender, and by how much they lower the attacker's chance to win; each row for the "
+                         "attacker armies those defenders most likely meet, with the counts it holds for. "
+                         "The defender's best play (--defender-choice best, within its limits), worked out "
+                         "exactly: no -n, --seed or --jobs. With --plot, a lookup card that prints on one "
+                         "A4 page.")),
       attackerArmies({QStringLiteral("A"), QStringLiteral("attacker-armies")},
                      CliText::tr("Whole battles, fought throw after throw to the end: the attacker's armies that "
                                  "fight, from 1 to %1, or a range LO-HI for a sweep. Needs --defender-armies; "
@@ -141,8 +150,8 @@ QList<QCommandLineOption> Options::All() const
 {
     return {help,          version,       attacker,      defender,      attackerArmies, defenderArmies,
             stopAt,        leave,         goal,          advantage,     ties,           attackerFaces,
-            defenderFaces, attackerBonus, defenderBonus, defenderChoice, iterations,    seed,
-            format,        jobs,          plot,          window,        quiet};
+            defenderFaces, attackerBonus, defenderBonus, defenderChoice, advice,        iterations,
+            seed,          format,        jobs,          plot,          window,         quiet};
 }
 
 QString ProgramName() { return QStringLiteral("velmoran"); }

@@ -31,6 +31,7 @@ struct Options {
     QCommandLineOption attackerBonus;
     QCommandLineOption defenderBonus;
     QCommandLineOption defenderChoice;
+    QCommandLineOption advice;
     QCommandLineOption attackerArmies;
     QCommandLineOption defenderArmies;
     QCommandLineOption stopAt;
@@ -79,6 +80,9 @@ std::optional<DiceRange> ReadRange(const Options& o, const QCommandLineOption& o
 std::optional<QString> ReadBattle(const Options& o, const QCommandLineParser& parser, BatchRequest& request);
 std::optional<QString> ReadRun(const Options& o, const QCommandLineParser& parser, BatchRequest& request);
 std::optional<QString> ReadOutput(const Options& o, const QCommandLineParser& parser, BatchRequest& request);
+// --advice (advice_options.cpp): one battle or chain, worked out exactly, whose defender may
+// throw two dice or more.
+std::optional<QString> CheckAdvice(const Options& o, const QCommandLineParser& parser, const BatchRequest& request);
 // --window: only what the window shows may come with it, and no ranges.
 std::optional<QString> CheckWindow(const Options& o, const QCommandLineParser& parser, const BatchRequest& request);
 

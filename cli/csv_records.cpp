@@ -1,12 +1,13 @@
 #include "csv_records.h"
 
+#include "card_formats.h"
 #include "chain_formats.h"
 #include "machine_formats.h"
 
 namespace velmoran::cli {
 
 CsvRecords::CsvRecords(const BatchRequest& request)
-    : goal_(request.goal.has_value()), chain_(request.Chain()), wholeBattles_(request.WholeBattles())
+    : advice_(request.advice), goal_(request.goal.has_value()), chain_(request.Chain()), wholeBattles_(request.WholeBattles())
 {
 }
 
@@ -20,6 +21,8 @@ QString CsvRecords::WithGoalColumns(QString line, const QString& goal) const
 
 QString CsvRecords::Head() const
 {
+    if (advice_)
+        return CardCsvHeader();
     if (chain_)
         return WithGoalColumns(ChainCsvHeader(), GoalCsvHeads());
     return wholeBattles_ ? WithGoalColumns(WholeBattleCsvHeader(), GoalCsvHeads()) : CsvHeader();
@@ -42,5 +45,7 @@ QString CsvRecords::Battle(const ChainRecord& record) const
 }
 
 QString CsvRecords::Battle(const GoalRecord& record) const { return CsvRow(record); }
+
+QString CsvRecords::Battle(const CardRecord& record) const { return CsvRows(record); }
 
 }  // namespace velmoran::cli

@@ -18,12 +18,14 @@ public:
     QString Battle(const WholeBattleRecord& record) const override;
     QString Battle(const ChainRecord& record) const override;
     QString Battle(const GoalRecord& record) const override;
+    QString Battle(const CardRecord& record) const override;
     using RecordWriter::Battle;
 
 private:
     // A line with the goal's columns before its line end, where --goal asks for them.
     QString WithGoalColumns(QString line, const QString& goal) const;
 
+    bool advice_;
     bool goal_;
     bool chain_;
     bool wholeBattles_;

@@ -52,6 +52,7 @@ QString HelpText(QCommandLineParser& parser)
         "  %1 -a 1-6 -d 1-6 -n 1000000 -s 42 -f csv > sweep.csv\n"
         "  %1 -a 3 -d 2 --advantage -A 10 -D 8\n"
         "  %1 -a 3 -d 2 --advantage -A 1-20 -D 1-20 -n 0 -f json\n"
+        "  %1 -a 3 -d 2 --advantage -A 10 -D 8 --advice --plot card.pdf\n"
         "\n"
         "Exit codes:\n"
         "  0    done\n"

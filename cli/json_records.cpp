@@ -1,5 +1,6 @@
 #include "json_records.h"
 
+#include "card_formats.h"
 #include "chain_formats.h"
 #include "machine_formats.h"
 
@@ -12,5 +13,6 @@ QString JsonRecords::Battle(const BattleRecord& record) const { return JsonLine(
 QString JsonRecords::Battle(const WholeBattleRecord& record) const { return JsonLine(record); }
 QString JsonRecords::Battle(const ChainRecord& record) const { return JsonLine(record); }
 QString JsonRecords::Battle(const GoalRecord& record) const { return JsonLine(record); }
+QString JsonRecords::Battle(const CardRecord& record) const { return JsonLine(record); }
 
 }  // namespace velmoran::cli

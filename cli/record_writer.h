@@ -28,6 +28,8 @@ public:
     virtual QString Battle(const WholeBattleRecord& record) const = 0;
     virtual QString Battle(const ChainRecord& record) const = 0;
     virtual QString Battle(const GoalRecord& record) const = 0;
+    // --advice: the defender's card, after the head.
+    virtual QString Battle(const CardRecord& record) const = 0;
 
     QString Battle(const SweepRecord& record) const
     {

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "battle_record.h"
+#include "card_record.h"
 #include "chain_record.h"
 #include "goal_record.h"
 #include "whole_battle_record.h"
@@ -10,7 +11,7 @@
 namespace velmoran::cli {
 
 // One record of a run, as it is printed and drawn: a battle of single throws, a whole battle or
-// a chain simulated many times, or a row of the armies a goal needs.
-using SweepRecord = std::variant<BattleRecord, WholeBattleRecord, ChainRecord, GoalRecord>;
+// a chain simulated many times, a row of the armies a goal needs, or the defender's card.
+using SweepRecord = std::variant<BattleRecord, WholeBattleRecord, ChainRecord, GoalRecord, CardRecord>;
 
 }  // namespace velmoran::cli

@@ -8,6 +8,7 @@
 
 #include "batch_request.h"
 #include "battle_record.h"
+#include "card_record.h"
 #include "chain_record.h"
 #include "goal_record.h"
 #include "whole_battle_record.h"
@@ -45,6 +46,9 @@ public:
     QString GoalRow(const GoalRecord& record) const;
     // A search for the armies of one goal, stopped before its answer: how far it came.
     QString GoalStopped(const GoalRecord& record) const;
+    // --advice (card_text.cpp): the battle or chain, then the defender's card of it.
+    QString CardHead(const BatchRequest& request) const;
+    QString CardBody(const CardRecord& record) const;
 
 private:
     // The chance to win with at least k left, exact where it exists, else simulated.

@@ -13,6 +13,8 @@ TextRecords::TextRecords(const BatchRequest& request, std::uint64_t seed)
 
 QString TextRecords::Head() const
 {
+    if (request_.advice)
+        return text_.CardHead(request_);
     if (request_.Chain())
         return text_.ChainHead(request_, seed_);
     if (request_.WholeBattles())
@@ -38,6 +40,8 @@ QString TextRecords::Battle(const WholeBattleRecord& record) const
 }
 
 QString TextRecords::Battle(const ChainRecord& record) const { return text_.ChainBody(record); }
+
+QString TextRecords::Battle(const CardRecord& record) const { return text_.CardBody(record); }
 
 QString TextRecords::Battle(const GoalRecord& record) const
 {

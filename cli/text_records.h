@@ -21,6 +21,7 @@ public:
     QString Battle(const WholeBattleRecord& record) const override;
     QString Battle(const ChainRecord& record) const override;
     QString Battle(const GoalRecord& record) const override;
+    QString Battle(const CardRecord& record) const override;
     using RecordWriter::Battle;
 
 private:

@@ -20,10 +20,13 @@ QString Row(const QStringList& cells, const std::vector<int>& widths, const std:
         const QString& cell = cells[i];
         if (i > 0)
             line += QLatin1Char(' ');
-        if (aligns[static_cast<std::size_t>(i)] == Align::Right)
+        if (aligns[static_cast<std::size_t>(i)] == Align::Right) {
             line += cell.rightJustified(room);
-        else
-            line += cell.leftJustified(room);
+        } else {
+            // Two blanks before it, as before a right-aligned cell that fills its column.
+            const int lead = i > 0 && room > width ? 1 : 0;
+            line += QString(lead, QLatin1Char(' ')) + cell.leftJustified(room - lead);
+        }
     }
     while (line.endsWith(QLatin1Char(' ')))
         line.chop(1);

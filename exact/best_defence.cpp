@@ -268,7 +268,7 @@ std::shared_ptr<const DefenderPlay> PlanDefence(const ChainSettings& settings, c
 }
 
 std::vector<DefenceOptions> OptionsOf(const ChainSettings& settings, const std::vector<DefenceState>& states,
-                                      const ExactWork& work)
+                                      const ExactWork& work, PassShare share)
 {
     std::int32_t most = settings.stopAt + 1;
     for (const DefenceState& s : states) {
@@ -289,8 +289,11 @@ std::vector<DefenceOptions> OptionsOf(const ChainSettings& settings, const std::
     std::vector<DefenceOptions> answers(states.size());
     BestDefence defence(settings.dice, settings.defenderArmies, settings.leave, settings.stopAt);
     auto next = order.begin();
+    const double rows = most - settings.stopAt;
     while (next != order.end()) {
         work.Check();
+        if ((defence.Armies() & 63) == 0)
+            work.Report(share.done + share.share * (defence.Armies() - settings.stopAt) / rows);
         defence.Advance();
         for (; next != order.end() && states[*next].attacker == defence.Armies(); ++next) {
             const DefenceState& s = states[*next];
@@ -303,7 +306,7 @@ std::vector<DefenceOptions> OptionsOf(const ChainSettings& settings, const std::
             answer.chosen = choice.dice;
         }
     }
-    work.Report(1);
+    work.Report(share.done + share.share);
     return answers;
 }
 

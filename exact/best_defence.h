@@ -116,7 +116,7 @@ struct DefenceOptions {
 // (attacker above the stop, defender 1..its territory's armies); throws std::invalid_argument
 // otherwise and beyond best play's limits, WorkStopped when asked to stop.
 std::vector<DefenceOptions> OptionsOf(const ChainSettings& settings, const std::vector<DefenceState>& states,
-                                      const ExactWork& work = {});
+                                      const ExactWork& work = {}, PassShare share = {});
 
 // The defender's best play in every state of a battle or chain from every attacker count up to
 // settings.attackerArmies (the dice, the stop and, in a chain, the leave as set). Throws

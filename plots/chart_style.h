@@ -39,6 +39,13 @@ inline const QColor kGridLine{0xdd, 0xdd, 0xdd};
 // Whether the canvas is the files' own.
 bool FilesCanvas(const Canvas& canvas);
 
+// The defender's card: where fewer dice do better, one die the darkest; where its most dice do
+// best, the cells stay a light grey; rows no attack meets are darker.
+inline const QColor kCardOneDie{0x21, 0x66, 0xac};
+inline const QColor kCardFewerDice{0x92, 0xc5, 0xde};
+inline const QColor kCardMostDice{0xf2, 0xf2, 0xf2};
+inline const QColor kCardNotMet{0xd4, 0xd4, 0xd4};
+
 // The pictures' fonts, in logical pixels (DejaVu Sans: installed with the program).
 QFont TitleFont();
 QFont SubtitleFont();

@@ -13,8 +13,8 @@
 
 namespace velmoran::plots {
 
-// The dice of a throw: each side's count (the most each throws, for a whole battle), the ties
-// and the house rules (each side's faces and bonus).
+// The dice of a throw: each side's count (the most each throws, for a whole battle), the ties,
+// the house rules (each side's faces and bonus) and how many dice the defender throws.
 struct DiceSetup {
     std::int32_t attacker = 1;
     std::int32_t defender = 1;
@@ -23,15 +23,16 @@ struct DiceSetup {
     std::int32_t defenderFaces = 6;
     mMain::DieBonus attackerBonus = mMain::DieBonus::None;
     mMain::DieBonus defenderBonus = mMain::DieBonus::None;
+    mMain::DefenderChoice defenderChoice = mMain::DefenderChoice::Most;
 
     static DiceSetup Of(const mMain::RunSettings& s)
     {
-        return {s.lngAttackerDice, s.lngDefenderDice, s.ties,         s.attackerFaces,
-                s.defenderFaces,   s.attackerBonus,   s.defenderBonus};
+        return {s.lngAttackerDice, s.lngDefenderDice, s.ties,          s.attackerFaces,
+                s.defenderFaces,   s.attackerBonus,   s.defenderBonus, s.defenderChoice};
     }
     mMain::RunSettings Rules() const
     {
-        return {attacker, defender, ties, attackerFaces, defenderFaces, attackerBonus, defenderBonus};
+        return {attacker, defender, ties, attackerFaces, defenderFaces, attackerBonus, defenderBonus, defenderChoice};
     }
 };
 

@@ -29,42 +29,44 @@ namespace velmoran::plots {
 namespace {
 
 // Maps the logical canvas onto the whole device and paints.
-void PaintOn(QPaintDevice& device, const Painting& paint)
+void PaintOn(QPaintDevice& device, const QSizeF& canvas, const Painting& paint)
 {
     QPainter painter(&device);
     painter.setViewport(0, 0, device.width(), device.height());
-    painter.setWindow(0, 0, int(kCanvasWidth), int(kCanvasHeight));
+    painter.setWindow(0, 0, int(canvas.width()), int(canvas.height()));
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     paint(painter);
 }
 
-// The picture's bytes: a PNG, an SVG or a one-page PDF of 8 × 6 inches.
-bool Encode(QIODevice& out, PictureFormat format, const Painting& paint)
+// The picture's bytes: a PNG, an SVG or a one-page PDF of the canvas's page.
+bool Encode(QIODevice& out, PictureFormat format, const Painting& paint, const PictureCanvas& canvas)
 {
+    const QSize pixels = canvas.logical.toSize();
     switch (format) {
     case PictureFormat::Png: {
-        QImage image(kPngWidth, kPngHeight, QImage::Format_RGB32);
+        // As sharp as the logical canvas: the usual pictures' 1600 × 1200 (kPngWidth, kPngHeight).
+        QImage image(pixels, QImage::Format_RGB32);
         image.fill(Qt::white);
-        PaintOn(image, paint);
+        PaintOn(image, canvas.logical, paint);
         // zlib's fastest levels: a chart's flat colours pack about as small, in half the time.
         return image.save(&out, "PNG", 80);
     }
     case PictureFormat::Svg: {
         QSvgGenerator svg;
         svg.setOutputDevice(&out);
-        svg.setSize(QSize(int(kCanvasWidth), int(kCanvasHeight)));
-        svg.setViewBox(QRectF(0, 0, kCanvasWidth, kCanvasHeight));
+        svg.setSize(pixels);
+        svg.setViewBox(QRectF(QPointF(0, 0), QSizeF(pixels)));
         svg.setTitle(QStringLiteral("VELMORAN"));
-        PaintOn(svg, paint);
+        PaintOn(svg, canvas.logical, paint);
         return true;
     }
     case PictureFormat::Pdf: {
         QPdfWriter pdf(&out);
-        pdf.setPageSize(QPageSize(QSizeF(8, 6), QPageSize::Inch));
+        pdf.setPageSize(canvas.page);
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(200);
         pdf.setCreator(QStringLiteral("VELMORAN"));
-        PaintOn(pdf, paint);
+        PaintOn(pdf, canvas.logical, paint);
         return true;
     }
     }
@@ -159,7 +161,8 @@ std::optional<QString> CheckWritable(const QString& file)
     return std::nullopt;
 }
 
-std::optional<QString> WritePicture(const QString& file, const Painting& paint, const Stopped& stopped)
+std::optional<QString> WritePicture(const QString& file, const Painting& paint, const Stopped& stopped,
+                                    const PictureCanvas& canvas)
 {
     const auto format = FormatOf(file);
     if (!format)
@@ -170,7 +173,7 @@ std::optional<QString> WritePicture(const QString& file, const Painting& paint, 
     {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (!Encode(buffer, *format, paint))
+        if (!Encode(buffer, *format, paint, canvas))
             return PlotText::tr("the picture could not be encoded");
     }
     const QFileInfo target(file);

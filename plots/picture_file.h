@@ -3,7 +3,11 @@
 #include <functional>
 #include <optional>
 
+#include <QPageSize>
+#include <QSizeF>
 #include <QString>
+
+#include "chart_style.h"
 
 class QPainter;
 
@@ -18,6 +22,13 @@ std::optional<PictureFormat> FormatOf(const QString& file);
 inline constexpr int kPngWidth = 1600;
 inline constexpr int kPngHeight = 1200;
 
+// The logical canvas a picture is painted on (a PNG has as many pixels), and the PDF's page: the
+// pictures' usual 1600 × 1200 on 8 × 6 inches, or another shape, such as an A4 page's.
+struct PictureCanvas {
+    QSizeF logical{kCanvasWidth, kCanvasHeight};
+    QPageSize page{QSizeF(8, 6), QPageSize::Inch};
+};
+
 using Painting = std::function<void(QPainter&)>;
 // Asked while a FIFO waits for a reader to come, or to take more: true gives up the wait.
 using Stopped = std::function<bool()>;
@@ -28,7 +39,8 @@ using Stopped = std::function<bool()>;
 // the shell's > does, waiting for a reader only while `stopped` says false (a reader that leaves
 // early is a failed write). Nothing on success, or when the wait was given up; else why it
 // failed (the system's reason).
-std::optional<QString> WritePicture(const QString& file, const Painting& paint, const Stopped& stopped = {});
+std::optional<QString> WritePicture(const QString& file, const Painting& paint, const Stopped& stopped = {},
+                                    const PictureCanvas& canvas = {});
 
 // Whether the file can be written now: a new name is tried by creating and dropping it, the
 // folder by creating and dropping the temporary file; a FIFO or a device must be writable.

@@ -12,7 +12,11 @@ QString Number(std::int64_t value) { return QLocale::system().toString(qlonglong
 QString Ties(const DiceSetup& dice)
 {
     const RulesWords words = RulesInWords(dice.Rules(), QLocale::system());
-    return words.sides.isEmpty() ? words.ties : PlotText::tr("%1; %2").arg(words.ties, words.sides);
+    QString text = words.ties;
+    for (const QString& part : {words.sides, words.choiceShort})
+        if (!part.isEmpty())
+            text = PlotText::tr("%1; %2").arg(text, part);
+    return text;
 }
 
 QString Runs(const RunSetup& run, const QString& perBattle)

@@ -11,8 +11,8 @@
 namespace velmoran::plots {
 
 QString Number(std::int64_t value);
-// The ties, then the faces and bonuses where they are not six-sided dice without a bonus
-// (rules_text.h).
+// The ties, then the faces and bonuses where they are not six-sided dice without a bonus, then
+// the defender's best play where it is the rule (rules_text.h).
 QString Ties(const DiceSetup& dice);
 // How the figures came about, for the line under a title: perBattle holds %1 for the runs.
 QString Runs(const RunSetup& run, const QString& perBattle);

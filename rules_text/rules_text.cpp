@@ -42,8 +42,11 @@ RulesWords RulesInWords(const mMain::RunSettings& rules, const QLocale& locale)
         //: The dice's rules, as "Rules: attacker d8, +1 on the highest; defender d6" (no full stop).
         words.line = RulesText::tr("Rules: %1").arg(words.sides);
     }
-    if (rules.defenderChoice == mMain::DefenderChoice::Best)
+    if (rules.defenderChoice == mMain::DefenderChoice::Best) {
         words.choice = RulesText::tr("The defender throws its best number of dice, having seen the attacker's");
+        //: In a list of the rules, such as a picture's subtitle (no full stop).
+        words.choiceShort = RulesText::tr("the defender's best play");
+    }
     return words;
 }
 

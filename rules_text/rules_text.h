@@ -22,6 +22,8 @@ struct RulesWords {
     // The defender's best play, a line of its own: "The defender throws its best number of dice,
     // having seen the attacker's" (no full stop); empty where it throws its most dice.
     QString choice;
+    // The same for a list such as a picture's subtitle: "the defender's best play".
+    QString choiceShort;
 };
 
 // The one text of the rules: the front ends only place its parts, on lines of their own or in

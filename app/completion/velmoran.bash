@@ -20,6 +20,7 @@ _velmoran_options=(
     '--attacker-bonus high all'
     '--defender-bonus high all'
     '--defender-choice most best'
+    '--advice'
     '-n --iterations <>'
     '-s --seed <>'
     '-f --format text csv json'

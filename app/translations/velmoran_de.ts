@@ -1343,6 +1343,7 @@ Examples:
   %1 -a 1-6 -d 1-6 -n 1000000 -s 42 -f csv &gt; sweep.csv
   %1 -a 3 -d 2 --advantage -A 10 -D 8
   %1 -a 3 -d 2 --advantage -A 1-20 -D 1-20 -n 0 -f json
+  %1 -a 3 -d 2 --advantage -A 10 -D 8 --advice --plot card.pdf
 
 Exit codes:
   0    done
@@ -1390,6 +1391,7 @@ Beispiele:
   %1 -a 1-6 -d 1-6 -n 1000000 -s 42 -f csv &gt; reihe.csv
   %1 -a 3 -d 2 --advantage -A 10 -D 8
   %1 -a 3 -d 2 --advantage -A 1-20 -D 1-20 -n 0 -f json
+  %1 -a 3 -d 2 --advantage -A 10 -D 8 --advice --plot card.pdf
 
 Exit-Codes:
   0    fertig
@@ -1466,6 +1468,122 @@ sie %3 höchstens mit %4 %.
     <message>
         <source>(interrupted after trying up to %1 attacker armies)</source>
         <translation>(unterbrochen nach bis zu %1 versuchten Angreiferarmeen)</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2, which prints the defender&apos;s card of the battle given, worked out exactly.</source>
+        <translation>%1 passt nicht zu %2, das die exakt berechnete Verteidigerkarte der angegebenen Schlacht ausgibt.</translation>
+    </message>
+    <message>
+        <source>%1 takes one battle or chain, not the range &quot;%2&quot; of %3.</source>
+        <translation>%1 nimmt eine einzelne Schlacht oder Kette, nicht den Bereich „%2“ von %3.</translation>
+    </message>
+    <message>
+        <source>%1 needs a defender that may throw 2 dice or more: with one it has no choice.</source>
+        <translation>%1 braucht einen Verteidiger, der 2 oder mehr Würfel werfen darf: mit einem hat er keine Wahl.</translation>
+    </message>
+    <message>
+        <source>%1 is the defender&apos;s best play, and %2 %3 another: give one of them.</source>
+        <translation>%1 ist das beste Spiel des Verteidigers, und %2 %3 ein anderes: bitte nur eines davon angeben.</translation>
+    </message>
+    <message>
+        <source>%1 is the defender&apos;s card of a whole battle or chain, which a single throw is not: give %2 and %3 too.</source>
+        <translation>%1 ist die Verteidigerkarte einer ganzen Schlacht oder Kette, und ein einzelner Wurf ist keine: bitte auch %2 und %3 angeben.</translation>
+    </message>
+    <message>
+        <source>the attacker&apos;s die</source>
+        <translation>den Würfel des Angreifers</translation>
+    </message>
+    <message>
+        <source>the attacker&apos;s two highest dice</source>
+        <translation>die zwei höchsten Würfel des Angreifers</translation>
+    </message>
+    <message>
+        <source>the attacker&apos;s %1 highest dice</source>
+        <translation>die %1 höchsten Würfel des Angreifers</translation>
+    </message>
+    <message>
+        <source>The defender&apos;s card: attacker armies %1 against defender armies %2.
+%3
+</source>
+        <translation>Die Verteidigerkarte: Angreiferarmeen %1 gegen Verteidigerarmeen %2.
+%3
+</translation>
+    </message>
+    <message>
+        <source>The defender&apos;s card for a chain of %1 territories:
+attacker armies %2 against defender armies %3.
+%4%5
+
+</source>
+        <translation>Die Verteidigerkarte für eine Kette von %1 Gebieten:
+Angreiferarmeen %2 gegen Verteidigerarmeen %3.
+%4%5
+
+</translation>
+    </message>
+    <message>
+        <source>Interrupted before the card was worked out.</source>
+        <translation>Unterbrochen, bevor die Karte berechnet war.</translation>
+    </message>
+    <message>
+        <source>Against %1 listed, one die does better for the defender than two; the figure after each is how much it lowers the attacker&apos;s chance to win, in percentage points.</source>
+        <translation>Gegen %1 in der Liste fährt der Verteidiger mit einem Würfel besser als mit zweien; die Zahl dahinter sagt, um wie viele Prozentpunkte das die Siegchance des Angreifers senkt.</translation>
+    </message>
+    <message>
+        <source>Against %1 listed, fewer dice do better for the defender than its most; after each, the dice to throw and how much they lower the attacker&apos;s chance to win, in percentage points.</source>
+        <translation>Gegen %1 in der Liste fährt der Verteidiger mit weniger Würfeln besser als mit seinen meisten; dahinter die zu werfenden Würfel und um wie viele Prozentpunkte sie die Siegchance des Angreifers senken.</translation>
+    </message>
+    <message>
+        <source>Each row is worked out for the attacker armies that the defenders of that row most likely meet; its choices hold for every count under &quot;Holds for&quot;.</source>
+        <translation>Jede Zeile ist für die Angreiferarmeen berechnet, auf die ihre Verteidiger am wahrscheinlichsten treffen; ihre Wahl gilt für jede Anzahl unter „Gilt für“.</translation>
+    </message>
+    <message>
+        <source>Defender</source>
+        <comment>card</comment>
+        <extracomment>Heads of the defender card&apos;s columns: the defender&apos;s armies, the attacker&apos;s armies the row is for, the attacker&apos;s armies it holds for, and the patterns against which fewer dice do better.</extracomment>
+        <translation>Verteidiger</translation>
+    </message>
+    <message>
+        <source>Attacker</source>
+        <comment>card</comment>
+        <translation>Angreifer</translation>
+    </message>
+    <message>
+        <source>Holds for</source>
+        <translation>Gilt für</translation>
+    </message>
+    <message>
+        <source>One die against</source>
+        <translation>Ein Würfel gegen</translation>
+    </message>
+    <message>
+        <source>Fewer dice against</source>
+        <translation>Weniger Würfel gegen</translation>
+    </message>
+    <message>
+        <source>never met by %1</source>
+        <extracomment>A row of the defender&apos;s card that no attack reaches with the dice of the card&apos;s patterns.</extracomment>
+        <translation>nie erreicht gegen %1</translation>
+    </message>
+    <message>
+        <source>&lt; %1</source>
+        <translation>&lt; %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>%1,</source>
+        <translation>%1,</translation>
+    </message>
+    <message>
+        <source>With -A and -D of one battle or chain: prints the defender&apos;s card in place of the figures. For each defender count from its armies down to 2 (each territory&apos;s, in a chain): the attacker&apos;s highest dice against which fewer dice do better for the defender, and by how much they lower the attacker&apos;s chance to win; each row for the attacker armies those defenders most likely meet, with the counts it holds for. The defender&apos;s best play (--defender-choice best, within its limits), worked out exactly: no -n, --seed or --jobs. With --plot, a lookup card that prints on one A4 page.</source>
+        <translation>Mit -A und -D einer Schlacht oder Kette: gibt statt der Zahlen die Verteidigerkarte aus. Für jede Verteidigerzahl von seinen Armeen hinab bis 2 (in einer Kette die jedes Gebiets): die höchsten Würfel des Angreifers, gegen die der Verteidiger mit weniger Würfeln besser fährt, und um wie viel das die Siegchance des Angreifers senkt; jede Zeile für die Angreiferarmeen, auf die diese Verteidiger am wahrscheinlichsten treffen, mit den Anzahlen, für die sie gilt. Das beste Spiel des Verteidigers (--defender-choice best, in dessen Grenzen), exakt berechnet: ohne -n, --seed oder --jobs. Mit --plot eine Nachschlagekarte, die auf eine A4-Seite passt.</translation>
     </message>
 </context>
 <context>
@@ -1901,6 +2019,95 @@ sie %3 höchstens mit %4 %.
         <source>The attacker wins, in % (line: 50 %)</source>
         <translation>Der Angreifer gewinnt, in % (Linie: 50 %)</translation>
     </message>
+    <message>
+        <source>Defender&apos;s card: %1 attacker armies against the chain %2</source>
+        <translation>Verteidigerkarte: %1 Angreiferarmeen gegen die Kette %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Defender&apos;s card: %1 attacker armies against %2</source>
+        <translation>Verteidigerkarte: %1 Angreiferarmeen gegen %2</translation>
+    </message>
+    <message>
+        <source>%1; the attacker stops at %2</source>
+        <translation>%1; Angreifer hört bei %2 auf</translation>
+    </message>
+    <message>
+        <source>%1; leaves %2 in each territory taken</source>
+        <translation>%1; lässt %2 in jedem eroberten Gebiet</translation>
+    </message>
+    <message>
+        <source>One die</source>
+        <translation>Ein Würfel</translation>
+    </message>
+    <message>
+        <source>%1 dice</source>
+        <translation>%1 Würfel</translation>
+    </message>
+    <message>
+        <source>Its most dice</source>
+        <translation>Seine meisten Würfel</translation>
+    </message>
+    <message>
+        <source>Never met by the attacker&apos;s dice above</source>
+        <translation>Nie erreicht gegen die Würfel des Angreifers darüber</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Interrupted before the card was worked out</source>
+        <translation>Unterbrochen, bevor die Karte berechnet war</translation>
+    </message>
+    <message>
+        <source>The attacker&apos;s die</source>
+        <translation>Der Würfel des Angreifers</translation>
+    </message>
+    <message>
+        <source>The attacker&apos;s two highest dice</source>
+        <translation>Die zwei höchsten Würfel des Angreifers</translation>
+    </message>
+    <message>
+        <source>The attacker&apos;s %1 highest dice</source>
+        <translation>Die %1 höchsten Würfel des Angreifers</translation>
+    </message>
+    <message>
+        <source>Territory</source>
+        <translation>Gebiet</translation>
+    </message>
+    <message>
+        <source>Defender</source>
+        <extracomment>Heads of the defender card&apos;s rows: the defender&apos;s armies, the attacker&apos;s armies the row is for, and the attacker&apos;s armies it holds for.</extracomment>
+        <translation>Verteidiger</translation>
+    </message>
+    <message>
+        <source>Attacker</source>
+        <translation>Angreifer</translation>
+    </message>
+    <message>
+        <source>Holds for</source>
+        <translation>Gilt für</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>&lt;%1</source>
+        <translation>&lt;%1</translation>
+    </message>
+    <message>
+        <source>In each coloured cell: how many percentage points the defender&apos;s best dice take off the attacker&apos;s chance to win. Each row is worked out for the attacker armies those defenders most likely meet, and holds for those under “Holds for”.</source>
+        <translation>In jeder farbigen Zelle: um wie viele Prozentpunkte die besten Würfel des Verteidigers die Siegchance des Angreifers senken. Jede Zeile ist für die Angreiferarmeen berechnet, auf die diese Verteidiger am wahrscheinlichsten treffen, und gilt für die unter „Gilt für“.</translation>
+    </message>
+    <message>
+        <source>not reached with up to %1 armies (%2)</source>
+        <translation>mit bis zu %1 Armeen nicht erreicht (%2)</translation>
+    </message>
 </context>
 <context>
     <name>velmoran::rules</name>
@@ -1946,8 +2153,9 @@ sie %3 höchstens mit %4 %.
         <translation>Der Verteidiger wählt die beste Zahl Würfel, nachdem er die des Angreifers sah</translation>
     </message>
     <message>
-        <source>not reached with up to %1 armies (%2)</source>
-        <translation>mit bis zu %1 Armeen nicht erreicht (%2)</translation>
+        <source>the defender&apos;s best play</source>
+        <extracomment>In a list of the rules, such as a picture&apos;s subtitle (no full stop).</extracomment>
+        <translation>bestes Spiel des Verteidigers</translation>
     </message>
     <message>
         <source>%1: %2</source>

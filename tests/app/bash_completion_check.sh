@@ -87,6 +87,7 @@ velmoran --defender-f|--defender-faces
 velmoran --advantage --v|--version
 velmoran -a 3 -d 2 --ties |attacker defender nobody
 velmoran --ties=a|attacker
+velmoran -a 3 -d 2 -A 10 -D 8 --adv|--advantage --advice
 velmoran --plot |losses.png losses.svg pictures
 velmoran --plot=p|pictures
 velmoran --seed 4 --plot losses.s|losses.svg

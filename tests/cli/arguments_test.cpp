@@ -302,6 +302,31 @@ private slots:
         QTest::newRow("the window with a choice")
             << QStringList{"--window", "-a", "3", "-d", "2", "--defender-choice", "best"} << "--defender-choice"
             << "--window";
+        // The defender's card: best play's, of one battle or chain, worked out exactly.
+        QTest::newRow("a card of the most dice")
+            << (QStringList(battle) << "--advice" << "--defender-choice" << "most") << "--advice"
+            << "--defender-choice most";
+        QTest::newRow("a card of a single throw")
+            << QStringList{"-a", "3", "-d", "2", "--advice"} << "--advice" << "-A/--attacker-armies";
+        QTest::newRow("a card of a sweep of attacker armies")
+            << QStringList{"-a", "3", "-d", "2", "-A", "5-10", "-D", "8", "--advice"} << "--advice" << "\"5-10\"";
+        QTest::newRow("a card of a sweep of defender armies")
+            << QStringList{"-a", "3", "-d", "2", "-A", "10", "-D", "1-8", "--advice"} << "--advice" << "\"1-8\"";
+        QTest::newRow("a card of a goal")
+            << QStringList{"-a", "3", "-d", "2", "--goal", "0.8", "-D", "8", "--advice"} << "--goal" << "--advice";
+        QTest::newRow("a card simulated")
+            << (QStringList(battle) << "--advice" << "-n" << "1000") << "-n/--iterations" << "--advice";
+        QTest::newRow("a card with a seed")
+            << (QStringList(battle) << "-s" << "5" << "--advice") << "-s/--seed" << "--advice";
+        QTest::newRow("a card on threads")
+            << (QStringList(battle) << "--advice" << "-j" << "2") << "-j/--jobs" << "--advice";
+        QTest::newRow("a card in the window")
+            << QStringList{"--window", "-A", "10", "-D", "8", "--advice"} << "--window" << "--advice";
+        QTest::newRow("a card of a defender of one die")
+            << QStringList{"-a", "3", "-d", "1", "-A", "10", "-D", "8", "--advice"} << "--advice" << "2 dice or more";
+        QTest::newRow("a card past best play's attacker armies")
+            << QStringList{"-a", "3", "-d", "2", "-A", "10001", "-D", "8", "--advice"} << "--advice"
+            << "at most 10000 attacker armies, not 10001";
         // A value too long to read back in one line is quoted by its start, as a long list is.
         const QString nines(100000, QLatin1Char('9'));
         const QString start = QLatin1Char('"') + QString(37, QLatin1Char('9')) + QLatin1String("...\"");

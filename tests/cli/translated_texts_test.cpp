@@ -61,6 +61,10 @@ private slots:
             << QStringList{"-a", "3"}
             << "velmoran: -d/--defender fehlt: die Würfel des Verteidigers, eine Würfelanzahl von 1 bis 32767 oder "
                "einen Bereich VON-BIS solcher Anzahlen.\n";
+        QTest::newRow("a card simulated")
+            << QStringList{"-a", "3", "-d", "2", "-A", "10", "-D", "8", "--advice", "-n", "100"}
+            << "velmoran: -n/--iterations passt nicht zu --advice, das die exakt berechnete Verteidigerkarte der "
+               "angegebenen Schlacht ausgibt.\n";
         QTest::newRow("unknown format")
             << QStringList{"-a", "3", "-d", "2", "-f", "xml"}
             << "velmoran: -f/--format erwartet text, csv oder json, nicht „xml“.\n";
@@ -119,6 +123,25 @@ private slots:
             QVERIFY2(line.size() <= 80, qPrintable(line));
     }
 
+    // The defender's card of a chain: its head, words and columns in German, numbers as German
+    // writes them, every line within 80 columns.
+    void cardTextIsGerman()
+    {
+        const Finished run = Run({"-a", "3", "-d", "2", "-A", "20", "-D", "5,3,2", "--ties", "defender", "--advice"},
+                                 InLocale(kGerman));
+        QCOMPARE(run.code, 0);
+        const QString out = QString::fromUtf8(run.out);
+        QVERIFY2(out.startsWith(QStringLiteral("Die Verteidigerkarte für eine Kette von 3 Gebieten:\nAngreiferarmeen 20 "
+                                               "gegen Verteidigerarmeen 5, 3, 2.\n")),
+                 qPrintable(out));
+        QVERIFY2(out.contains(QRegularExpression(
+                     QStringLiteral("\\n\\s*Gebiet\\s+Verteidiger\\s+Angreifer\\s+Gilt für\\s+Ein Würfel gegen\\n"))),
+                 qPrintable(out));
+        QVERIFY2(out.contains(QRegularExpression(QStringLiteral("\\d+ bis \\d+  6-6 \\(\\d,\\d\\d\\)"))), qPrintable(out));
+        for (const QString& line : out.split(QLatin1Char('\n')))
+            QVERIFY2(line.size() <= 80, qPrintable(line));
+    }
+
     void machineFormatsAreTheSameInEveryLanguage_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -127,6 +150,9 @@ private slots:
         QTest::newRow("csv") << (QStringList(sweep) << "-f" << "csv");
         // One throw: figures that do not exist, null or empty in either language.
         QTest::newRow("json, one throw") << QStringList{"-a", "2", "-d", "2", "-n", "1", "-s", "3", "-f", "json"};
+        const QStringList card{"-a", "3", "-d", "2", "-A", "12", "-D", "6,3", "--advice"};
+        QTest::newRow("json, a card") << (QStringList(card) << "-f" << "json");
+        QTest::newRow("csv, a card") << (QStringList(card) << "-f" << "csv");
     }
 
     void machineFormatsAreTheSameInEveryLanguage()

@@ -11,8 +11,9 @@
 namespace velmoran::test {
 
 // Each format's own check of the file; an empty string when it passes, else what is wrong.
-// The count is the bars or cells: the only elements drawn as paths.
-inline QString CheckPicture(const QString& file, int expectedPaths)
+// The count is the bars or cells: the only elements drawn as paths. A PNG has the pixels of the
+// picture's logical canvas: the usual pictures' 1600 × 1200, or the defender card's A4 shape.
+inline QString CheckPicture(const QString& file, int expectedPaths, QSize png = QSize(1600, 1200))
 {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
@@ -22,7 +23,7 @@ inline QString CheckPicture(const QString& file, int expectedPaths)
         QImage image;
         if (!image.loadFromData(bytes, "PNG"))
             return QStringLiteral("not a PNG");
-        if (image.size() != QSize(1600, 1200))
+        if (image.size() != png)
             return QStringLiteral("PNG of %1 x %2").arg(image.width()).arg(image.height());
         return {};
     }
@@ -48,6 +49,20 @@ inline QString CheckPicture(const QString& file, int expectedPaths)
     if (pages != 1)
         return QStringLiteral("PDF with %1 pages").arg(pages);
     return {};
+}
+
+// A one-page PDF's page, in points, as its MediaBox gives it; empty where it has none.
+inline QSizeF PdfPageSize(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    const QRegularExpressionMatch box =
+        QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]"))
+            .match(QString::fromLatin1(in.readAll()));
+    if (!box.hasMatch())
+        return {};
+    return QSizeF(box.captured(1).toDouble(), box.captured(2).toDouble());
 }
 
 }  // namespace velmoran::test

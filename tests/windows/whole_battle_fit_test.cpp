@@ -2,6 +2,7 @@
 // logical pixels, as a high-density laptop shows it. The window never grows by itself, and its
 // frame stays within the screen's room, before and after simulated battles fill its figures.
 
+#include <vector>
 #include <QFile>
 #include <QScreen>
 #include <QSignalSpy>
@@ -53,15 +54,15 @@ private slots:
 
     void fitsTheScreenAfterSimulate_data()
     {
-        QTest::addColumn<QString>("defenders");
-        QTest::newRow("one battle") << "8";
-        QTest::newRow("a chain of three") << "5, 3, 2";
-        QTest::newRow("a chain of twelve") << "5, 3, 2, 4, 4, 4, 6, 1, 1, 2, 3, 9";
+        QTest::addColumn<std::vector<std::int32_t>>("defenders");
+        QTest::newRow("one battle") << std::vector<std::int32_t>{8};
+        QTest::newRow("a chain of three") << std::vector<std::int32_t>{5, 3, 2};
+        QTest::newRow("a chain of twelve") << std::vector<std::int32_t>{5, 3, 2, 4, 4, 4, 6, 1, 1, 2, 3, 9};
     }
 
     void fitsTheScreenAfterSimulate()
     {
-        QFETCH(QString, defenders);
+        QFETCH(std::vector<std::int32_t>, defenders);
         WholeBattlePrefill prefill;
         prefill.attackerArmies = 20;
         prefill.defenderArmies = defenders;

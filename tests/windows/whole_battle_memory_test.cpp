@@ -99,7 +99,7 @@ private slots:
     {
         WholeBattlePrefill prefill;
         prefill.attackerArmies = 3;
-        prefill.defenderArmies = QStringLiteral("2");
+        prefill.defenderArmies = std::vector<std::int32_t>{2};
         WholeBattleWindow* window = Open(prefill);
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
@@ -154,7 +154,7 @@ private slots:
         prefill.attackerDice = 11;
         prefill.defenderDice = 11;
         prefill.attackerArmies = 12;
-        prefill.defenderArmies = QStringLiteral("12");
+        prefill.defenderArmies = std::vector<std::int32_t>{12};
         WholeBattleWindow* window = Open(prefill);
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);

@@ -126,7 +126,7 @@ private slots:
     {
         WholeBattlePrefill prefill;
         prefill.attackerArmies = 5;
-        prefill.defenderArmies = QStringLiteral("5");
+        prefill.defenderArmies = std::vector<std::int32_t>{5};
         prefill.attackerFaces = 8;
         prefill.defenderBonus = mMain::DieBonus::High;
         WholeBattleWindow* window = Open(prefill);

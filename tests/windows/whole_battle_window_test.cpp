@@ -137,7 +137,9 @@ private slots:
             QCOMPARE(Text(window, territory), Percent(window, chain->conquered[std::size_t(k)]));
         }
         QCOMPARE(Text(window, "lblTerritory3Name"), QString("Chance to take territory 3 (2 armies)"));
-        QCOMPARE(Find<ElidedLabel>(window, "lblProblem")->Line(), QString("3 territories: 5, 3, and 2"));
+        // The list as the window's locale joins it ("5, 3, and 2" in English, "5, 3, 2" in C).
+        QCOMPARE(Find<ElidedLabel>(window, "lblProblem")->Line(),
+                 QString("3 territories: ") + window->locale().createSeparatedList({"5", "3", "2"}));
 
         // The goal: the attacker's armies become its answer, shown and not typed.
         QTest::mouseClick(Find<QCheckBox>(window, "chkGoal"), Qt::LeftButton);
@@ -237,7 +239,7 @@ private slots:
     {
         // The worker numbers its answers; one that comes after a newer question was asked (a
         // slow answer overtaken, or a queue that delivers late) must never be shown.
-        WholeBattleWindow* window = Open(Armies(7, QStringLiteral("5")));
+        WholeBattleWindow* window = Open(Armies(7, {5}));
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
         auto* worker = window->findChild<ExactAnswers*>();
@@ -322,7 +324,7 @@ private slots:
 
     void aChangeStopsASimulationAtOnce()
     {
-        WholeBattleWindow* window = Open(Armies(1000, QStringLiteral("1000")));
+        WholeBattleWindow* window = Open(Armies(1000, {1000}));
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
         auto* simulation = window->findChild<SimulatedBattles*>();
