@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "attack_patterns.h"
+#include "defender_play.h"
 #include "number_text.h"
 #include "run_model.h"
 #include "whole_battle_settings.h"
@@ -102,11 +104,81 @@ public:
         return std::nullopt;
     }
 
+    // Whom ties go to: "ties", or "advantage" as its short form, the two together only where
+    // they agree, as on the command line.
+    mMain::TieRule Ties()
+    {
+        const bool advantage = Flag("advantage");
+        const std::string text = Text("ties");
+        if (text.empty())
+            return advantage ? mMain::TieRule::Defender : mMain::TieRule::Nobody;
+        mMain::TieRule ties = mMain::TieRule::Nobody;
+        if (text == "defender")
+            ties = mMain::TieRule::Defender;
+        else if (text == "attacker")
+            ties = mMain::TieRule::Attacker;
+        else if (text != "nobody")
+            problems.push_back({"ties", "not_accepted", text, 0, 0, 0});
+        if (advantage && ties != mMain::TieRule::Defender)
+            problems.push_back({"ties", "advantage_ties", text, 0, 0, 0});
+        return ties;
+    }
+    mMain::DefenderChoice Choice()
+    {
+        const std::string text = Text("defender-choice");
+        if (text == "best")
+            return mMain::DefenderChoice::Best;
+        if (!text.empty() && text != "most")
+            problems.push_back({"defender-choice", "not_accepted", text, 0, 0, 0});
+        return mMain::DefenderChoice::Most;
+    }
+
     std::vector<Problem> problems;
 
 private:
     const nlohmann::json& request_;
 };
+
+// Best play is worked out for every state of the battle asked for: for whole battles and chains
+// alone, within its limits, as the command line refuses them (the first limit passed).
+void CheckBestPlay(const Question& q, const std::optional<std::int32_t>& attackerArmies,
+                   const std::optional<std::vector<std::int32_t>>& defenders,
+                   const std::optional<std::int32_t>& attackerDice, const std::optional<std::int32_t>& defenderDice,
+                   std::vector<Problem>& problems)
+{
+    const auto refuse = [&](const char* problem, std::uint64_t low, std::uint64_t high, std::uint64_t given) {
+        problems.push_back({"defender-choice", problem, "best", low, high, 0, given});
+    };
+    const auto limit = static_cast<std::uint64_t>(mMain::kMaxBestArmies);
+    if (!q.armies) {
+        refuse("best_single", 0, 0, 0);
+        return;
+    }
+    if (attackerArmies && *attackerArmies > mMain::kMaxBestArmies) {
+        refuse("best_attackers", 0, limit, static_cast<std::uint64_t>(*attackerArmies));
+        return;
+    }
+    if (defenders) {
+        std::uint64_t all = 0;
+        for (const std::int32_t armies : *defenders)
+            all += static_cast<std::uint64_t>(armies);
+        if (all > limit) {
+            refuse("best_defenders", 0, limit, all);
+            return;
+        }
+    }
+    if (!attackerDice || !defenderDice)
+        return;
+    if (*defenderDice > mMain::kMaxOutcomePairs) {
+        refuse("best_dice", 0, static_cast<std::uint64_t>(mMain::kMaxOutcomePairs),
+               static_cast<std::uint64_t>(*defenderDice));
+        return;
+    }
+    const std::int32_t highest = std::min(*attackerDice, *defenderDice);
+    if (mMain::AttackPatterns::CountOf(q.battle.dice.attackerFaces, highest) < 0)
+        refuse("best_patterns", static_cast<std::uint64_t>(highest), static_cast<std::uint64_t>(mMain::kMaxBestPatterns),
+               static_cast<std::uint64_t>(q.battle.dice.attackerFaces));
+}
 
 }  // namespace
 
@@ -133,7 +205,8 @@ ReadQuestion ReadRequest(const nlohmann::json& request)
     }
     const auto attackerDice = in.Count("attacker", 1, mMain::kMaxDice);
     const auto defenderDice = in.Count("defender", 1, mMain::kMaxDice);
-    dice.blnDefAdvantage = in.Flag("advantage");
+    dice.ties = in.Ties();
+    dice.defenderChoice = in.Choice();
     if (in.Has("attacker-faces"))
         dice.attackerFaces = in.Count("attacker-faces", mMain::kMinFaces, mMain::kMaxFaces).value_or(6);
     if (in.Has("defender-faces"))
@@ -170,6 +243,8 @@ ReadQuestion ReadRequest(const nlohmann::json& request)
             in.problems.push_back({"goal", "pairs", in.Text("goal"), static_cast<std::uint64_t>(mMain::kMaxOutcomePairs),
                                    static_cast<std::uint64_t>(pairs), 0});
     }
+    if (dice.defenderChoice == mMain::DefenderChoice::Best)
+        CheckBestPlay(q, attackerArmies, defenders, attackerDice, defenderDice, in.problems);
     ReadQuestion read;
     read.problems = std::move(in.problems);
     if (read.problems.empty())
@@ -189,6 +264,8 @@ nlohmann::ordered_json ProblemsJson(const std::vector<Problem>& problems)
         one["high"] = p.high;
         if (p.entry > 0)
             one["entry"] = p.entry;
+        if (p.given > 0)
+            one["given"] = p.given;
         list.push_back(one);
     }
     return {{"problems", list}};

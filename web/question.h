@@ -19,11 +19,13 @@ namespace velmoran::web {
 // it as the core's readers say, and what the page needs to say it in words.
 struct Problem {
     std::string field;
-    std::string problem;     // empty, not_a_number, below, above, not_accepted, needs, chain_*, pairs
+    std::string problem;     // empty, not_a_number, below, above, not_accepted, chain_*, pairs,
+                             // advantage_ties, best_* (best play beyond its limits or for a single throw)
     std::string text;        // the value as typed
     std::uint64_t low = 0;   // the range accepted, where one applies
     std::uint64_t high = 0;
     std::size_t entry = 0;   // a chain's entry the problem lies in, from 1
+    std::uint64_t given = 0; // the number refused where it is not the field's text (best play's limits)
 };
 
 // A question the page can answer: a single throw (no armies), a whole battle, or a chain (a
@@ -43,7 +45,8 @@ struct ReadQuestion {
     std::vector<Problem> problems;     // every bad field, in the order of the page's fields
 };
 
-// The request's values are strings as typed ("advantage" is true or absent).
+// The request's values are strings as typed ("advantage" is true or absent; "ties" nobody,
+// defender or attacker; "defender-choice" most or best).
 ReadQuestion ReadRequest(const nlohmann::json& request);
 
 nlohmann::ordered_json ProblemsJson(const std::vector<Problem>& problems);

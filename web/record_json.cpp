@@ -42,15 +42,31 @@ const char* BonusName(mMain::DieBonus bonus)
     }
     return "none";
 }
+const char* TiesName(mMain::TieRule ties)
+{
+    switch (ties) {
+    case mMain::TieRule::Defender: return "defender";
+    case mMain::TieRule::Attacker: return "attacker";
+    case mMain::TieRule::Nobody: break;
+    }
+    return "nobody";
+}
+const char* ChoiceName(mMain::DefenderChoice choice)
+{
+    return choice == mMain::DefenderChoice::Best ? "best" : "most";
+}
+// The dice and their rules, which every record states.
 void AddDice(Json& object, const mMain::RunSettings& dice)
 {
     object["attacker_dice"] = dice.lngAttackerDice;
     object["defender_dice"] = dice.lngDefenderDice;
-    object["defender_advantage"] = dice.blnDefAdvantage;
+    object["defender_advantage"] = dice.blnDefAdvantage();
     object["attacker_faces"] = dice.attackerFaces;
     object["defender_faces"] = dice.defenderFaces;
     object["attacker_bonus"] = BonusName(dice.attackerBonus);
     object["defender_bonus"] = BonusName(dice.defenderBonus);
+    object["ties"] = TiesName(dice.ties);
+    object["defender_choice"] = ChoiceName(dice.defenderChoice);
 }
 Json AtLeast(const std::vector<cli::AtLeastShare>& atLeast)
 {
@@ -78,13 +94,7 @@ Json RecordJson(const cli::BattleRecord& r)
 {
     const bool simulated = r.tallies.lngIterations > 0;
     Json o;
-    o["attacker_dice"] = r.settings.lngAttackerDice;
-    o["defender_dice"] = r.settings.lngDefenderDice;
-    o["defender_advantage"] = r.settings.blnDefAdvantage;
-    o["attacker_faces"] = r.settings.attackerFaces;
-    o["defender_faces"] = r.settings.defenderFaces;
-    o["attacker_bonus"] = BonusName(r.settings.attackerBonus);
-    o["defender_bonus"] = BonusName(r.settings.defenderBonus);
+    AddDice(o, r.settings);
     o["iterations"] = r.tallies.lngIterations;
     o["seed"] = r.seed;
     o["partial"] = r.partial;
