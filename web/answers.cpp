@@ -1,12 +1,14 @@
 #include "answers.h"
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <variant>
 
 #include "battle_budget.h"
 #include "battle_odds.h"
 #include "battle_seed.h"
+#include "best_defence.h"
 #include "chain_odds.h"
 #include "chain_run.h"
 #include "goal_armies.h"
@@ -24,6 +26,17 @@ double Now()
 }
 
 mMain::WholeBattleSettings WholeBattle(const Question& q) { return q.battle.FirstBattle(); }
+
+using Play = std::shared_ptr<const mMain::DefenderPlay>;
+
+// Under the defender's best play, its play, worked out once for the exact figures and the
+// simulated battles alike; nothing under its most dice.
+Play PlanFor(const Question& q)
+{
+    if (!q.armies || q.battle.dice.defenderChoice != mMain::DefenderChoice::Best)
+        return nullptr;
+    return mMain::PlanDefence(q.battle);
+}
 
 // The goal's armies, as --goal settles them before the battle is run: the question with them
 // in place of the goal, and the goal's figures; or the goal's record alone when even the most
@@ -60,10 +73,10 @@ Settled SettleGoal(const Question& q)
 }
 
 Json WholeBattleRecord(const Question& q, std::int64_t battles, const mMain::WholeBattleTallies& tallies,
-                       const std::optional<cli::GoalFigures>& goal)
+                       const std::optional<cli::GoalFigures>& goal, const Play& play)
 {
     const mMain::WholeBattleSettings settings = WholeBattle(q);
-    const std::optional<mMain::ExactBattle> exact = mMain::ExactWholeBattle(settings);
+    const std::optional<mMain::ExactBattle> exact = mMain::ExactWholeBattle(settings, {}, play);
     static const std::vector<mMain::BattleEnd> kNoEnds;
     cli::WholeBattleRecord record =
         cli::MakeWholeBattleRecord(settings, mMain::BattleSeed(q.seed, 0), battles, false, tallies,
@@ -73,10 +86,10 @@ Json WholeBattleRecord(const Question& q, std::int64_t battles, const mMain::Who
 }
 
 Json ChainRecord(const Question& q, std::int64_t attacks, const mMain::ChainTallies& tallies,
-                 const std::optional<cli::GoalFigures>& goal)
+                 const std::optional<cli::GoalFigures>& goal, const Play& play)
 {
     cli::ChainRecord record = cli::MakeChainRecord(q.battle, mMain::BattleSeed(q.seed, 0), attacks, false, tallies,
-                                                   mMain::ExactChainOdds(q.battle));
+                                                   mMain::ExactChainOdds(q.battle, {}, play));
     record.goal = goal;
     return RecordJson(record);
 }
@@ -110,14 +123,16 @@ Json ExactAnswer(const Question& question)
     mMain::RandomSource unused(q.seed);
     if (!q.armies)
         return RecordJson(cli::MakeRecord(q.battle.dice, mMain::BattleSeed(q.seed, 0), 0, false, mMain::RunTallies{}));
+    const Play play = PlanFor(q);
     if (q.chain)
-        return ChainRecord(q, 0, mMain::ChainRun(q.battle, unused).Tallies(), settled.goal);
-    return WholeBattleRecord(q, 0, mMain::WholeBattleRun(WholeBattle(q), unused).Tallies(), settled.goal);
+        return ChainRecord(q, 0, mMain::ChainRun(q.battle, unused, play).Tallies(), settled.goal, play);
+    return WholeBattleRecord(q, 0, mMain::WholeBattleRun(WholeBattle(q), unused, play).Tallies(), settled.goal, play);
 }
 
 struct Simulation::State {
     explicit State(const Question& question)
-        : settled(SettleGoal(question)), random(mMain::BattleSeed(question.seed, 0))
+        : settled(SettleGoal(question)), random(mMain::BattleSeed(question.seed, 0)),
+          play(settled.goalAlone ? nullptr : PlanFor(settled.question))
     {
         const Question& q = settled.question;
         if (settled.goalAlone)
@@ -131,11 +146,11 @@ struct Simulation::State {
             }
         } else if (q.chain) {
             planned = q.iterations.value_or(mMain::DefaultBattles(q.battle));
-            run.emplace<std::unique_ptr<mMain::ChainRun>>(std::make_unique<mMain::ChainRun>(q.battle, random));
+            run.emplace<std::unique_ptr<mMain::ChainRun>>(std::make_unique<mMain::ChainRun>(q.battle, random, play));
         } else {
             planned = q.iterations.value_or(mMain::DefaultBattles(WholeBattle(q)));
             run.emplace<std::unique_ptr<mMain::WholeBattleRun>>(
-                std::make_unique<mMain::WholeBattleRun>(WholeBattle(q), random));
+                std::make_unique<mMain::WholeBattleRun>(WholeBattle(q), random, play));
         }
     }
 
@@ -152,6 +167,7 @@ struct Simulation::State {
 
     Settled settled;
     mMain::RandomSource random;
+    Play play;
     SlicedView view;
     std::int64_t planned = 0;
     bool started = false;
@@ -207,9 +223,9 @@ Json Simulation::Record() const
         return RecordJson(
             cli::MakeRecord(q.battle.dice, mMain::BattleSeed(q.seed, 0), s.planned, false, (*model)->Tallies()));
     if (const auto* chains = std::get_if<std::unique_ptr<mMain::ChainRun>>(&s.run))
-        return ChainRecord(q, s.planned, (*chains)->Tallies(), s.settled.goal);
+        return ChainRecord(q, s.planned, (*chains)->Tallies(), s.settled.goal, s.play);
     if (const auto* battles = std::get_if<std::unique_ptr<mMain::WholeBattleRun>>(&s.run))
-        return WholeBattleRecord(q, s.planned, (*battles)->Tallies(), s.settled.goal);
+        return WholeBattleRecord(q, s.planned, (*battles)->Tallies(), s.settled.goal, s.play);
     return ExactAnswer(q);  // nothing to simulate (-n 0)
 }
 

@@ -1,6 +1,6 @@
 // The page's module against the command line: for each request, the answer equals the record
 // that `velmoran` prints with the same options and -f json, to the last digit; bad input is
-// refused by both, field by field, in the same words for a chain.
+// refused by both, field by field, in the same words for a chain, best play and the tie rules.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -59,6 +59,14 @@ const EXACT = [
   ['a goal for one territory', { ...plain, goal: '80%', 'defender-armies': '8' }],
   ['a goal met exactly', { attacker: '1', defender: '1', goal: '0.5', 'defender-armies': '45' }],
   ['a goal under house rules', { ...plain, goal: '0.9', 'defender-armies': '6', 'defender-bonus': 'high' }],
+  ['a single throw, ties to the attacker', { ...plain, ties: 'attacker' }],
+  ['a whole battle, ties to the attacker', { ...plain, ties: 'attacker', 'attacker-armies': '10', 'defender-armies': '8' }],
+  ['a whole battle against the best defender', { ...plain, ties: 'defender', 'defender-choice': 'best',
+    'attacker-armies': '10', 'defender-armies': '8', 'stop-at': '2' }],
+  ['a chain against the best defender', { ...plain, advantage: true, 'defender-choice': 'best',
+    'attacker-armies': '20', 'defender-armies': '5,3,2', leave: '1' }],
+  ['a goal against the best defender, ties to nobody', { ...plain, ties: 'nobody', 'defender-choice': 'best',
+    goal: '0.8', 'defender-armies': '6' }],
 ];
 
 const SEEDED = [
@@ -68,13 +76,32 @@ const SEEDED = [
   ['a simulated chain under house rules', { ...plain, 'attacker-armies': '20', 'defender-armies': '5,3,2', leave: '1',
     'attacker-faces': '8', iterations: '300', seed: '5' }],
   ['a simulated goal', { ...plain, goal: '0.7', 'defender-armies': '6', iterations: '200', seed: '23' }],
+  ['simulated battles against the best defender', { ...plain, ties: 'attacker', 'defender-choice': 'best',
+    'attacker-armies': '10', 'defender-armies': '8', iterations: '300', seed: '8' }],
+  ['a simulated chain against the best defender', { ...plain, 'defender-choice': 'best', 'attacker-armies': '15',
+    'defender-armies': '4,3', leave: '1', iterations: '200', seed: '6' }],
 ];
 
-// Bad inputs: the field the page marks, and the command line's refusal of the same option.
+// Bad inputs: the field the page marks, and the command line's refusal of the same option; where
+// given, the words the command line's refusal and the page's line share, each ending a sentence
+// or a clause.
+const best = { ...plain, 'defender-choice': 'best' };
 const BAD = [
-  ['a chain with an empty entry', { ...plain, 'attacker-armies': '10', 'defender-armies': '5,,3' }, 'defender-armies', 'its entry 2 is empty'],
-  ['a chain with a word', { ...plain, 'attacker-armies': '10', 'defender-armies': '5, x' }, 'defender-armies', 'its entry 2 is not a whole number'],
-  ['a chain with no armies', { ...plain, 'attacker-armies': '10', 'defender-armies': '5,0' }, 'defender-armies', 'its entry 2 is not from 1 to 1000000'],
+  ['a chain with an empty entry', { ...plain, 'attacker-armies': '10', 'defender-armies': '5,,3' }, 'defender-armies', ': its entry 2 is empty'],
+  ['a chain with a word', { ...plain, 'attacker-armies': '10', 'defender-armies': '5, x' }, 'defender-armies', ': its entry 2 is not a whole number'],
+  ['a chain with no armies', { ...plain, 'attacker-armies': '10', 'defender-armies': '5,0' }, 'defender-armies', ': its entry 2 is not from 1 to 1000000'],
+  ['best play for a single throw', best, 'defender-choice', ' is for whole battles and chains, which a single throw is not'],
+  ['best play beyond its attacker armies', { ...best, 'attacker-armies': '20000', 'defender-armies': '8' }, 'defender-choice',
+    " works out the defender's play for at most 10000 attacker armies, not 20000"],
+  ['best play beyond its defender armies', { ...best, 'attacker-armies': '10', 'defender-armies': '6000,5000', leave: '1' },
+    'defender-choice', " works out the defender's play for at most 10000 defender armies in all, not 11000"],
+  ['best play beyond its dice', { attacker: '3', defender: '11', 'defender-choice': 'best', 'attacker-armies': '10', 'defender-armies': '8' },
+    'defender-choice', ' lets the defender throw at most 10 dice, not 11'],
+  ['best play beyond its patterns', { ...best, attacker: '4', defender: '4', 'attacker-faces': '100', 'attacker-armies': '10', 'defender-armies': '8' },
+    'defender-choice', " tables the defender's play by the attacker's 4 highest dice, which with 100 faces show more than 5050 patterns: fewer faces or dice"],
+  ['the advantage with ties to the attacker', { ...plain, advantage: true, ties: 'attacker' }, 'ties', ' gives ties to the defender and'],
+  ['no such tie rule', { ...plain, ties: 'both' }, 'ties'],
+  ['no such choice', { ...plain, 'defender-choice': 'fewest', 'attacker-armies': '10', 'defender-armies': '8' }, 'defender-choice'],
   ['no armies', { ...plain, 'attacker-armies': '0', 'defender-armies': '8' }, 'attacker-armies'],
   ['armies in floating point', { ...plain, 'attacker-armies': '1e1', 'defender-armies': '8' }, 'attacker-armies'],
   ['armies with a point', { ...plain, 'attacker-armies': '10.0', 'defender-armies': '8' }, 'attacker-armies'],
@@ -114,11 +141,28 @@ test('the module answers as the command line does', async (t) => {
       const run = spawnSync(PROGRAM, [...options(request), '-n', '0'], { env: ENV, encoding: 'utf8' });
       assert.strictEqual(run.status, 2, run.stderr);
       if (reason) {
-        // The command line's words for a chain, in the page's line too.
-        assert.match(run.stderr, new RegExp(`: ${reason}\\.\\n$`));
-        assert.match(problemLine('en', answer.problems[0], "Defender's armies"), new RegExp(`: ${reason}\\.$`));
+        // The command line's words, in the page's line too.
+        const words = reason.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+        assert.match(run.stderr, new RegExp(`${words}(\\.\\n$|[:.] |"? )`));
+        assert.match(problemLine('en', answer.problems[0], 'Label'), new RegExp(`${words}(\\.$|[:.] |"? )`));
       }
     });
+  }
+});
+
+// The defender's choice and the tie rules, against figures worked out apart from this program:
+// 10 v 8, 3 dice against 2.
+test('the defender\'s choice and the tie rules give the published chances', async () => {
+  const ask = await loadCore();
+  const battle = { ...plain, 'attacker-armies': '10', 'defender-armies': '8', iterations: '0' };
+  for (const [ties, choice, chance] of [['defender', 'most', 0.7239699784664874], ['defender', 'best', 0.635376798548798],
+                                        ['attacker', 'most', 0.9850633074371303],
+                                        ['nobody', 'most', 0.942587946525605], ['nobody', 'best', 0.899105208743546]]) {
+    const answer = ask({ ...battle, ties, 'defender-choice': choice });
+    assert.strictEqual(answer.ties, ties);
+    assert.strictEqual(answer.defender_choice, choice);
+    // To 15 significant digits: the published figures were summed in another order.
+    assert.ok(Math.abs(answer.attacker_wins.exact - chance) < 1e-15, `${ties} ${choice}: ${answer.attacker_wins.exact}`);
   }
 });
 

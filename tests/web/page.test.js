@@ -50,6 +50,12 @@ async function retype(page, id, text) {
   await page.waitForFunction((k) => window.replies > k, before, { timeout: 60000 });
 }
 const chance = (page) => page.textContent('#chance strong');
+// Chooses in a list and waits for the reply to it.
+async function choose(page, id, value) {
+  const before = await page.evaluate(() => window.replies);
+  await page.selectOption('#' + id, value);
+  await page.waitForFunction((k) => window.replies > k, before, { timeout: 60000 });
+}
 
 test('typed inputs give the exact figures, and nothing leaves 127.0.0.1', async (t) => {
   const { page, context, requests, errors } = await open(t);
@@ -133,6 +139,33 @@ test('a link opens its question, and Simulate runs beside the exact figures', as
   await page.click('#cancel');
   assert.ok(await page.isHidden('#sim-progress'));
   await retype(page, 'defender-armies', '1800');
+});
+
+test('whom ties go to and the defender\'s best play, from the lists and from a link', async (t) => {
+  const { page } = await open(t, '?attacker=3&defender=2&ties=attacker&attacker-armies=10&defender-armies=8');
+  assert.strictEqual(await page.inputValue('#ties'), 'attacker');
+  assert.strictEqual(await page.inputValue('#defender-choice'), 'most');
+  assert.strictEqual(await chance(page), percent(exact(['-a', '3', '-d', '2', '--ties', 'attacker', '-A', '10', '-D', '8']).attacker_wins.exact));
+  await choose(page, 'ties', 'nobody');
+  await choose(page, 'defender-choice', 'best');
+  const best = exact(['-a', '3', '-d', '2', '--defender-choice', 'best', '-A', '10', '-D', '8']);
+  assert.strictEqual(await chance(page), percent(best.attacker_wins.exact));
+  assert.match(await page.textContent('#attacker-left'), new RegExp(best.attacker_left.exact.toFixed(2).replace('.', '\\.')));
+  assert.strictEqual(await page.evaluate(() => location.search), '?attacker=3&defender=2&defender-choice=best&attacker-armies=10&defender-armies=8');
+  // A single throw has no battle to win: refused in the command line's words, the list marked.
+  await page.check('input[name=kind][value=throw]');
+  await page.waitForFunction(() => document.getElementById('problem').textContent !== '', null, { timeout: 60000 });
+  assert.strictEqual(await page.getAttribute('#defender-choice', 'aria-invalid'), 'true');
+  assert.match(await page.textContent('#problem'), /^The defender throws: "the best number after seeing the attack" is for whole battles and chains, which a single throw is not:/);
+  await choose(page, 'defender-choice', 'most');
+  assert.strictEqual(await page.textContent('#problem'), '');
+  await choose(page, 'ties', 'defender');
+  assert.strictEqual(await page.evaluate(() => location.search), '?attacker=3&defender=2&advantage');
+
+  const linked = await open(t, '?attacker=3&defender=2&advantage&defender-choice=best&attacker-armies=20&defender-armies=5,3,2&leave=1');
+  assert.strictEqual(await linked.page.inputValue('#defender-choice'), 'best');
+  const chain = exact(['-a', '3', '-d', '2', '--advantage', '--defender-choice', 'best', '-A', '20', '-D', '5,3,2', '--leave', '1']);
+  assert.strictEqual(await chance(linked.page), percent(chain.attacker_wins.exact));
 });
 
 test('German, and a phone: no horizontal scrolling at 360 by 740', async (t) => {

@@ -5,10 +5,10 @@
 const INPUTS = {
   texts: ['attacker-armies', 'defender-armies', 'attacker', 'defender', 'stop-at', 'leave', 'goal',
           'attacker-faces', 'defender-faces'],
-  choices: ['ties', 'attacker-bonus', 'defender-bonus'],
+  choices: ['ties', 'defender-choice', 'attacker-bonus', 'defender-bonus'],
   defaults: { 'attacker-armies': '10', 'defender-armies': '8', attacker: '3', defender: '2', 'stop-at': '0',
               leave: '1', goal: '80', 'attacker-faces': '6', 'defender-faces': '6', ties: 'nobody',
-              'attacker-bonus': 'none', 'defender-bonus': 'none' },
+              'defender-choice': 'most', 'attacker-bonus': 'none', 'defender-bonus': 'none' },
   storageKey: 'velmoran-inputs',
 
   el(id) { return document.getElementById(id); },
@@ -22,6 +22,7 @@ const INPUTS = {
     const r = { attacker: this.value('attacker').trim(), defender: this.value('defender').trim() };
     if (this.value('ties') === 'defender') r.advantage = true;
     else if (this.value('ties') !== 'nobody') r.ties = this.value('ties');
+    if (this.value('defender-choice') !== 'most') r['defender-choice'] = this.value('defender-choice');
     if (this.battle()) {
       if (this.goalOn()) r.goal = percentToShare(this.value('goal'));
       else r['attacker-armies'] = this.value('attacker-armies').trim();
@@ -43,8 +44,9 @@ const INPUTS = {
     const parts = [];
     const add = (key, value) => parts.push(value === true ? key
       : key + '=' + encodeURIComponent(value).replace(/%2C/gi, ','));
-    for (const key of ['attacker', 'defender', 'advantage', 'ties', 'attacker-armies', 'defender-armies', 'goal',
-                       'stop-at', 'leave', 'attacker-faces', 'defender-faces', 'attacker-bonus', 'defender-bonus']) {
+    for (const key of ['attacker', 'defender', 'advantage', 'ties', 'defender-choice', 'attacker-armies',
+                       'defender-armies', 'goal', 'stop-at', 'leave', 'attacker-faces', 'defender-faces',
+                       'attacker-bonus', 'defender-bonus']) {
       if (!(key in r)) continue;
       if (key === 'stop-at' && r[key] === '0') continue;
       add(key, r[key]);
@@ -68,6 +70,7 @@ const INPUTS = {
     }
     if (params.has('advantage')) this.el('ties').value = 'defender';
     if (params.has('ties')) this.setChoice('ties', params.get('ties'));
+    if (params.has('defender-choice')) this.setChoice('defender-choice', params.get('defender-choice'));
     for (const id of ['attacker-bonus', 'defender-bonus'])
       if (params.has(id)) this.setChoice(id, params.get(id));
     if (params.has('attacker-faces') || params.has('defender-faces') || params.has('attacker-bonus') ||

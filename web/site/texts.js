@@ -115,6 +115,14 @@ const TEXTS = {
       chain_out_of_range: (label, p) => `${label} "${p.text}": its entry ${p.entry} is not from 1 to ${p.high}.`,
       chain_too_many: (label, p) => `${label}: it has more than 1000 territories.`,
       chain_too_many_armies: (label, p) => `${label}: it has more than 1000000 armies in all.`,
+      // The command line's words for best play and the tie rules, the page's choice in place of
+      // the option.
+      advantage_ties: (label, p) => `${label}: "advantage" gives ties to the defender and "${p.text}" does not: give one of them.`,
+      best_single: (label, p, a, t) => `${label}: "${t.choiceBest}" is for whole battles and chains, which a single throw is not: ask about a whole battle.`,
+      best_attackers: (label, p, a, t) => `${label}: "${t.choiceBest}" works out the defender's play for at most ${p.high} attacker armies, not ${p.given}.`,
+      best_defenders: (label, p, a, t) => `${label}: "${t.choiceBest}" works out the defender's play for at most ${p.high} defender armies in all, not ${p.given}.`,
+      best_dice: (label, p, a, t) => `${label}: "${t.choiceBest}" lets the defender throw at most ${p.high} dice, not ${p.given}.`,
+      best_patterns: (label, p, a, t) => `${label}: "${t.choiceBest}" tables the defender's play by the attacker's ${p.low} highest dice, which with ${p.given} faces show more than ${p.high} patterns: fewer faces or dice.`,
     },
   },
   de: {
@@ -228,6 +236,12 @@ const TEXTS = {
       chain_out_of_range: (label, p) => `${label} „${p.text}“: sein Eintrag ${p.entry} liegt nicht zwischen 1 und ${p.high}.`,
       chain_too_many: (label, p) => `${label}: sie hat mehr als 1000 Gebiete.`,
       chain_too_many_armies: (label, p) => `${label}: sie hat insgesamt mehr als 1000000 Armeen.`,
+      advantage_ties: (label, p) => `${label}: „advantage“ gibt Gleichstände dem Verteidiger, „${p.text}“ nicht: bitte nur eines davon angeben.`,
+      best_single: (label, p, a, t) => `${label}: „${t.choiceBest}“ gilt für ganze Kämpfe und Ketten, und ein einzelner Wurf ist keiner: bitte nach einer ganzen Schlacht fragen.`,
+      best_attackers: (label, p, a, t) => `${label}: „${t.choiceBest}“ berechnet das Spiel des Verteidigers für höchstens ${p.high} Armeen des Angreifers, nicht ${p.given}.`,
+      best_defenders: (label, p, a, t) => `${label}: „${t.choiceBest}“ berechnet das Spiel des Verteidigers für höchstens ${p.high} Armeen des Verteidigers insgesamt, nicht ${p.given}.`,
+      best_dice: (label, p, a, t) => `${label}: „${t.choiceBest}“ lässt den Verteidiger höchstens ${p.high} Würfel werfen, nicht ${p.given}.`,
+      best_patterns: (label, p, a, t) => `${label}: „${t.choiceBest}“ ordnet das Spiel des Verteidigers nach den ${p.low} höchsten Würfeln des Angreifers, die mit ${p.given} Seiten mehr als ${p.high} Muster zeigen: weniger Seiten oder Würfel.`,
     },
   },
 };
@@ -241,7 +255,7 @@ function problemLine(lang, p, label) {
   const accepts = (t.accepts[p.field] || t.accepts.default)(p.low, p.high);
   // A value too long to read back in one line is quoted by its start.
   const shown = { ...p, text: p.text.length > 40 ? p.text.slice(0, 37) + '...' : p.text };
-  return t.problem[key](label, shown, accepts);
+  return t.problem[key](label, shown, accepts, t);
 }
 
 if (typeof module !== 'undefined')
