@@ -39,22 +39,22 @@ async function open(t, query = '', options = {}) {
   await answered(page, 1);
   return { page, context, requests, errors };
 }
-// Waits for the count of good answers shown to reach n.
+// Waits for the count of good answers shown to reach n, and the table below the picture to follow.
 function answered(page, n) {
-  return page.waitForFunction((k) => window.answersShown >= k, n, { timeout: 60000 });
+  return page.waitForFunction((k) => window.answersShown >= k && !window.tablesPending(), n, { timeout: 60000 });
 }
 // Types into a field and waits for the reply to it: an answer, or the problem's line.
 async function retype(page, id, text) {
   const before = await page.evaluate(() => window.replies);
   await page.fill('#' + id, text);
-  await page.waitForFunction((k) => window.replies > k, before, { timeout: 60000 });
+  await page.waitForFunction((k) => window.replies > k && !window.tablesPending(), before, { timeout: 60000 });
 }
 const chance = (page) => page.textContent('#chance strong');
 // Chooses in a list and waits for the reply to it.
 async function choose(page, id, value) {
   const before = await page.evaluate(() => window.replies);
   await page.selectOption('#' + id, value);
-  await page.waitForFunction((k) => window.replies > k, before, { timeout: 60000 });
+  await page.waitForFunction((k) => window.replies > k && !window.tablesPending(), before, { timeout: 60000 });
 }
 
 test('typed inputs give the exact figures, and nothing leaves 127.0.0.1', async (t) => {

@@ -3,6 +3,10 @@
 // figures, where a simulation has run, in a column of their own.
 'use strict';
 
+function escapeHtml(text) {
+  return String(text).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
+}
+
 const FIGURES = {
   cell(row, text, tag = 'td') {
     const c = document.createElement(tag);
@@ -22,11 +26,10 @@ const FIGURES = {
 
   // exact: the record of the exact answer; simulated: a record with simulated figures for the
   // same question, or null.
-  show(box, tables, exact, simulated, t) {
+  show(box, exact, simulated, t) {
     box.textContent = '';
-    tables.textContent = '';
     const s = simulated;
-    if (exact.outcomes !== undefined || exact.exact_a_per_d !== undefined) return this.showThrow(box, tables, exact, s, t);
+    if (exact.outcomes !== undefined || exact.exact_a_per_d !== undefined) return this.showThrow(box, exact, s, t);
     const chain = Array.isArray(exact.defender_armies);
     const win = exact.attacker_wins;
     if (exact.goal !== undefined) this.showGoal(box, exact, t);
@@ -69,7 +72,13 @@ const FIGURES = {
         NUMBERS.percent(c.exact), s && this.simulatedShare(t, s.conquered[k])));
     }
     box.appendChild(table);
-    this.endsTable(tables, exact, s, t, chain);
+  },
+
+  // The table below the picture: a battle's or chain's ends, or a throw's splits.
+  tables(tables, exact, simulated, t) {
+    if (exact.outcomes !== undefined || exact.exact_a_per_d !== undefined) this.splitTable(tables, exact, simulated, t);
+    else if (exact.attacker_armies === null || !exact.ends || !exact.ends.length) tables.textContent = '';
+    else this.endsTable(tables, exact, simulated, t, Array.isArray(exact.defender_armies));
   },
 
   showGoal(box, r, t) {
@@ -88,21 +97,15 @@ const FIGURES = {
     box.appendChild(table);
   },
 
+  // Written as one piece of HTML: a long battle's table has hundreds of rows, which the
+  // browser's parser builds far faster than as many calls.
   endsTable(tables, r, s, t, chain) {
-    if (!r.ends || !r.ends.length) return;
-    const table = document.createElement('table');
-    table.className = 'ends';
-    table.id = 'ends';
-    const caption = table.createCaption();
-    caption.textContent = chain ? t.endsChainCaption : t.endsCaption;
-    caption.id = 'ends-caption';
-    const head = table.createTHead().insertRow();
-    if (chain) this.cell(head, t.endTerritories, 'th');
-    for (const words of [t.endAttacker, t.endDefender, t.endChance, t.endAtLeast]) this.cell(head, words, 'th');
-    if (s) this.cell(head, t.simulatedHead, 'th');
     const atLeast = new Map(r.at_least.map((k) => [k.attacker_left, k.exact]));
     const simulated = s ? new Map(s.ends.map((e) => [`${e.territories}:${e.attacker_left}:${e.defender_left}`, e.share])) : null;
-    const body = table.createTBody();
+    const heads = [...(chain ? [t.endTerritories] : []), t.endAttacker, t.endDefender, t.endChance, t.endAtLeast,
+                   ...(s ? [t.simulatedHead] : [])];
+    const html = [`<table class="ends" id="ends"><caption id="ends-caption">${escapeHtml(chain ? t.endsChainCaption : t.endsCaption)}</caption>`,
+                  `<thead><tr>${heads.map((h) => `<th>${escapeHtml(h)}</th>`).join('')}</tr></thead><tbody>`];
     // Most likely first would lose the order of the ends; the window's order, rising to the
     // attacker's best, is kept.
     // Ends too unlikely to show at two decimals are summed in one line: a long battle has
@@ -114,28 +117,25 @@ const FIGURES = {
         ++restCount;
         continue;
       }
-      const line = body.insertRow();
       const won = e.defender_left === 0 && (!chain || e.territories === r.defender_armies.length);
-      if (chain) this.cell(line, NUMBERS.whole(e.territories));
-      this.cell(line, NUMBERS.whole(e.attacker_left));
-      this.cell(line, NUMBERS.whole(e.defender_left));
-      this.cell(line, NUMBERS.percent(e.exact) ?? t.na);
-      this.cell(line, won ? NUMBERS.percent(atLeast.get(e.attacker_left)) ?? '' : '');
+      const cells = [...(chain ? [NUMBERS.whole(e.territories)] : []), NUMBERS.whole(e.attacker_left),
+                     NUMBERS.whole(e.defender_left), NUMBERS.percent(e.exact) ?? t.na,
+                     won ? NUMBERS.percent(atLeast.get(e.attacker_left)) ?? '' : ''];
       if (s) {
         const share = simulated.get(`${e.territories}:${e.attacker_left}:${e.defender_left}`);
-        this.cell(line, share === undefined || share === null ? '' : NUMBERS.percent(share));
+        cells.push(share === undefined || share === null ? '' : NUMBERS.percent(share));
       }
+      html.push(`<tr>${cells.map((c) => `<td>${escapeHtml(c)}</td>`).join('')}</tr>`);
     }
     if (restCount) {
-      const line = body.insertRow();
-      const c = this.cell(line, t.otherEnds(NUMBERS.whole(restCount), NUMBERS.percent(rest)));
-      c.colSpan = head.cells.length;
-      c.className = 'rest';
+      html.push(`<tr><td colspan="${heads.length}" class="rest">` +
+                `${escapeHtml(t.otherEnds(NUMBERS.whole(restCount), NUMBERS.percent(rest)))}</td></tr>`);
     }
-    tables.appendChild(table);
+    html.push('</tbody></table>');
+    tables.innerHTML = html.join('');
   },
 
-  showThrow(box, tables, r, s, t) {
+  showThrow(box, r, s, t) {
     const table = document.createElement('table');
     table.className = 'figures';
     const head = table.createTHead().insertRow();
@@ -162,6 +162,10 @@ const FIGURES = {
     row(t.perThrowAttacker, NUMBERS.ratio(r.attacker_losses_per_throw.exact), s && this.simulatedMean(t, s.attacker_losses_per_throw, (x) => NUMBERS.ratio(x)));
     row(t.perThrowDefender, NUMBERS.ratio(r.defender_losses_per_throw.exact), s && this.simulatedMean(t, s.defender_losses_per_throw, (x) => NUMBERS.ratio(x)));
     box.appendChild(table);
+  },
+
+  splitTable(tables, r, s, t) {
+    tables.textContent = '';
     if (!r.outcomes) return;
     const split = document.createElement('table');
     split.className = 'ends';

@@ -40,12 +40,21 @@ function applyLanguage() {
     const words = t()[node.dataset.text];
     if (typeof words === 'string') node.textContent = words;
   }
-  const single = !INPUTS.battle();
-  $('attacker').previousElementSibling.textContent = single ? t().attackerThrow : t().attacker;
-  $('defender').previousElementSibling.textContent = single ? t().defenderThrow : t().defender;
+  labelDice();
   for (const b of document.querySelectorAll('.step'))
     b.setAttribute('aria-label', `${t()[b.dataset.label]}: ${t()[b.dataset.for]}`);
   document.title = 'VELMORAN';
+}
+
+// The dice's labels name a single throw's dice or a battle's most dice; written only when they
+// change, so that typing lays out none of the form again.
+function labelDice() {
+  const single = !INPUTS.battle();
+  for (const [id, throwWords, battleWords] of [['attacker', 'attackerThrow', 'attacker'], ['defender', 'defenderThrow', 'defender']]) {
+    const label = $(id).previousElementSibling;
+    const words = t()[single ? throwWords : battleWords];
+    if (label.textContent !== words) label.textContent = words;
+  }
 }
 
 // ---- Inputs -----------------------------------------------------------------------------
@@ -59,13 +68,14 @@ function arrange() {
   for (const b of document.querySelectorAll('.step[data-for=attacker-armies]')) b.disabled = INPUTS.goalOn();
 }
 
+// The worker is asked first: it works while the page notes the inputs.
 function changed() {
   arrange();
-  applyLanguage();
-  INPUTS.remember();
   stopSimulation();
   simulated = null;
   ask();
+  labelDice();
+  INPUTS.remember();
 }
 
 // Plus and minus: the count (or a chain's last territory) one up or down, within 1..10^6.
@@ -142,13 +152,26 @@ function labelOf(field) {
 }
 
 // The picture's width is read before anything is rebuilt: reading it after would lay out the
-// new tables once more.
+// new figures once more. The table below the picture comes after the answer and the picture are
+// drawn, in a task of its own: a long battle's hundreds of rows take longer to lay out than all
+// the rest, and a newer answer makes it wait for its own.
+let tablesFor = 0;
 function showAnswer() {
   if (!shown) return;
   const width = pictureWidth();
-  FIGURES.show($('figures'), $('tables'), shown, simulated, t());
+  FIGURES.show($('figures'), shown, simulated, t());
   drawPicture(width);
+  const answer = ++tablesFor;
+  requestAnimationFrame(() => setTimeout(() => {
+    // The frame with the answer and the picture is drawn by now (for the page's benchmark).
+    window.drawnAt = performance.now();
+    if (answer !== tablesFor || !shown) return;
+    FIGURES.tables($('tables'), shown, simulated, t());
+    window.tablesShown = answer;  // for the tests and the page's benchmark
+    window.tablesShownAt = performance.now();
+  }, 0));
 }
+window.tablesPending = () => window.tablesShown !== tablesFor;
 
 function pictureWidth() { return Math.max(300, Math.floor($('picture').clientWidth || 600)); }
 
