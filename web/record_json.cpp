@@ -68,11 +68,17 @@ void AddDice(Json& object, const mMain::RunSettings& dice)
     object["ties"] = TiesName(dice.ties);
     object["defender_choice"] = ChoiceName(dice.defenderChoice);
 }
-Json AtLeast(const std::vector<cli::AtLeastShare>& atLeast)
+// The chance to win with at least so many left, for the armies left of each winning end listed,
+// in the ends' order, as the command line lists them.
+Json AtLeast(const std::vector<cli::AtLeastShare>& atLeast, const std::vector<std::int32_t>& listedWins)
 {
     Json list = Json::array();
-    for (const cli::AtLeastShare& k : atLeast)
+    for (const std::int32_t left : listedWins) {
+        if (left < 1 || static_cast<std::size_t>(left) > atLeast.size())
+            continue;
+        const cli::AtLeastShare& k = atLeast[static_cast<std::size_t>(left) - 1];
         list.push_back({{"attacker_left", k.attackerLeft}, {"share", Number(k.share)}, {"exact", Number(k.exact)}});
+    }
     return list;
 }
 void AddGoal(Json& object, const cli::GoalFigures& goal)
@@ -143,13 +149,17 @@ Json RecordJson(const cli::WholeBattleRecord& r)
     o["throws"] = Mean(r.statistics.throws, exact(&mMain::BattleOdds::throws));
     if (r.listsEnds) {
         Json ends = Json::array();
-        for (const cli::EndShare& end : r.ends)
+        std::vector<std::int32_t> wins;
+        for (const cli::EndShare& end : r.ends) {
+            if (end.defenderLeft == 0)
+                wins.push_back(end.attackerLeft);
             ends.push_back({{"attacker_left", end.attackerLeft},
                             {"defender_left", end.defenderLeft},
                             {"share", Number(end.share)},
                             {"exact", Number(end.exact)}});
+        }
         o["ends"] = ends;
-        o["at_least"] = AtLeast(r.atLeast);
+        o["at_least"] = AtLeast(r.atLeast, wins);
     }
     if (r.goal)
         AddGoal(o, *r.goal);
@@ -168,12 +178,17 @@ Json RecordJson(const cli::ChainRecord& r)
                                   k < s.conquered95.size() ? std::optional{s.conquered95[k]} : std::nullopt,
                                   r.exact ? std::optional{r.exact->conquered[k]} : std::nullopt));
     Json ends = Json::array();
-    for (const cli::ChainEndShare& end : r.ends)
+    std::vector<std::int32_t> wins;
+    const auto all = static_cast<std::int32_t>(r.settings.defenderArmies.size());
+    for (const cli::ChainEndShare& end : r.ends) {
+        if (end.territories == all && end.defenderLeft == 0)
+            wins.push_back(end.attackerLeft);
         ends.push_back({{"territories", end.territories},
                         {"attacker_left", end.attackerLeft},
                         {"defender_left", end.defenderLeft},
                         {"share", Number(end.share)},
                         {"exact", Number(end.exact)}});
+    }
     Json o;
     o["attacker_armies"] = r.settings.attackerArmies;
     o["defender_armies"] = Territories(r.settings.defenderArmies);
@@ -190,7 +205,7 @@ Json RecordJson(const cli::ChainRecord& r)
     o["territories"] = Mean(s.territories, r.exact ? std::optional{r.exact->territories} : std::nullopt);
     o["conquered"] = conquered;
     o["ends"] = ends;
-    o["at_least"] = AtLeast(r.atLeast);
+    o["at_least"] = AtLeast(r.atLeast, wins);
     if (r.goal)
         AddGoal(o, *r.goal);
     return o;

@@ -41,6 +41,21 @@ function simulated(ask, request, slice = 5) {
   return { answer, slices };
 }
 
+// The defender's best play sums its attacker's patterns in long double, which has 80 bits on the
+// native program and 128 in WebAssembly: its figures agree to a few units in the last place,
+// and everything else (keys, counts, choices, the simulated tallies) exactly.
+function assertClose(actual, expected, where = 'the record') {
+  if (typeof expected === 'number' && typeof actual === 'number' && !Number.isInteger(expected)) {
+    assert.ok(Math.abs(actual - expected) <= 1e-14 * Math.max(1, Math.abs(expected)), `${where}: ${actual} against ${expected}`);
+  } else if (expected !== null && typeof expected === 'object') {
+    assert.deepStrictEqual(Object.keys(actual ?? {}).sort(), Object.keys(expected).sort(), where);
+    for (const key of Object.keys(expected)) assertClose(actual[key], expected[key], `${where}.${key}`);
+  } else {
+    assert.strictEqual(actual, expected, where);
+  }
+}
+const bestPlay = (request) => request['defender-choice'] === 'best';
+
 const plain = { attacker: '3', defender: '2' };
 const EXACT = [
   ['a single throw', { ...plain, advantage: true }],
@@ -122,14 +137,17 @@ test('the module answers as the command line does', async (t) => {
   for (const [name, request] of EXACT) {
     await t.test(name, () => {
       const [expected] = commandLine([...options(request), '-n', '0', '-s', '7']);
-      assert.deepStrictEqual(ask({ ...request, iterations: '0', seed: '7' }), expected);
+      const answer = ask({ ...request, iterations: '0', seed: '7' });
+      if (bestPlay(request)) assertClose(answer, expected);
+      else assert.deepStrictEqual(answer, expected);
     });
   }
   for (const [name, request] of SEEDED) {
     await t.test(name, () => {
       const [expected] = commandLine(options(request));
       const { answer, slices } = simulated(ask, request);
-      assert.deepStrictEqual(answer, expected);
+      if (bestPlay(request)) assertClose(answer, expected);
+      else assert.deepStrictEqual(answer, expected);
       assert.ok(answer.iterations > 0 && slices >= 1);
     });
   }
