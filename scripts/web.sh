@@ -34,7 +34,13 @@ cmake --build "$ROOT/build-web/cmake" --parallel "$(nproc)" --target velmoran_we
 site="$ROOT/build-web/site"
 rm -rf "$site"
 mkdir -p "$site"
-cp "$ROOT"/web/site/* "$ROOT/build-web/cmake/web/velmoran.js" "$ROOT/build-web/cmake/web/velmoran.wasm" "$site/"
+cp "$ROOT"/web/site/{index.html,style.css,worker.js} "$ROOT/build-web/cmake/web/velmoran.js" \
+    "$ROOT/build-web/cmake/web/velmoran.wasm" "$site/"
+# The page's scripts joined into one, in the order each builds on the ones before it.
+for script in texts numbers inputs picture figures page; do
+    cat "$ROOT/web/site/$script.js"
+    echo
+done >"$site/velmoran-page.js"
 echo "The page is in $site"
 
 case "$action" in
