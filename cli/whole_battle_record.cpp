@@ -5,7 +5,6 @@
 #include <map>
 #include <tuple>
 
-#include "batch_request.h"
 #include "chain_odds.h"
 #include "exact_expectation.h"
 

@@ -13,9 +13,11 @@ PACKAGES=(
     hyperfine python3-numpy librsvg2-bin poppler-utils
 )
 
+# install_missing [PACKAGE...]: those named, or the PACKAGES above.
 install_missing() {
-    local missing=() p
-    for p in "${PACKAGES[@]}"; do
+    local missing=() p wanted=("$@")
+    ((${#wanted[@]})) || wanted=("${PACKAGES[@]}")
+    for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     ((${#missing[@]})) || return 0

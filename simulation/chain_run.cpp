@@ -29,24 +29,6 @@ void ChainTallies::Add(const ChainResult& result)
     ++ends[{result.territories, result.attackerLeft, result.defenderLeft}];
 }
 
-ChainRun::ChainRun(const ChainSettings& settings, RandomSource& random, std::shared_ptr<const DefenderPlay> play)
-    : settings_((CheckChain(settings), settings)),
-      random_(random),
-      rules_(RulesOf(settings.dice)),
-      play_(PlayFor(settings, std::move(play))),
-      playThrow_(play_ ? std::optional<PlayThrow>(std::in_place, *play_) : std::nullopt),
-      fight_(play_ ? &ChainRun::FightAgainstPlay : WithThrowFor(settings.dice, [](auto kind) -> AttackStep {
-          return &ChainRun::FightWith<typename decltype(kind)::type>;
-      }))
-{
-    tallies_.conquered.assign(settings.defenderArmies.size(), 0);
-    const std::int32_t mostDefenders = *std::max_element(settings.defenderArmies.begin(), settings.defenderArmies.end());
-    attackRolls_.resize(static_cast<std::size_t>(std::min(settings.dice.lngAttackerDice, settings.attackerArmies)));
-    defendRolls_.resize(static_cast<std::size_t>(std::min(settings.dice.lngDefenderDice, mostDefenders)));
-}
-
-ChainResult ChainRun::Fight() { return (this->*fight_)(); }
-
 template <typename ThrowOne>
 inline ChainResult ChainRun::Attack(ThrowOne throwOne)
 {
@@ -109,6 +91,26 @@ ChainResult ChainRun::FightAgainstPlay()
         return thrower.InBattle(territory, attackerLeft, defenderLeft, attackRolls, defendRolls, draws);
     });
 }
+
+// After the kinds of FightWith whose addresses it takes: clang 14 (the web build's) leaves them
+// uninstantiated otherwise.
+ChainRun::ChainRun(const ChainSettings& settings, RandomSource& random, std::shared_ptr<const DefenderPlay> play)
+    : settings_((CheckChain(settings), settings)),
+      random_(random),
+      rules_(RulesOf(settings.dice)),
+      play_(PlayFor(settings, std::move(play))),
+      playThrow_(play_ ? std::optional<PlayThrow>(std::in_place, *play_) : std::nullopt),
+      fight_(play_ ? &ChainRun::FightAgainstPlay : WithThrowFor(settings.dice, [](auto kind) -> AttackStep {
+          return &ChainRun::FightWith<typename decltype(kind)::type>;
+      }))
+{
+    tallies_.conquered.assign(settings.defenderArmies.size(), 0);
+    const std::int32_t mostDefenders = *std::max_element(settings.defenderArmies.begin(), settings.defenderArmies.end());
+    attackRolls_.resize(static_cast<std::size_t>(std::min(settings.dice.lngAttackerDice, settings.attackerArmies)));
+    defendRolls_.resize(static_cast<std::size_t>(std::min(settings.dice.lngDefenderDice, mostDefenders)));
+}
+
+ChainResult ChainRun::Fight() { return (this->*fight_)(); }
 
 HeadlessChains::HeadlessChains(const ChainSettings& settings, RandomSource& random, std::int64_t attackLimit,
                                const std::atomic<bool>& stop, std::atomic<std::int64_t>& throwsDone,

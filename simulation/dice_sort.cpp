@@ -116,8 +116,10 @@ bool CountValues(const std::int32_t* a, Index lower, Index upper, ValueCounts& c
         return false;
 
     counts.base = base;
+    // Summed in 32 bits (a range holds at most kMaxDice values), then made an Index, which has
+    // only 32 bits in WebAssembly.
     for (std::size_t slot = 0; slot < kSpan; ++slot)
-        counts.count[slot] = Index{tables[0][slot]} + tables[1][slot] + tables[2][slot] + tables[3][slot];
+        counts.count[slot] = static_cast<Index>(tables[0][slot] + tables[1][slot] + tables[2][slot] + tables[3][slot]);
     counts.first = 0;
     counts.last = kSpan - 1;
     counts.Trim();

@@ -1,13 +1,31 @@
 #include "number_text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
+#include <string>
 
 namespace mMain {
 
 namespace {
 
 bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+// The double nearest the decimal. Emscripten's C++ library has no from_chars for doubles; there
+// the C library's strtod is as exact, and its only locale is "C", so a point is a point.
+std::from_chars_result ReadDecimal(std::string_view text, double& value)
+{
+#if defined(__cpp_lib_to_chars)
+    return std::from_chars(text.data(), text.data() + text.size(), value);
+#else
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(copy.c_str(), &end);
+    return {text.data() + (end - copy.c_str()), errno == ERANGE ? std::errc::result_out_of_range : std::errc()};
+#endif
+}
 
 }  // namespace
 
@@ -66,7 +84,7 @@ ShareText ReadShare(std::string_view text)
     // Correctly rounded, as any reader of decimals would: the digits give the same share in
     // every front end.
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = ReadDecimal(text, value);
     if (error == std::errc::result_out_of_range) {
         // Hundreds of digits: far above 1 with a digit other than 0 before the point, else next to 0.
         const std::string_view whole = text.substr(0, text.find('.'));

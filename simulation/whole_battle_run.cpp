@@ -56,28 +56,8 @@ std::vector<EndCounts::End> EndCounts::Ends() const
     return ends;
 }
 
-WholeBattleRun::WholeBattleRun(const WholeBattleSettings& settings, RandomSource& random,
-                               std::shared_ptr<const DefenderPlay> play)
-    : settings_((CheckWholeBattle(settings), settings)),
-      random_(random),
-      rules_(RulesOf(settings.dice)),
-      fight_(settings.dice.defenderChoice == DefenderChoice::Best
-                 ? &WholeBattleRun::FightAgainstPlay
-                 : WithThrowFor(settings.dice, [](auto kind) -> BattleStep {
-                       return &WholeBattleRun::FightWith<typename decltype(kind)::type>;
-                   })),
-      play_(PlayFor({settings.dice, settings.attackerArmies, {settings.defenderArmies}, 1, settings.stopAt},
-                    std::move(play)))
-{
-    if (play_)
-        playThrow_.emplace(*play_);
-    tallies_.ends = EndCounts(settings.stopAt);
-    attackRolls_.resize(static_cast<std::size_t>(std::min(settings.dice.lngAttackerDice, settings.attackerArmies)));
-    defendRolls_.resize(static_cast<std::size_t>(std::min(settings.dice.lngDefenderDice, settings.defenderArmies)));
-}
-
-BattleResult WholeBattleRun::Fight() { return (this->*fight_)(); }
-
+// Defined before the constructor that takes the address of each of its kinds: clang 14 (the web
+// build's) leaves them uninstantiated otherwise.
 template <typename Throw>
 BattleResult WholeBattleRun::FightWith()
 {
@@ -106,5 +86,27 @@ BattleResult WholeBattleRun::FightWith()
     tallies_.Add(result);
     return result;
 }
+
+WholeBattleRun::WholeBattleRun(const WholeBattleSettings& settings, RandomSource& random,
+                               std::shared_ptr<const DefenderPlay> play)
+    : settings_((CheckWholeBattle(settings), settings)),
+      random_(random),
+      rules_(RulesOf(settings.dice)),
+      fight_(settings.dice.defenderChoice == DefenderChoice::Best
+                 ? &WholeBattleRun::FightAgainstPlay
+                 : WithThrowFor(settings.dice, [](auto kind) -> BattleStep {
+                       return &WholeBattleRun::FightWith<typename decltype(kind)::type>;
+                   })),
+      play_(PlayFor({settings.dice, settings.attackerArmies, {settings.defenderArmies}, 1, settings.stopAt},
+                    std::move(play)))
+{
+    if (play_)
+        playThrow_.emplace(*play_);
+    tallies_.ends = EndCounts(settings.stopAt);
+    attackRolls_.resize(static_cast<std::size_t>(std::min(settings.dice.lngAttackerDice, settings.attackerArmies)));
+    defendRolls_.resize(static_cast<std::size_t>(std::min(settings.dice.lngDefenderDice, settings.defenderArmies)));
+}
+
+BattleResult WholeBattleRun::Fight() { return (this->*fight_)(); }
 
 }  // namespace mMain

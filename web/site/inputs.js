@@ -1,0 +1,98 @@
+// The page's inputs: read into a request for the core (the command line's long option names,
+// the values as typed), written into the address and the browser's storage, and read back.
+'use strict';
+
+const INPUTS = {
+  texts: ['attacker-armies', 'defender-armies', 'attacker', 'defender', 'stop-at', 'leave', 'goal',
+          'attacker-faces', 'defender-faces'],
+  choices: ['ties', 'defender-choice', 'attacker-bonus', 'defender-bonus'],
+  defaults: { 'attacker-armies': '10', 'defender-armies': '8', attacker: '3', defender: '2', 'stop-at': '0',
+              leave: '1', goal: '80', 'attacker-faces': '6', 'defender-faces': '6', ties: 'nobody',
+              'defender-choice': 'most', 'attacker-bonus': 'none', 'defender-bonus': 'none' },
+  storageKey: 'velmoran-inputs',
+
+  el(id) { return document.getElementById(id); },
+  value(id) { return this.el(id).value; },
+  battle() { return document.querySelector('input[name=kind]:checked').value === 'battle'; },
+  goalOn() { return this.el('goal-on').checked; },
+  chain() { return this.value('defender-armies').includes(','); },
+
+  // What the core is asked, the values as typed.
+  request() {
+    const r = { attacker: this.value('attacker').trim(), defender: this.value('defender').trim() };
+    if (this.value('ties') === 'defender') r.advantage = true;
+    else if (this.value('ties') !== 'nobody') r.ties = this.value('ties');
+    if (this.value('defender-choice') !== 'most') r['defender-choice'] = this.value('defender-choice');
+    if (this.battle()) {
+      if (this.goalOn()) r.goal = percentToShare(this.value('goal'));
+      else r['attacker-armies'] = this.value('attacker-armies').trim();
+      r['defender-armies'] = this.value('defender-armies').trim();
+      r['stop-at'] = this.value('stop-at').trim();
+      if (this.chain()) r.leave = this.value('leave').trim();
+    }
+    for (const side of ['attacker', 'defender']) {
+      if (this.value(side + '-faces').trim() !== '6') r[side + '-faces'] = this.value(side + '-faces').trim();
+      if (this.value(side + '-bonus') !== 'none') r[side + '-bonus'] = this.value(side + '-bonus');
+    }
+    return r;
+  },
+
+  // The address's query: every input that differs from what the command line assumes, under
+  // its long option name; the goal as a share (goal=0.8).
+  query() {
+    const r = this.request();
+    const parts = [];
+    const add = (key, value) => parts.push(value === true ? key
+      : key + '=' + encodeURIComponent(value).replace(/%2C/gi, ','));
+    for (const key of ['attacker', 'defender', 'advantage', 'ties', 'defender-choice', 'attacker-armies',
+                       'defender-armies', 'goal', 'stop-at', 'leave', 'attacker-faces', 'defender-faces',
+                       'attacker-bonus', 'defender-bonus']) {
+      if (!(key in r)) continue;
+      if (key === 'stop-at' && r[key] === '0') continue;
+      add(key, r[key]);
+    }
+    return parts.length ? '?' + parts.join('&') : '';
+  },
+
+  // Fills the form from a query such as the address's; false when it holds no input.
+  fromQuery(query) {
+    const params = new URLSearchParams(query);
+    const known = [...this.texts, ...this.choices, 'advantage'];
+    if (![...params.keys()].some((k) => known.includes(k))) return false;
+    for (const id of this.texts) this.el(id).value = this.defaults[id];
+    for (const id of this.choices) this.el(id).value = this.defaults[id];
+    const battle = params.has('attacker-armies') || params.has('defender-armies') || params.has('goal');
+    document.querySelector(`input[name=kind][value=${battle ? 'battle' : 'throw'}]`).checked = true;
+    this.el('goal-on').checked = params.has('goal');
+    for (const id of this.texts) {
+      if (!params.has(id)) continue;
+      this.el(id).value = id === 'goal' ? shareToPercent(params.get(id)) : params.get(id);
+    }
+    if (params.has('advantage')) this.el('ties').value = 'defender';
+    if (params.has('ties')) this.setChoice('ties', params.get('ties'));
+    if (params.has('defender-choice')) this.setChoice('defender-choice', params.get('defender-choice'));
+    for (const id of ['attacker-bonus', 'defender-bonus'])
+      if (params.has(id)) this.setChoice(id, params.get(id));
+    if (params.has('attacker-faces') || params.has('defender-faces') || params.has('attacker-bonus') ||
+        params.has('defender-bonus'))
+      this.el('house-rules').open = true;
+    return true;
+  },
+  setChoice(id, value) {
+    const select = this.el(id);
+    if ([...select.options].some((o) => o.value === value)) select.value = value;
+  },
+
+  // The address and the storage follow the inputs: the address replaced, not a new entry.
+  remember() {
+    const query = this.query();
+    history.replaceState(null, '', location.pathname + query);
+    try { localStorage.setItem(this.storageKey, query); } catch (e) { /* storage off: nothing kept */ }
+  },
+  recall() {
+    if (this.fromQuery(location.search)) return;
+    let kept = null;
+    try { kept = localStorage.getItem(this.storageKey); } catch (e) { kept = null; }
+    if (kept) this.fromQuery(kept);
+  },
+};
