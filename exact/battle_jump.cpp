@@ -1,39 +1,172 @@
 // A whole battle's pass forward that jumps over the throws of full dice far from every end.
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <map>
+#include <optional>
 
 #include "battle_pass.h"
 #include "battle_steps.h"
+#include "compensated_sum.h"
 #include "throw_jump.h"
 
 namespace mMain {
 
 namespace {
 
-// The seeds of the pass on from a jump's landing, from a start of `attacker` against `defender`
-// armies reached with probability `reached`; nothing where some landing lies outside the region
-// of full dice (then the jump went too far, and the pass goes level by level instead).
-std::vector<LevelSeed> SeedsOf(const JumpLanding& jump, std::int32_t attacker, std::int32_t defender, double reached,
-                               std::int32_t attackerLow, std::int32_t defenderLow)
-{
-    std::vector<LevelSeed> seeds;
-    for (std::size_t e = 0; e < jump.landing.size(); ++e) {
-        const Series& lost = jump.landing[e];
-        if (lost.Empty())
-            continue;
-        const std::int64_t level = (jump.levels + static_cast<std::int64_t>(e)) * jump.unit;  // armies lost in all
-        if (attacker - lost.Last() < attackerLow || defender - (level - lost.first) < defenderLow)
-            return {};
-        LevelSeed seed;
-        seed.level = static_cast<std::int32_t>(attacker + defender - level);
-        seed.firstAttacker = attacker - lost.Last();
-        seed.reached.assign(lost.terms.rbegin(), lost.terms.rend());
-        for (double& p : seed.reached)
-            p *= reached;
-        seeds.push_back(std::move(seed));
+// Below so many armies of room on both sides a jump saves too little to be worth its products.
+constexpr std::int64_t kShortestJump = 256;
+
+// Where every state has full dice and no throw ends the battle: at most so many armies lost by
+// each side.
+struct Region {
+    std::int32_t attacker = 0;  // the start's armies
+    std::int32_t defender = 0;
+    std::int64_t attackerRoom = 0;
+    std::int64_t defenderRoom = 0;
+
+    bool Holds(std::int64_t attackerLost, std::int64_t defenderLost) const
+    {
+        return attackerLost <= attackerRoom && defenderLost <= defenderRoom;
     }
-    return seeds;
+};
+
+// What leaves the region: the chance of each state first reached outside it, by level and then
+// by attacker armies, and the sum of the armies lost there.
+struct Leaving {
+    std::map<std::int32_t, std::map<std::int32_t, double>> byLevel;
+    CompensatedSum lost;
+    CompensatedSum total;
+
+    void Add(const Region& region, std::int64_t attackerLost, std::int64_t defenderLost, double p)
+    {
+        const auto attacker = static_cast<std::int32_t>(region.attacker - attackerLost);
+        const auto defender = static_cast<std::int32_t>(region.defender - defenderLost);
+        byLevel[attacker + defender][attacker] += p;
+        lost.Add(p * static_cast<double>(attackerLost + defenderLost));
+        total.Add(p);
+    }
+
+    std::vector<LevelSeed> Seeds() const
+    {
+        std::vector<LevelSeed> seeds;
+        for (const auto& [level, states] : byLevel) {
+            LevelSeed seed{level, states.begin()->first, {}};
+            seed.reached.assign(static_cast<std::size_t>(states.rbegin()->first - seed.firstAttacker + 1), 0.0);
+            for (const auto& [attacker, p] : states)
+                seed.reached[static_cast<std::size_t>(attacker - seed.firstAttacker)] = p;
+            seeds.push_back(std::move(seed));
+        }
+        return seeds;
+    }
+};
+
+// Every throw out of the region from the states of a strip before one of its lines, where the
+// states also before the other line (`skipOther` armies of the other side lost or more) are left
+// to that line's strip.
+void LeaveFrom(const LayerStrip& strip, JumpAxis axis, const Step& full, const Region& region, std::int64_t skipOther,
+               Leaving& leaving)
+{
+    for (std::size_t k = 0; k < strip.reached.size(); ++k) {
+        const std::int64_t along = (strip.firstLayer + static_cast<std::int64_t>(k)) * strip.unit;
+        const Series& layer = strip.reached[k];
+        for (std::size_t t = 0; t < layer.terms.size(); ++t) {
+            const std::int64_t other = layer.first + static_cast<std::int64_t>(t);
+            const double p = layer.terms[t];
+            if (other >= skipOther || p == 0)
+                continue;
+            const std::int64_t attackerLost = axis == JumpAxis::Defender ? other : along;
+            const std::int64_t defenderLost = axis == JumpAxis::Defender ? along : other;
+            for (const Outcome& o : full.outcomes)
+                if (!region.Holds(attackerLost + o.attackerLost, defenderLost + o.defenderLost))
+                    leaving.Add(region, attackerLost + o.attackerLost, defenderLost + o.defenderLost,
+                                p * o.probability);
+        }
+    }
+}
+
+// Two passes' ends as one.
+void Merge(PassEnds& into, const PassEnds& more)
+{
+    if (!more.wins.empty()) {
+        if (into.wins.empty()) {
+            into.wins = more.wins;
+            into.winsFirst = more.winsFirst;
+        } else {
+            const std::int32_t first = std::min(into.winsFirst, more.winsFirst);
+            const std::int32_t last =
+                std::max(into.winsFirst + static_cast<std::int32_t>(into.wins.size()),
+                         more.winsFirst + static_cast<std::int32_t>(more.wins.size()));
+            std::vector<double> wins(static_cast<std::size_t>(last - first), 0.0);
+            for (std::size_t k = 0; k < into.wins.size(); ++k)
+                wins[static_cast<std::size_t>(into.winsFirst - first) + k] += into.wins[k];
+            for (std::size_t k = 0; k < more.wins.size(); ++k)
+                wins[static_cast<std::size_t>(more.winsFirst - first) + k] += more.wins[k];
+            into.wins.swap(wins);
+            into.winsFirst = first;
+        }
+    }
+    for (const auto& [key, p] : more.stops)
+        into.stops[key] += p;
+    into.throws += more.throws;
+    into.dropped += more.dropped;
+    into.fewest = std::min(into.fewest, more.fewest);
+}
+
+// The region's throws jumped over and the states beyond passed on level by level, one line's
+// leavers at a time (each keeps its levels' states few); nothing where no jump pays.
+std::optional<PassEnds> JumpedPass(const RunSettings& dice, std::int32_t stop, const Step& full, const Region& region,
+                                   const ExactWork& work, PassShare share)
+{
+    const bool byDefender = CanCross(full, JumpAxis::Defender, region.defenderRoom, region.attackerRoom);
+    const bool byAttacker = CanCross(full, JumpAxis::Attacker, region.attackerRoom, region.defenderRoom);
+    std::int32_t mostDefenderLost = 0;
+    for (const Outcome& o : full.outcomes)
+        mostDefenderLost = std::max(mostDefenderLost, o.defenderLost);
+
+    Leaving acrossDefender;
+    Leaving acrossAttacker;
+    double dropped = 0;
+    if (byDefender) {
+        const auto strip = StripBeforeLine(full, JumpAxis::Defender, region.defenderRoom, region.attackerRoom, work);
+        if (!strip)
+            return std::nullopt;
+        LeaveFrom(*strip, JumpAxis::Defender, full, region, region.attackerRoom + 1, acrossDefender);
+        dropped += strip->dropped;
+    }
+    if (byAttacker) {
+        const auto strip = StripBeforeLine(full, JumpAxis::Attacker, region.attackerRoom, region.defenderRoom, work);
+        if (!strip)
+            return std::nullopt;
+        // The states before both lines are the defender's strip's, where it was worked out.
+        const std::int64_t skip = byDefender ? region.defenderRoom - mostDefenderLost + 1 : region.defenderRoom + 1;
+        LeaveFrom(*strip, JumpAxis::Attacker, full, region, skip, acrossAttacker);
+        dropped += strip->dropped;
+    }
+    // Every path leaves the region once: what left, with what was given up, is all there was.
+    const double left = acrossDefender.total.Value() + acrossAttacker.total.Value();
+    if (std::abs(1 - left) > 1e-9 + dropped)
+        return std::nullopt;
+
+    // The throws in the region: each costs the armies of one outcome on average, and what left
+    // had lost so many in all.
+    double armiesPerThrow = 0;
+    for (const Outcome& o : full.outcomes)
+        armiesPerThrow += o.probability * (o.attackerLost + o.defenderLost);
+    const double lost = acrossDefender.lost.Value() + acrossAttacker.lost.Value();
+
+    PassEnds ends;
+    ends.fewest = region.attacker;
+    const PassShare half{share.done, share.share / 2};
+    for (const Leaving* leaving : {&acrossDefender, &acrossAttacker})
+        if (!leaving->byLevel.empty())
+            Merge(ends, LevelPass(dice, stop, region.attacker, {1.0}, region.defender, work,
+                                  leaving == &acrossDefender ? half : PassShare{share.done + half.share, half.share},
+                                  {}, leaving->Seeds()));
+    ends.throws += lost / armiesPerThrow * full.throws;
+    ends.dropped += dropped;
+    return ends;
 }
 
 }  // namespace
@@ -44,26 +177,17 @@ PassEnds ForwardPass(const RunSettings& dice, std::int32_t stop, std::int32_t fi
                      TerritoryPlay play)
 {
     const std::int32_t pairs = std::min(dice.lngAttackerDice, dice.lngDefenderDice);
-    if (play.steps != nullptr || start.size() != 1 || start.front() <= 0 || pairs > kMaxOutcomePairs)
-        return LevelPass(dice, stop, firstAttacker, start, defender, work, share, play);
-    const Step full = MakeStep(dice);
-    const std::int32_t attackerLow = std::max(dice.lngAttackerDice, stop + 1 + pairs);
-    const std::int32_t defenderLow = std::max(dice.lngDefenderDice, pairs + 1);
-    const std::int64_t levels = full.outcomes.empty()
-                                    ? 0
-                                    : SafeJump(full, std::int64_t{firstAttacker} - attackerLow,
-                                               std::int64_t{defender} - defenderLow);
-    if (levels == 0)
-        return LevelPass(dice, stop, firstAttacker, start, defender, work, share, play);
-    const JumpLanding jump = Jump(full, levels, work);
-    const std::vector<LevelSeed> seeds =
-        SeedsOf(jump, firstAttacker, defender, start.front(), attackerLow, defenderLow);
-    if (seeds.empty())
-        return LevelPass(dice, stop, firstAttacker, start, defender, work, share, play);
-    PassEnds ends = LevelPass(dice, stop, firstAttacker, start, defender, work, share, play, seeds);
-    ends.throws += start.front() * jump.throws;
-    ends.dropped += start.front() * jump.dropped;
-    return ends;
+    if (play.steps == nullptr && start.size() == 1 && start.front() == 1 && pairs <= kMaxOutcomePairs) {
+        const Region region{firstAttacker, defender,
+                            std::int64_t{firstAttacker} - std::max(dice.lngAttackerDice, stop + 1 + pairs),
+                            std::int64_t{defender} - std::max(dice.lngDefenderDice, pairs + 1)};
+        if (region.attackerRoom >= kShortestJump && region.defenderRoom >= kShortestJump) {
+            const Step full = MakeStep(dice);
+            if (std::optional<PassEnds> ends = JumpedPass(dice, stop, full, region, work, share))
+                return *std::move(ends);
+        }
+    }
+    return LevelPass(dice, stop, firstAttacker, start, defender, work, share, play);
 }
 
 }  // namespace mMain

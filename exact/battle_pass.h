@@ -34,8 +34,8 @@ struct PassShare {
     double share = 1;
 };
 
-// Probabilities already passed on to the states of one level, by attacker armies from
-// firstAttacker on, before a pass goes on from there.
+// Probabilities passed on to the states of one level from elsewhere, by attacker armies from
+// firstAttacker on, for a pass to go on from.
 struct LevelSeed {
     std::int32_t level = 0;
     std::int32_t firstAttacker = 0;
@@ -45,16 +45,17 @@ struct LevelSeed {
 // A battle against `defender` armies whose attacker starts with firstAttacker + k armies with
 // probability start[k]; every start above the stop, and no throw of more than kMaxOutcomePairs
 // pairs within reach. Each start enters at its own level, since the pass is linear in them.
-// Under a play, each state's step is that of the defender's choice there. Where a jump over
-// many throws at once pays (ThrowJump), it takes the jump and passes on level by level from
-// where the jump lands.
+// Under a play, each state's step is that of the defender's choice there. From one start
+// without a play, the states where both sides throw all their dice and no throw ends the battle
+// are jumped over (throw_jump.h), and only those beyond are passed on level by level.
 PassEnds ForwardPass(const RunSettings& dice, std::int32_t stop, std::int32_t firstAttacker,
                      const std::vector<double>& start, std::int32_t defender, const ExactWork& work = {},
                      PassShare share = {}, TerritoryPlay play = {});
 
 // The same, level by level throughout: the reference that the jumps are checked against. With
-// seeds, from the highest seed's level down, as though every level above had been passed on
-// (the start then only sets the battle's first armies, for the most pairs of dice a throw has).
+// seeds instead of the start, each passed on from as the pass reaches its level, as though
+// every level above had been (the start then only sets the battle's first armies, for the most
+// pairs of dice a throw has).
 PassEnds LevelPass(const RunSettings& dice, std::int32_t stop, std::int32_t firstAttacker,
                    const std::vector<double>& start, std::int32_t defender, const ExactWork& work = {},
                    PassShare share = {}, TerritoryPlay play = {}, const std::vector<LevelSeed>& seeds = {});

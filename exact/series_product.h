@@ -27,10 +27,21 @@ struct SeriesLoss {
     double dropped = 0;
 };
 
-// x * y. A product by transform rounds each term to about 1e-15 of the largest; the terms at
-// either end below 1e-14 of the largest are given up (into loss), since they are no longer
-// known. A direct product keeps every term above kNegligibleState.
+// x * y. A product by transform rounds each term by about 1e-16 of the factors' root sums of
+// squares; the terms at either end below a bound of that rounding (and below 1e-15 of the
+// largest) are given up (into loss), since they are no longer known. A direct product keeps
+// every term above kNegligibleState.
 Series Product(const Series& x, const Series& y, SeriesLoss& loss);
+
+// Matrices of series, by row and then column.
+using SeriesMatrix = std::vector<std::vector<Series>>;
+
+// x * y, as Product of each pair of entries, with each entry transformed once.
+SeriesMatrix Product(const SeriesMatrix& x, const SeriesMatrix& y, SeriesLoss& loss);
+
+// The parts scaled to sum to 1 in all: where they are the chances of a set of ways that a
+// path goes, one of which it takes, the rounding of many products would otherwise add up.
+void Normalise(std::vector<Series*> parts);
 
 // x + y.
 Series Sum(const Series& x, const Series& y);

@@ -5,160 +5,226 @@
 #include <cstddef>
 #include <numeric>
 
-#include "compensated_sum.h"
-
 namespace mMain {
 
 namespace {
 
-// Standard deviations of margin between the walk's mean and the edge of the region: far beyond
-// where the walk's probabilities fall below kNegligibleState.
+// Standard deviations of margin between the walk's mean and a line before its crossing counts as
+// negligible: far beyond where the walk's probabilities fall below kNegligibleState.
 constexpr double kMarginDeviations = 14;
 
-// Below so many units a jump saves too little to be worth its products.
-constexpr std::int64_t kShortestJump = 256;
-
-// A step that lowers the level by more than so many units in one throw makes a state of as
+// A step that costs the axis side more than so many units in one throw makes a state of as
 // many slots, and each squaring costs the cube of that many products.
 constexpr std::int32_t kDeepestStep = 3;
 
-using Matrix = std::vector<std::vector<Series>>;
+// The longest series of the other side's losses within one layer.
+constexpr std::size_t kLongestLayer = 1 << 16;
 
-// The step as a move from the walk's state to the next: the state holds the probability of
-// first reaching the current level (slot 0) and what has been passed on so far to each of the
-// next levels below (slot e, e units down). One level further, slot e takes slot e + 1 and
-// what the current level passes on e + 1 units down.
-Matrix StepMatrix(const Step& step, std::int32_t unit)
+struct Move {
+    std::int32_t along;  // the axis side's loss
+    std::int32_t other;  // the other side's
+    double probability;
+};
+
+std::vector<Move> MovesOf(const Step& step, JumpAxis axis)
 {
-    std::int32_t depth = 1;
+    std::vector<Move> moves;
     for (const Outcome& o : step.outcomes)
-        depth = std::max(depth, (o.attackerLost + o.defenderLost) / unit);
-    const auto size = static_cast<std::size_t>(depth);
-    Matrix m(size, std::vector<Series>(size));
-    for (std::size_t e = 0; e + 1 < size; ++e)
-        m[e][e + 1] = UnitSeries();
-    for (const Outcome& o : step.outcomes) {
-        const auto e = static_cast<std::size_t>((o.attackerLost + o.defenderLost) / unit - 1);
-        Series one{o.attackerLost, {o.probability}};
-        m[e][0] = Sum(m[e][0], one);
-    }
-    return m;
+        moves.push_back(axis == JumpAxis::Defender ? Move{o.defenderLost, o.attackerLost, o.probability}
+                                                   : Move{o.attackerLost, o.defenderLost, o.probability});
+    return moves;
 }
 
-Series Dot(const std::vector<Series>& row, const std::vector<Series>& column, SeriesLoss& loss,
-           const ExactWork& work)
+// Within a layer, the moves that cost the axis side nothing are taken any number of times: the
+// chances of the other side's losses over them all, 1 / (1 - those moves).
+std::optional<Series> WithinLayer(const std::vector<Move>& moves)
 {
-    Series sum;
-    for (std::size_t h = 0; h < row.size(); ++h) {
-        if (row[h].Empty() || column[h].Empty())
-            continue;
-        work.Check();
-        sum = Sum(sum, Product(row[h], column[h], loss));
+    std::vector<double> stay;
+    for (const Move& m : moves)
+        if (m.along == 0) {
+            stay.resize(std::max(stay.size(), static_cast<std::size_t>(m.other) + 1), 0.0);
+            stay[static_cast<std::size_t>(m.other)] += m.probability;
+        }
+    Series within = UnitSeries();
+    if (stay.empty())
+        return within;
+    double largest = 1;
+    for (std::size_t k = 1; largest >= kNegligibleState; ++k) {
+        if (k > kLongestLayer)
+            return std::nullopt;
+        double sum = 0;
+        for (std::size_t i = 1; i < stay.size() && i <= k; ++i)
+            sum += stay[i] * within.terms[k - i];
+        within.terms.push_back(sum);
+        largest = 0;
+        for (std::size_t back = 0; back < stay.size() && back <= k; ++back)
+            largest = std::max(largest, within.terms[k - back]);
     }
-    return sum;
+    return within;
 }
 
-Matrix Square(const Matrix& m, SeriesLoss& loss, const ExactWork& work)
+// Within a layer the other side's losses that a walk can reach lie `spacing` apart: the
+// lattice of the moves holds no closer two points of one layer. Its spacing is the area of the
+// lattice's cell over the spacing of its layers.
+std::int64_t LayerSpacing(const std::vector<Move>& moves)
 {
-    const std::size_t size = m.size();
-    Matrix r(size, std::vector<Series>(size));
-    for (std::size_t f = 0; f < size; ++f) {
-        std::vector<Series> column(size);
-        for (std::size_t h = 0; h < size; ++h)
-            column[h] = m[h][f];
-        for (std::size_t e = 0; e < size; ++e)
-            r[e][f] = Dot(m[e], column, loss, work);
+    std::int64_t cell = 0;
+    std::int64_t along = 0;
+    for (const Move& m : moves) {
+        along = std::gcd(along, std::int64_t{m.along});
+        for (const Move& n : moves)
+            cell = std::gcd(cell, std::int64_t{m.along} * n.other - std::int64_t{n.along} * m.other);
     }
-    return r;
+    return cell == 0 || along == 0 ? 1 : cell / along;
+}
+
+// The terms off the lattice set to 0: they are 0, and only the rounding of a transform puts
+// anything there. Left, such rounding would not fade with the squarings (the walk repeats
+// with the lattice) but double with each.
+void KeepLattice(Series& s, std::int64_t spacing)
+{
+    if (spacing <= 1 || s.Empty())
+        return;
+    const auto largest = std::max_element(s.terms.begin(), s.terms.end()) - s.terms.begin();
+    for (std::size_t k = 0; k < s.terms.size(); ++k)
+        if ((static_cast<std::int64_t>(k) - largest) % spacing != 0)
+            s.terms[k] = 0;
+}
+
+void KeepLattice(SeriesMatrix& m, std::int64_t spacing)
+{
+    for (auto& row : m)
+        for (Series& s : row)
+            KeepLattice(s, spacing);
+}
+
+// The matrix's columns scaled to sum to 1 each: a path from any slot enters exactly one layer
+// of the next few.
+void NormaliseColumns(SeriesMatrix& m)
+{
+    for (std::size_t f = 0; f < m.front().size(); ++f) {
+        std::vector<Series*> column;
+        for (auto& row : m)
+            column.push_back(&row[f]);
+        Normalise(column);
+    }
+}
+
+// The series dropped beyond `most` of the other side's losses: states outside the region.
+void Cut(Series& s, std::int64_t most)
+{
+    if (s.Empty() || s.Last() <= most)
+        return;
+    if (s.first > most) {
+        s = {};
+        return;
+    }
+    s.terms.resize(static_cast<std::size_t>(most - s.first + 1));
 }
 
 }  // namespace
 
-std::int32_t StepUnit(const Step& step)
+// The walk's state between layers holds the chance of first entering the current layer (slot 0)
+// and what has been passed on so far into each of the next layers (slot e, e units on). One
+// layer on, slot e takes slot e + 1 and what the current layer passes on e + 1 units: its
+// entries, spread within it by `within`, then moved on. So the state many layers on is a power
+// of that one-layer matrix applied to the start, by repeated squaring.
+std::optional<LayerStrip> StripBeforeLine(const Step& step, JumpAxis axis, std::int64_t room, std::int64_t otherRoom,
+                                          const ExactWork& work)
 {
+    const std::vector<Move> moves = MovesOf(step, axis);
     std::int32_t unit = 0;
-    for (const Outcome& o : step.outcomes)
-        unit = std::gcd(unit, o.attackerLost + o.defenderLost);
-    return std::max(unit, 1);
-}
-
-std::int64_t SafeJump(const Step& step, std::int64_t attackerRoom, std::int64_t defenderRoom)
-{
-    double lost = 0;
-    double attackerLost = 0;
-    for (const Outcome& o : step.outcomes) {
-        lost += o.probability * (o.attackerLost + o.defenderLost);
-        attackerLost += o.probability * o.attackerLost;
-    }
-    const double share = attackerLost / lost;  // of the armies lost, the attacker's
-    double spread = 0;                         // the variance of the attacker's share per army lost
-    for (const Outcome& o : step.outcomes) {
-        const double off = o.attackerLost - share * (o.attackerLost + o.defenderLost);
-        spread += o.probability * off * off;
-    }
-    spread /= lost;
-    const std::int32_t unit = StepUnit(step);
     std::int32_t most = 0;
-    for (const Outcome& o : step.outcomes)
-        most = std::max(most, o.attackerLost + o.defenderLost);
-    if (most / unit > kDeepestStep)
-        return 0;
-    // The deepest level of the landing whose states are all in the region by the margin.
-    const auto fits = [&](double level) {
-        const double margin = kMarginDeviations * std::sqrt(spread * level) + 2.0 * most;
-        return share * level + margin <= static_cast<double>(attackerRoom) &&
-               (1 - share) * level + margin <= static_cast<double>(defenderRoom);
-    };
-    std::int64_t low = 0;
-    std::int64_t high = attackerRoom + defenderRoom + 1;
-    while (high - low > 1) {
-        const std::int64_t mid = low + (high - low) / 2;
-        (fits(static_cast<double>(mid)) ? low : high) = mid;
+    for (const Move& m : moves) {
+        unit = std::gcd(unit, m.along);
+        most = std::max(most, m.along);
     }
-    const std::int64_t units = low / unit - most / unit;
-    return units >= kShortestJump ? units : 0;
-}
-
-JumpLanding Jump(const Step& step, std::int64_t levels, const ExactWork& work)
-{
-    JumpLanding jump;
-    jump.unit = StepUnit(step);
-    jump.levels = levels;
-    Matrix power = StepMatrix(step, jump.unit);
-    const std::size_t depth = power.size();
-    std::vector<Series> state(depth);
-    state[0] = UnitSeries();
+    if (unit == 0 || most / unit > kDeepestStep || room < most)
+        return std::nullopt;
+    const std::optional<Series> within = WithinLayer(moves);
+    if (!within)
+        return std::nullopt;
+    const auto depth = static_cast<std::size_t>(most / unit);
+    const std::int64_t spacing = LayerSpacing(moves);
     SeriesLoss loss;
-    for (std::int64_t left = levels; left > 0;) {
+    SeriesMatrix power(depth, std::vector<Series>(depth));
+    for (std::size_t e = 0; e + 1 < depth; ++e)
+        power[e][e + 1] = UnitSeries();
+    for (const Move& m : moves)
+        if (m.along > 0) {
+            Series& to = power[static_cast<std::size_t>(m.along / unit) - 1][0];
+            to = Sum(to, Series{m.other, {m.probability}});
+        }
+    const std::vector<Series> oneLayer = [&] {
+        std::vector<Series> column(depth);
+        for (std::size_t e = 0; e < depth; ++e)
+            column[e] = power[e][0] = Product(power[e][0], *within, loss);
+        NormaliseColumns(power);
+        return column;
+    }();
+
+    LayerStrip strip;
+    strip.unit = unit;
+    strip.firstLayer = (room - most) / unit + 1;  // the first layer from which a throw can cross
+    const std::int64_t lastLayer = room / unit;
+    SeriesMatrix start(depth, std::vector<Series>(1));
+    start[0][0] = UnitSeries();
+    for (std::int64_t left = strip.firstLayer; left > 0;) {
+        work.Check();
         if ((left & 1) != 0) {
-            std::vector<Series> next(depth);
-            for (std::size_t e = 0; e < depth; ++e)
-                next[e] = Dot(power[e], state, loss, work);
-            state.swap(next);
+            start = Product(power, start, loss);
+            KeepLattice(start, spacing);
+            NormaliseColumns(start);
         }
         left >>= 1;
-        if (left > 0)
-            power = Square(power, loss, work);
+        if (left > 0) {
+            power = Product(power, power, loss);
+            KeepLattice(power, spacing);
+            NormaliseColumns(power);
+        }
     }
-    jump.landing = std::move(state);
+    std::vector<Series> state(depth);
+    for (std::size_t e = 0; e < depth; ++e) {
+        state[e] = std::move(start[e][0]);
+        Cut(state[e], otherRoom);
+    }
+    // Then a layer at a time through the strip: each layer's entries spread within it and passed on.
+    for (std::int64_t layer = strip.firstLayer; layer <= lastLayer; ++layer) {
+        work.Check();
+        Series reached = Product(state[0], *within, loss);
+        Cut(reached, otherRoom);
+        for (std::size_t e = 0; e + 1 < depth; ++e)
+            state[e] = Sum(state[e + 1], Product(oneLayer[e], state[0], loss));
+        state[depth - 1] = Product(oneLayer[depth - 1], state[0], loss);
+        strip.reached.push_back(std::move(reached));
+    }
+    strip.dropped = loss.dropped;
+    return strip;
+}
 
-    // Each state above the line is thrown from once: the expected states, level by level, are
-    // the walk's chances of reaching each level, a recurrence of their own.
-    std::vector<double> downBy(depth + 1, 0.0);
-    for (const Outcome& o : step.outcomes)
-        downBy[static_cast<std::size_t>((o.attackerLost + o.defenderLost) / jump.unit)] += o.probability;
-    std::vector<double> reach(depth, 0.0);  // ring: the chance of reaching the last few levels
-    CompensatedSum states;
-    for (std::int64_t level = 0; level < levels; ++level) {
-        double r = level == 0 ? 1.0 : 0.0;
-        for (std::size_t e = 1; e <= depth && static_cast<std::int64_t>(e) <= level; ++e)
-            r += downBy[e] * reach[static_cast<std::size_t>(level - static_cast<std::int64_t>(e)) % depth];
-        reach[static_cast<std::size_t>(level) % depth] = r;
-        states.Add(r);
+bool CanCross(const Step& step, JumpAxis axis, std::int64_t room, std::int64_t otherRoom)
+{
+    double along = 0;
+    double other = 0;
+    std::int32_t most = 0;
+    for (const Move& m : MovesOf(step, axis)) {
+        along += m.probability * m.along;
+        other += m.probability * m.other;
+        most = std::max({most, m.along, m.other});
     }
-    jump.throws = states.Value() * step.throws;
-    jump.dropped = loss.dropped;
-    return jump;
+    if (along <= 0)
+        return false;
+    // By the time the axis side has lost `room`, the other has lost about room * other / along,
+    // spread as the square root of the throws taken.
+    const double share = other / along;
+    double spread = 0;
+    for (const Move& m : MovesOf(step, axis)) {
+        const double off = m.other - share * m.along;
+        spread += m.probability * off * off;
+    }
+    const double throws = static_cast<double>(room) / along;
+    const double fewest = share * static_cast<double>(room) - kMarginDeviations * std::sqrt(spread * throws) - 4.0 * most;
+    return fewest <= static_cast<double>(otherRoom);
 }
 
 }  // namespace mMain

@@ -2,11 +2,13 @@
 
 // Many throws of a whole battle at once. Where both sides throw all their dice and no throw can
 // reach an end, every throw is the same random step whatever the armies, and a state is in that
-// region exactly when every state before it was (armies only fall). The states a battle reaches
-// there are then those of an unbounded walk of that step, and the walk's states many levels down
-// follow from powers of the step, squared again and again, rather than from every level between.
+// region exactly when every state before it was (armies only fall). The chance of reaching a
+// state there is then that of an unbounded walk of the step, and the walk's states many armies
+// down follow from powers of the step, squared again and again, rather than from every state
+// between.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "battle_steps.h"
@@ -15,26 +17,31 @@
 
 namespace mMain {
 
-// Where a jump of a walk lands. A path's throws lower its level (both sides' armies in all) by a
-// multiple of `unit`; each path crosses the line `levels` units below its start once, landing
-// `e` units below the line with probability by attacker armies lost landing[e].
-struct JumpLanding {
+// The side whose armies lost count a walk's layers: its states are taken a layer at a time,
+// the other side's losses within a layer.
+enum class JumpAxis : std::uint8_t { Defender, Attacker };
+
+// The chances of reaching the walk's states in its last layers before a line: layer
+// firstLayer + k (in units of `unit` armies of the axis side lost) holds reached[k], by armies of
+// the other side lost.
+struct LayerStrip {
     std::int32_t unit = 1;
-    std::int64_t levels = 0;
-    std::vector<Series> landing;
-    double throws = 0;   // the expected throws before landing
+    std::int64_t firstLayer = 0;
+    std::vector<Series> reached;
     double dropped = 0;  // the probability given up on the way, as negligible or as rounding
 };
 
-// The armies of every level a throw of the step costs, as a multiple of one unit.
-std::int32_t StepUnit(const Step& step);
+// The walk of `step` from nothing lost, in the layers from which one throw can take the axis
+// side beyond `room` armies lost, with the other side's losses at most `otherRoom`: every state
+// from which one throw can cross the line. Nothing where the axis side loses nothing in any
+// outcome, or a throw can cost it more than a few units, or the other side loses too much
+// within one layer for a short series. Checks work between products.
+std::optional<LayerStrip> StripBeforeLine(const Step& step, JumpAxis axis, std::int64_t room, std::int64_t otherRoom,
+                                          const ExactWork& work = {});
 
-// How many units of levels a walk of `step` can jump from a start `attackerRoom` armies above the
-// lowest attacker armies of the region and `defenderRoom` above the defender's, with its landing
-// still inside the region by a wide margin (0 where a jump would not pay).
-std::int64_t SafeJump(const Step& step, std::int64_t attackerRoom, std::int64_t defenderRoom);
-
-// The landing of a walk of `step` `levels` units down; checks work between products.
-JumpLanding Jump(const Step& step, std::int64_t levels, const ExactWork& work = {});
+// Whether a walk of `step` can cross `room` armies of the axis side lost while the other side
+// has lost at most `otherRoom`, with a probability that is not negligible: false only where the
+// walk's mean is many standard deviations away from that.
+bool CanCross(const Step& step, JumpAxis axis, std::int64_t room, std::int64_t otherRoom);
 
 }  // namespace mMain
