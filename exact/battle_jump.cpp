@@ -158,6 +158,7 @@ std::optional<PassEnds> JumpedPass(const RunSettings& dice, std::int32_t stop, c
 
     PassEnds ends;
     ends.fewest = region.attacker;
+    ends.jumped = true;
     const PassShare half{share.done, share.share / 2};
     for (const Leaving* leaving : {&acrossDefender, &acrossAttacker})
         if (!leaving->byLevel.empty())

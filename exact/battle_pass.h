@@ -26,6 +26,7 @@ struct PassEnds {
     double throws = 0;                               // the expected throws
     double dropped = 0;                              // given up as negligible (kNegligibleState)
     std::int32_t fewest = 0;                         // the fewest attacker armies of a state thrown from
+    bool jumped = false;                             // far from every end, throws were jumped over
 };
 
 // The share of the work that one pass takes: it reports done + share * (its part done).

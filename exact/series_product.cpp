@@ -17,7 +17,7 @@ namespace {
 using Complex = std::complex<double>;
 
 // Below this many terms in the shorter factor a direct product costs less than a transform.
-constexpr std::size_t kDirectTerms = 48;
+constexpr std::size_t kDirectTerms = 256;
 
 // A transformed product's terms are off by up to about the unit roundoff times the log of its
 // length times the factors' root sums of squares (with room to spare here); below that, or

@@ -193,9 +193,10 @@ std::optional<LayerStrip> StripBeforeLine(const Step& step, JumpAxis axis, std::
         work.Check();
         Series reached = Product(state[0], *within, loss);
         Cut(reached, otherRoom);
+        const Series entered = std::move(state[0]);
         for (std::size_t e = 0; e + 1 < depth; ++e)
-            state[e] = Sum(state[e + 1], Product(oneLayer[e], state[0], loss));
-        state[depth - 1] = Product(oneLayer[depth - 1], state[0], loss);
+            state[e] = Sum(state[e + 1], Product(oneLayer[e], entered, loss));
+        state[depth - 1] = Product(oneLayer[depth - 1], entered, loss);
         strip.reached.push_back(std::move(reached));
     }
     strip.dropped = loss.dropped;
