@@ -16,8 +16,13 @@ namespace {
 
 using Complex = std::complex<double>;
 
-// Below this many terms in the shorter factor a direct product costs less than a transform.
+// Below this many terms in the shorter factor a direct product costs less than a transform; and
+// a transform rounds each term by about the same amount, so that the terms far below the
+// largest keep few digits (and that rounding, in a short transform, is doubled by every
+// squaring after it). Up to so many multiplications in all, a product goes directly and
+// keeps each term to nearly its last digit however small.
 constexpr std::size_t kDirectTerms = 256;
+constexpr double kDirectWork = 1.6e7;
 
 // A transformed product's terms are off by up to about the unit roundoff times the log of its
 // length times the factors' root sums of squares (with room to spare here); below that, or
@@ -128,15 +133,15 @@ std::vector<double> DirectProduct(const std::vector<double>& x, const std::vecto
     return z;
 }
 
-// Gives up the terms at either end below `floor`, into loss.
-void TrimEnds(Series& s, double floor, SeriesLoss& loss)
+// Gives up the terms at either end below `floor`, into `lost`.
+void TrimEnds(Series& s, double floor, double& lost)
 {
     std::size_t low = 0;
     std::size_t high = s.terms.size();
     while (low < high && std::abs(s.terms[low]) < floor)
-        loss.dropped += std::abs(s.terms[low++]);
+        lost += std::abs(s.terms[low++]);
     while (high > low && std::abs(s.terms[high - 1]) < floor)
-        loss.dropped += std::abs(s.terms[--high]);
+        lost += std::abs(s.terms[--high]);
     s.terms.erase(s.terms.begin() + static_cast<std::ptrdiff_t>(high), s.terms.end());
     s.terms.erase(s.terms.begin(), s.terms.begin() + static_cast<std::ptrdiff_t>(low));
     s.first += static_cast<std::int32_t>(low);
@@ -170,7 +175,8 @@ SeriesMatrix Product(const SeriesMatrix& x, const SeriesMatrix& y, SeriesLoss& l
     for (const auto& row : y)
         for (const Series& s : row)
             longestY = std::max(longestY, s.terms.size());
-    if (std::min(longestX, longestY) < kDirectTerms) {
+    if (std::min(longestX, longestY) < kDirectTerms ||
+        static_cast<double>(longestX) * static_cast<double>(longestY) <= kDirectWork) {
         for (std::size_t e = 0; e < rows; ++e)
             for (std::size_t f = 0; f < columns; ++f)
                 for (std::size_t h = 0; h < inner; ++h) {
@@ -179,7 +185,7 @@ SeriesMatrix Product(const SeriesMatrix& x, const SeriesMatrix& y, SeriesLoss& l
                     if (a.Empty() || b.Empty())
                         continue;
                     Series ab{a.first + b.first, DirectProduct(a.terms, b.terms)};
-                    TrimEnds(ab, kNegligibleState, loss);
+                    TrimEnds(ab, kNegligibleState, loss.dropped);
                     z[e][f] = Sum(z[e][f], ab);
                 }
         return z;
@@ -275,7 +281,7 @@ SeriesMatrix Product(const SeriesMatrix& x, const SeriesMatrix& y, SeriesLoss& l
                 out.terms[i] = (half == 0 ? c.real() : c.imag()) / static_cast<double>(n);
                 largest = std::max(largest, std::abs(out.terms[i]));
             }
-            TrimEnds(out, std::max({kNegligibleState, kTransformNoise * largest, noise[k + half]}), loss);
+            TrimEnds(out, std::max({kNegligibleState, kTransformNoise * largest, noise[k + half]}), loss.rounded);
         }
     }
     return z;

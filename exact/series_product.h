@@ -21,16 +21,18 @@ struct Series {
 // The series 1 (z^0).
 Series UnitSeries();
 
-// What products and sums gave up: terms at the ends too small to be told from the rounding of a
-// transform, by the sum of their magnitudes.
+// What products gave up at either end of their terms: below kNegligibleState (dropped), or
+// below the rounding of a transform (rounded: such terms are not known to differ from 0), each
+// by the sum of their magnitudes.
 struct SeriesLoss {
     double dropped = 0;
+    double rounded = 0;
 };
 
-// x * y. A product by transform rounds each term by about 1e-16 of the factors' root sums of
-// squares; the terms at either end below a bound of that rounding (and below 1e-15 of the
-// largest) are given up (into loss), since they are no longer known. A direct product keeps
-// every term above kNegligibleState.
+// x * y, directly where that costs little, else by transform. A product by transform rounds each term by about 1e-16 of the factors' root sums of
+// squares; the terms at either end below a bound of that rounding (or below 1e-15 of the
+// largest) are set to 0 (into loss.rounded), since they are no longer known. A direct product
+// keeps every term above kNegligibleState (the rest into loss.dropped).
 Series Product(const Series& x, const Series& y, SeriesLoss& loss);
 
 // Matrices of series, by row and then column.

@@ -28,7 +28,7 @@ struct LayerStrip {
     std::int32_t unit = 1;
     std::int64_t firstLayer = 0;
     std::vector<Series> reached;
-    double dropped = 0;  // the probability given up on the way, as negligible or as rounding
+    double dropped = 0;  // the probability given up on the way as negligible (kNegligibleState)
 };
 
 // The walk of `step` from nothing lost, in the layers from which one throw can take the axis

@@ -108,7 +108,7 @@ TEST_P(JumpAgainstLevels, SameEndsAndThrows)
     EXPECT_LT(TotalVariation(jumpedEnds, EndsOf(levels)), 1e-10);
     EXPECT_NEAR(Total(jumpedEnds), 1.0, 1e-12);
     EXPECT_NEAR(jumped.throws, levels.throws, 1e-10 * levels.throws);
-    EXPECT_LT(jumped.dropped, 1e-12);
+    EXPECT_LE(jumped.dropped, 1e-18);
 }
 
 INSTANTIATE_TEST_SUITE_P(Grid, JumpAgainstLevels, ::testing::ValuesIn(kGrid),
