@@ -18,6 +18,10 @@ namespace {
 // Below so many armies of room on both sides a jump saves too little to be worth its products.
 constexpr std::int64_t kShortestJump = 256;
 
+// The products of a jump cost that many times the work of the pass level by level over the
+// same states, per term (a rough measure, for choosing between them).
+constexpr double kJumpWork = 1.5;
+
 // Where every state has full dice and no throw ends the battle: at most so many armies lost by
 // each side.
 struct Region {
@@ -158,7 +162,6 @@ std::optional<PassEnds> JumpedPass(const RunSettings& dice, std::int32_t stop, c
 
     PassEnds ends;
     ends.fewest = region.attacker;
-    ends.jumped = true;
     const PassShare half{share.done, share.share / 2};
     for (const Leaving* leaving : {&acrossDefender, &acrossAttacker})
         if (!leaving->byLevel.empty())
@@ -170,22 +173,70 @@ std::optional<PassEnds> JumpedPass(const RunSettings& dice, std::int32_t stop, c
     return ends;
 }
 
+// Whether a jump over the region costs less than the pass level by level: the pass goes through
+// every level with the states a throw can have reached, a band about as wide as the strips
+// before the lines; a jump squares matrices of series as long as those strips, directly (the
+// square of their length) while that is cheap, else by transform. Each squaring costs about
+// twice the one before, so that all cost about twice the last.
+bool JumpPays(const Step& full, const Region& region)
+{
+    const LineOutlook byDefender = OutlookAt(full, JumpAxis::Defender, region.defenderRoom);
+    const LineOutlook byAttacker = OutlookAt(full, JumpAxis::Attacker, region.attackerRoom);
+    if (!byDefender.reached || !byAttacker.reached)
+        return false;
+    const double terms = std::max(StripTerms(byDefender), StripTerms(byAttacker));
+    const double levels = static_cast<double>(region.attackerRoom + region.defenderRoom);
+    const double levelWork = levels * terms * static_cast<double>(full.outcomes.size()) / 2;
+    double depth = 1;
+    for (const Outcome& o : full.outcomes)
+        depth = std::max({depth, static_cast<double>(o.attackerLost), static_cast<double>(o.defenderLost)});
+    const double direct = 2 * (depth * depth * depth + depth * depth) * terms * terms;
+    const double size = std::exp2(std::ceil(std::log2(4 * terms)));
+    const double transformed = 2 * (10 * depth * depth * size * std::log2(size) + depth * depth * depth * size);
+    return kJumpWork * (terms * terms <= kDirectProductWork ? direct : transformed) < levelWork;
+}
+
 }  // namespace
 
-// One start, no play: the throws of full dice away from every end are jumped over at once.
+namespace {
+
+Region RegionOf(const RunSettings& dice, std::int32_t stop, std::int32_t attacker, std::int32_t defender)
+{
+    const std::int32_t pairs = std::min(dice.lngAttackerDice, dice.lngDefenderDice);
+    return {attacker, defender, std::int64_t{attacker} - std::max(dice.lngAttackerDice, stop + 1 + pairs),
+            std::int64_t{defender} - std::max(dice.lngDefenderDice, pairs + 1)};
+}
+
+bool RoomToJump(const RunSettings& dice, const Region& region)
+{
+    return std::min(dice.lngAttackerDice, dice.lngDefenderDice) <= kMaxOutcomePairs &&
+           region.attackerRoom >= kShortestJump && region.defenderRoom >= kShortestJump;
+}
+
+}  // namespace
+
+std::optional<PassEnds> JumpPass(const RunSettings& dice, std::int32_t stop, std::int32_t attacker,
+                                 std::int32_t defender, const ExactWork& work, PassShare share)
+{
+    const Region region = RegionOf(dice, stop, attacker, defender);
+    if (!RoomToJump(dice, region))
+        return std::nullopt;
+    return JumpedPass(dice, stop, MakeStep(dice), region, work, share);
+}
+
+// One start, no play: the throws of full dice away from every end are jumped over at once where
+// that costs less.
 PassEnds ForwardPass(const RunSettings& dice, std::int32_t stop, std::int32_t firstAttacker,
                      const std::vector<double>& start, std::int32_t defender, const ExactWork& work, PassShare share,
                      TerritoryPlay play)
 {
-    const std::int32_t pairs = std::min(dice.lngAttackerDice, dice.lngDefenderDice);
-    if (play.steps == nullptr && start.size() == 1 && start.front() == 1 && pairs <= kMaxOutcomePairs) {
-        const Region region{firstAttacker, defender,
-                            std::int64_t{firstAttacker} - std::max(dice.lngAttackerDice, stop + 1 + pairs),
-                            std::int64_t{defender} - std::max(dice.lngDefenderDice, pairs + 1)};
-        if (region.attackerRoom >= kShortestJump && region.defenderRoom >= kShortestJump) {
+    if (play.steps == nullptr && start.size() == 1 && start.front() == 1) {
+        const Region region = RegionOf(dice, stop, firstAttacker, defender);
+        if (RoomToJump(dice, region)) {
             const Step full = MakeStep(dice);
-            if (std::optional<PassEnds> ends = JumpedPass(dice, stop, full, region, work, share))
-                return *std::move(ends);
+            if (JumpPays(full, region))
+                if (std::optional<PassEnds> ends = JumpedPass(dice, stop, full, region, work, share))
+                    return *std::move(ends);
         }
     }
     return LevelPass(dice, stop, firstAttacker, start, defender, work, share, play);

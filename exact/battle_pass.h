@@ -4,6 +4,7 @@
 // (the attacker armies left over from taking the territory before, in a chain).
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -26,7 +27,6 @@ struct PassEnds {
     double throws = 0;                               // the expected throws
     double dropped = 0;                              // given up as negligible (kNegligibleState)
     std::int32_t fewest = 0;                         // the fewest attacker armies of a state thrown from
-    bool jumped = false;                             // far from every end, throws were jumped over
 };
 
 // The share of the work that one pass takes: it reports done + share * (its part done).
@@ -47,11 +47,19 @@ struct LevelSeed {
 // probability start[k]; every start above the stop, and no throw of more than kMaxOutcomePairs
 // pairs within reach. Each start enters at its own level, since the pass is linear in them.
 // Under a play, each state's step is that of the defender's choice there. From one start
-// without a play, the states where both sides throw all their dice and no throw ends the battle
-// are jumped over (throw_jump.h), and only those beyond are passed on level by level.
+// without a play, where it costs less, the states where both sides throw all their dice and no
+// throw ends the battle are jumped over (JumpPass), and only those beyond are passed on level
+// by level.
 PassEnds ForwardPass(const RunSettings& dice, std::int32_t stop, std::int32_t firstAttacker,
                      const std::vector<double>& start, std::int32_t defender, const ExactWork& work = {},
                      PassShare share = {}, TerritoryPlay play = {});
+
+// A battle of `attacker` against `defender` armies (no play) with the states where both sides
+// throw all their dice and no throw ends the battle jumped over, whatever that costs; nothing
+// where they are too few for a jump, or a jump fails to account for every path (then the pass
+// level by level must be taken).
+std::optional<PassEnds> JumpPass(const RunSettings& dice, std::int32_t stop, std::int32_t attacker,
+                                 std::int32_t defender, const ExactWork& work = {}, PassShare share = {});
 
 // The same, level by level throughout: the reference that the jumps are checked against. With
 // seeds instead of the start, each passed on from as the pass reaches its level, as though

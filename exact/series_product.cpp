@@ -19,10 +19,8 @@ using Complex = std::complex<double>;
 // Below this many terms in the shorter factor a direct product costs less than a transform; and
 // a transform rounds each term by about the same amount, so that the terms far below the
 // largest keep few digits (and that rounding, in a short transform, is doubled by every
-// squaring after it). Up to so many multiplications in all, a product goes directly and
-// keeps each term to nearly its last digit however small.
+// squaring after it). Up to kDirectProductWork multiplications a product goes directly.
 constexpr std::size_t kDirectTerms = 256;
-constexpr double kDirectWork = 1.6e7;
 
 // A transformed product's terms are off by up to about the unit roundoff times the log of its
 // length times the factors' root sums of squares (with room to spare here); below that, or
@@ -176,7 +174,7 @@ SeriesMatrix Product(const SeriesMatrix& x, const SeriesMatrix& y, SeriesLoss& l
         for (const Series& s : row)
             longestY = std::max(longestY, s.terms.size());
     if (std::min(longestX, longestY) < kDirectTerms ||
-        static_cast<double>(longestX) * static_cast<double>(longestY) <= kDirectWork) {
+        static_cast<double>(longestX) * static_cast<double>(longestY) <= kDirectProductWork) {
         for (std::size_t e = 0; e < rows; ++e)
             for (std::size_t f = 0; f < columns; ++f)
                 for (std::size_t h = 0; h < inner; ++h) {

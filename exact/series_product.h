@@ -18,6 +18,10 @@ struct Series {
     std::int32_t Last() const { return first + static_cast<std::int32_t>(terms.size()) - 1; }
 };
 
+// Up to so many multiplications in all, a product goes directly and keeps each term to nearly
+// its last digit however small; a transform rounds each by about the same amount.
+inline constexpr double kDirectProductWork = 1.6e7;
+
 // The series 1 (z^0).
 Series UnitSeries();
 

@@ -203,18 +203,16 @@ std::optional<LayerStrip> StripBeforeLine(const Step& step, JumpAxis axis, std::
     return strip;
 }
 
-bool CanCross(const Step& step, JumpAxis axis, std::int64_t room, std::int64_t otherRoom)
+LineOutlook OutlookAt(const Step& step, JumpAxis axis, std::int64_t room)
 {
     double along = 0;
     double other = 0;
-    std::int32_t most = 0;
     for (const Move& m : MovesOf(step, axis)) {
         along += m.probability * m.along;
         other += m.probability * m.other;
-        most = std::max({most, m.along, m.other});
     }
     if (along <= 0)
-        return false;
+        return {};
     // By the time the axis side has lost `room`, the other has lost about room * other / along,
     // spread as the square root of the throws taken.
     const double share = other / along;
@@ -224,8 +222,21 @@ bool CanCross(const Step& step, JumpAxis axis, std::int64_t room, std::int64_t o
         spread += m.probability * off * off;
     }
     const double throws = static_cast<double>(room) / along;
-    const double fewest = share * static_cast<double>(room) - kMarginDeviations * std::sqrt(spread * throws) - 4.0 * most;
-    return fewest <= static_cast<double>(otherRoom);
+    return {true, share * static_cast<double>(room), std::sqrt(spread * throws)};
 }
+
+bool CanCross(const Step& step, JumpAxis axis, std::int64_t room, std::int64_t otherRoom)
+{
+    const LineOutlook outlook = OutlookAt(step, axis, room);
+    std::int32_t most = 0;
+    for (const Outcome& o : step.outcomes)
+        most = std::max({most, o.attackerLost, o.defenderLost});
+    return outlook.reached &&
+           outlook.otherLost - kMarginDeviations * outlook.spread - 4.0 * most <= static_cast<double>(otherRoom);
+}
+
+// The terms kept lie within about ten standard deviations of the mean (beyond, they fall below
+// the rounding of a transform, or soon after below kNegligibleState).
+double StripTerms(const LineOutlook& outlook) { return 20 * outlook.spread + 64; }
 
 }  // namespace mMain

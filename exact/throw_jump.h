@@ -39,6 +39,18 @@ struct LayerStrip {
 std::optional<LayerStrip> StripBeforeLine(const Step& step, JumpAxis axis, std::int64_t room, std::int64_t otherRoom,
                                           const ExactWork& work = {});
 
+// Where a walk of `step` is once the axis side has lost `room` armies: the other side's losses,
+// their mean and standard deviation (nothing reached where the axis side never loses).
+struct LineOutlook {
+    bool reached = false;
+    double otherLost = 0;
+    double spread = 0;
+};
+LineOutlook OutlookAt(const Step& step, JumpAxis axis, std::int64_t room);
+
+// About how many terms a layer of the strip before that line holds.
+double StripTerms(const LineOutlook& outlook);
+
 // Whether a walk of `step` can cross `room` armies of the axis side lost while the other side
 // has lost at most `otherRoom`, with a probability that is not negligible: false only where the
 // walk's mean is many standard deviations away from that.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -100,10 +101,11 @@ class JumpAgainstLevels : public ::testing::TestWithParam<GridCase> {};
 TEST_P(JumpAgainstLevels, SameEndsAndThrows)
 {
     const GridCase& c = GetParam();
-    const PassEnds jumped = mMain::ForwardPass(c.dice, c.stop, c.attacker, {1.0}, c.defender);
+    const std::optional<PassEnds> jump = mMain::JumpPass(c.dice, c.stop, c.attacker, c.defender);
     const PassEnds levels = mMain::LevelPass(c.dice, c.stop, c.attacker, {1.0}, c.defender);
-    EXPECT_EQ(jumped.jumped, c.jumps);
-    EXPECT_FALSE(levels.jumped);
+    ASSERT_EQ(jump.has_value(), c.jumps);
+    // Where it cannot jump, the pass forward goes level by level.
+    const PassEnds jumped = jump ? *jump : mMain::ForwardPass(c.dice, c.stop, c.attacker, {1.0}, c.defender);
     const Ends jumpedEnds = EndsOf(jumped);
     EXPECT_LT(TotalVariation(jumpedEnds, EndsOf(levels)), 1e-10);
     EXPECT_NEAR(Total(jumpedEnds), 1.0, 1e-12);
@@ -125,8 +127,7 @@ TEST(JumpAgainstLevels, StopsWhenAsked)
 {
     std::atomic<bool> stop{true};
     const mMain::ExactWork work{&stop, nullptr};
-    EXPECT_THROW(mMain::ForwardPass(Dice(3, 2, TieRule::Defender), 0, 100000, {1.0}, 100000, work),
-                 mMain::WorkStopped);
+    EXPECT_THROW(mMain::JumpPass(Dice(3, 2, TieRule::Defender), 0, 100000, 100000, work), mMain::WorkStopped);
 }
 
 // One die a side, ties to the defender: the attacker loses each throw with probability 7/12.
