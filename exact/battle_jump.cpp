@@ -175,25 +175,18 @@ std::optional<PassEnds> JumpedPass(const RunSettings& dice, std::int32_t stop, c
 
 // Whether a jump over the region costs less than the pass level by level: the pass goes through
 // every level with the states a throw can have reached, a band about as wide as the strips
-// before the lines; a jump squares matrices of series as long as those strips, directly (the
-// square of their length) while that is cheap, else by transform. Each squaring costs about
-// twice the one before, so that all cost about twice the last.
+// before the lines.
 bool JumpPays(const Step& full, const Region& region)
 {
-    const LineOutlook byDefender = OutlookAt(full, JumpAxis::Defender, region.defenderRoom);
-    const LineOutlook byAttacker = OutlookAt(full, JumpAxis::Attacker, region.attackerRoom);
-    if (!byDefender.reached || !byAttacker.reached)
+    if (!OutlookAt(full, JumpAxis::Defender, region.defenderRoom).reached ||
+        !OutlookAt(full, JumpAxis::Attacker, region.attackerRoom).reached)
         return false;
-    const double terms = std::max(StripTerms(byDefender), StripTerms(byAttacker));
+    const StripCost byDefender = EstimateStrip(full, JumpAxis::Defender, region.defenderRoom);
+    const StripCost byAttacker = EstimateStrip(full, JumpAxis::Attacker, region.attackerRoom);
+    const double terms = std::max(byDefender.terms, byAttacker.terms);
     const double levels = static_cast<double>(region.attackerRoom + region.defenderRoom);
     const double levelWork = levels * terms * static_cast<double>(full.outcomes.size()) / 2;
-    double depth = 1;
-    for (const Outcome& o : full.outcomes)
-        depth = std::max({depth, static_cast<double>(o.attackerLost), static_cast<double>(o.defenderLost)});
-    const double direct = 2 * (depth * depth * depth + depth * depth) * terms * terms;
-    const double size = std::exp2(std::ceil(std::log2(4 * terms)));
-    const double transformed = 2 * (10 * depth * depth * size * std::log2(size) + depth * depth * depth * size);
-    return kJumpWork * (terms * terms <= kDirectProductWork ? direct : transformed) < levelWork;
+    return kJumpWork * std::max(byDefender.work, byAttacker.work) < levelWork;
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ using Complex = std::complex<double>;
 // Below this many terms in the shorter factor a direct product costs less than a transform; and
 // a transform rounds each term by about the same amount, so that the terms far below the
 // largest keep few digits (and that rounding, in a short transform, is doubled by every
-// squaring after it). Up to kDirectProductWork multiplications a product goes directly.
+// squaring after it).
 constexpr std::size_t kDirectTerms = 256;
 
 // A transformed product's terms are off by up to about the unit roundoff times the log of its
@@ -149,17 +149,17 @@ void TrimEnds(Series& s, double floor, double& lost)
 
 Series UnitSeries() { return {0, {1.0}}; }
 
-Series Product(const Series& x, const Series& y, SeriesLoss& loss)
+Series Product(const Series& x, const Series& y, SeriesLoss& loss, double directWork)
 {
     if (x.Empty() || y.Empty())
         return {};
-    return Product(SeriesMatrix{{x}}, SeriesMatrix{{y}}, loss)[0][0];
+    return Product(SeriesMatrix{{x}}, SeriesMatrix{{y}}, loss, directWork)[0][0];
 }
 
 // Each factor's entry is transformed once, placed in its row's (or column's) frame so that
 // every product into one entry of the result lands alike, and the products summed before the
 // one transform back.
-SeriesMatrix Product(const SeriesMatrix& x, const SeriesMatrix& y, SeriesLoss& loss)
+SeriesMatrix Product(const SeriesMatrix& x, const SeriesMatrix& y, SeriesLoss& loss, double directWork)
 {
     const std::size_t rows = x.size();
     const std::size_t inner = y.size();
@@ -174,7 +174,7 @@ SeriesMatrix Product(const SeriesMatrix& x, const SeriesMatrix& y, SeriesLoss& l
         for (const Series& s : row)
             longestY = std::max(longestY, s.terms.size());
     if (std::min(longestX, longestY) < kDirectTerms ||
-        static_cast<double>(longestX) * static_cast<double>(longestY) <= kDirectProductWork) {
+        static_cast<double>(longestX) * static_cast<double>(longestY) <= directWork) {
         for (std::size_t e = 0; e < rows; ++e)
             for (std::size_t f = 0; f < columns; ++f)
                 for (std::size_t h = 0; h < inner; ++h) {

@@ -18,10 +18,6 @@ struct Series {
     std::int32_t Last() const { return first + static_cast<std::int32_t>(terms.size()) - 1; }
 };
 
-// Up to so many multiplications in all, a product goes directly and keeps each term to nearly
-// its last digit however small; a transform rounds each by about the same amount.
-inline constexpr double kDirectProductWork = 1.6e7;
-
 // The series 1 (z^0).
 Series UnitSeries();
 
@@ -37,13 +33,16 @@ struct SeriesLoss {
 // squares; the terms at either end below a bound of that rounding (or below 1e-15 of the
 // largest) are set to 0 (into loss.rounded), since they are no longer known. A direct product
 // keeps every term above kNegligibleState (the rest into loss.dropped).
-Series Product(const Series& x, const Series& y, SeriesLoss& loss);
+// Up to directWork multiplications (a direct product keeps each term to nearly its last digit
+// however small; a transform rounds each by about the same amount) it goes directly.
+Series Product(const Series& x, const Series& y, SeriesLoss& loss, double directWork = 0);
 
 // Matrices of series, by row and then column.
 using SeriesMatrix = std::vector<std::vector<Series>>;
 
 // x * y, as Product of each pair of entries, with each entry transformed once.
-SeriesMatrix Product(const SeriesMatrix& x, const SeriesMatrix& y, SeriesLoss& loss);
+SeriesMatrix Product(const SeriesMatrix& x, const SeriesMatrix& y, SeriesLoss& loss,
+                     double directWork = 0);
 
 // The parts scaled to sum to 1 in all: where they are the chances of a set of ways that a
 // path goes, one of which it takes, the rounding of many products would otherwise add up.

@@ -167,18 +167,21 @@ std::optional<LayerStrip> StripBeforeLine(const Step& step, JumpAxis axis, std::
     strip.unit = unit;
     strip.firstLayer = (room - most) / unit + 1;  // the first layer from which a throw can cross
     const std::int64_t lastLayer = room / unit;
+    // Where the last squarings go by transform, the tails lose their last digits there in any
+    // case, and the squarings before take the faster way too.
+    const double directWork = EstimateStrip(step, axis, room).direct ? kDirectJumpWork : 0;
     SeriesMatrix start(depth, std::vector<Series>(1));
     start[0][0] = UnitSeries();
     for (std::int64_t left = strip.firstLayer; left > 0;) {
         work.Check();
         if ((left & 1) != 0) {
-            start = Product(power, start, loss);
+            start = Product(power, start, loss, directWork);
             KeepLattice(start, spacing);
             NormaliseColumns(start);
         }
         left >>= 1;
         if (left > 0) {
-            power = Product(power, power, loss);
+            power = Product(power, power, loss, directWork);
             KeepLattice(power, spacing);
             NormaliseColumns(power);
         }
@@ -236,7 +239,24 @@ bool CanCross(const Step& step, JumpAxis axis, std::int64_t room, std::int64_t o
 }
 
 // The terms kept lie within about ten standard deviations of the mean (beyond, they fall below
-// the rounding of a transform, or soon after below kNegligibleState).
-double StripTerms(const LineOutlook& outlook) { return 20 * outlook.spread + 64; }
+// the rounding of a transform, or soon after below kNegligibleState). Each squaring costs
+// about twice the one before, so that all cost about twice the last: a matrix of as many rows
+// as a throw costs layers at most, cubed in products.
+StripCost EstimateStrip(const Step& step, JumpAxis axis, std::int64_t room)
+{
+    const LineOutlook outlook = OutlookAt(step, axis, room);
+    double depth = 1;
+    for (const Move& m : MovesOf(step, axis))
+        depth = std::max(depth, static_cast<double>(m.along));
+    StripCost cost;
+    cost.terms = 20 * outlook.spread + 64;
+    const double products = depth * depth * depth + depth * depth;
+    const double direct = 2 * products * cost.terms * cost.terms;
+    const double size = std::exp2(std::ceil(std::log2(4 * cost.terms)));
+    const double transformed = 2 * (10 * depth * depth * size * std::log2(size) + products * size);
+    cost.direct = direct <= kDirectJumpWork;
+    cost.work = cost.direct ? direct : transformed;
+    return cost;
+}
 
 }  // namespace mMain

@@ -48,8 +48,19 @@ struct LineOutlook {
 };
 LineOutlook OutlookAt(const Step& step, JumpAxis axis, std::int64_t room);
 
-// About how many terms a layer of the strip before that line holds.
-double StripTerms(const LineOutlook& outlook);
+// Up to about so many multiplications, a walk's jump takes its products directly, keeping the
+// chances far below the largest to nearly their last digit (a transform rounds every chance by
+// about the same amount).
+inline constexpr double kDirectJumpWork = 2e8;
+
+// About what StripBeforeLine costs: the terms of a layer of its strip, whether its products go
+// directly, and the multiplications in all.
+struct StripCost {
+    double terms = 0;
+    bool direct = true;
+    double work = 0;
+};
+StripCost EstimateStrip(const Step& step, JumpAxis axis, std::int64_t room);
 
 // Whether a walk of `step` can cross `room` armies of the axis side lost while the other side
 // has lost at most `otherRoom`, with a probability that is not negligible: false only where the
