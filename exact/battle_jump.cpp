@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <tuple>
 
 #include "battle_pass.h"
 #include "battle_steps.h"
@@ -181,12 +182,19 @@ bool JumpPays(const Step& full, const Region& region)
     if (!OutlookAt(full, JumpAxis::Defender, region.defenderRoom).reached ||
         !OutlookAt(full, JumpAxis::Attacker, region.attackerRoom).reached)
         return false;
-    const StripCost byDefender = EstimateStrip(full, JumpAxis::Defender, region.defenderRoom);
-    const StripCost byAttacker = EstimateStrip(full, JumpAxis::Attacker, region.attackerRoom);
-    const double terms = std::max(byDefender.terms, byAttacker.terms);
+    // Only the lines that the walk can cross are worked out.
+    double terms = 0;
+    double work = 0;
+    for (const auto& [axis, room, otherRoom] : {std::tuple{JumpAxis::Defender, region.defenderRoom, region.attackerRoom},
+                                                std::tuple{JumpAxis::Attacker, region.attackerRoom, region.defenderRoom}})
+        if (CanCross(full, axis, room, otherRoom)) {
+            const StripCost cost = EstimateStrip(full, axis, room);
+            terms = std::max(terms, cost.terms);
+            work = std::max(work, cost.work);
+        }
     const double levels = static_cast<double>(region.attackerRoom + region.defenderRoom);
     const double levelWork = levels * terms * static_cast<double>(full.outcomes.size()) / 2;
-    return kJumpWork * std::max(byDefender.work, byAttacker.work) < levelWork;
+    return kJumpWork * work < levelWork;
 }
 
 }  // namespace
