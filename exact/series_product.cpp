@@ -75,12 +75,16 @@ void Transform(std::vector<Complex>& a)
 
 // The transforms of real series, two in each complex one (the first in the real part, the
 // second in the imaginary), each placed `at` its offset: Spectra()[k] is that of series k.
-std::vector<std::vector<Complex>> Spectra(const std::vector<std::pair<const Series*, std::int32_t>>& series,
-                                          std::size_t n)
+// Into `spectra`, whose room is kept from call to call: a transform's buffers are large, and
+// fresh ones would each be mapped and cleared anew.
+void Spectra(const std::vector<std::pair<const Series*, std::int32_t>>& series, std::size_t n,
+             std::vector<std::vector<Complex>>& spectra)
 {
-    std::vector<std::vector<Complex>> spectra(series.size());
+    if (spectra.size() < series.size())
+        spectra.resize(series.size());
+    thread_local std::vector<Complex> a;
     for (std::size_t k = 0; k < series.size(); k += 2) {
-        std::vector<Complex> a(n);
+        a.assign(n, Complex{});
         for (std::size_t half = 0; half < 2 && k + half < series.size(); ++half) {
             const auto& [s, first] = series[k + half];
             for (std::size_t i = 0; i < s->terms.size(); ++i)
@@ -88,7 +92,7 @@ std::vector<std::vector<Complex>> Spectra(const std::vector<std::pair<const Seri
         }
         Transform(a);
         if (k + 1 == series.size()) {
-            spectra[k] = std::move(a);
+            spectra[k].assign(a.begin(), a.end());
             continue;
         }
         std::vector<Complex>& x = spectra[k];
@@ -102,7 +106,6 @@ std::vector<std::vector<Complex>> Spectra(const std::vector<std::pair<const Seri
             y[i] = (p - q) * Complex(0, -0.5);
         }
     }
-    return spectra;
 }
 
 // The real series of two spectra at once: the first's in the real part, the second's in the
@@ -218,7 +221,8 @@ SeriesMatrix Product(const SeriesMatrix& x, const SeriesMatrix& y, SeriesLoss& l
             for (const Series& s : row)
                 if (!s.Empty())
                     placed.emplace_back(&s, yFirst);
-    const std::vector<std::vector<Complex>> spectra = Spectra(placed, n);
+    thread_local std::vector<std::vector<Complex>> spectra;
+    Spectra(placed, n, spectra);
     std::vector<const std::vector<Complex>*> xt(rows * inner, nullptr);
     std::vector<const std::vector<Complex>*> yt(inner * columns, nullptr);
     for (std::size_t k = 0, e = 0; e < rows; ++e)
@@ -239,11 +243,15 @@ SeriesMatrix Product(const SeriesMatrix& x, const SeriesMatrix& y, SeriesLoss& l
     std::vector<double> noise;  // by entry of the result
 
     // The products summed, then back two at a time.
-    std::vector<std::vector<Complex>> sums;
+    thread_local std::vector<std::vector<Complex>> sums;  // its room kept, as the spectra's
+    std::size_t summed = 0;
     std::vector<std::pair<std::size_t, std::size_t>> at;
     for (std::size_t e = 0; e < rows; ++e)
         for (std::size_t f = 0; f < columns; ++f) {
-            std::vector<Complex> sum;
+            if (sums.size() <= summed)
+                sums.resize(summed + 1);
+            std::vector<Complex>& sum = sums[summed];
+            sum.clear();
             double off = 0;
             for (std::size_t h = 0; h < inner; ++h) {
                 const std::vector<Complex>* a = xt[e * inner + h];
@@ -261,14 +269,14 @@ SeriesMatrix Product(const SeriesMatrix& x, const SeriesMatrix& y, SeriesLoss& l
                 }
             }
             if (!sum.empty()) {
-                sums.push_back(std::move(sum));
+                ++summed;
                 at.emplace_back(e, f);
                 noise.push_back(kRoundingRoom * std::log2(static_cast<double>(n)) * off);
             }
         }
-    for (std::size_t k = 0; k < sums.size(); k += 2) {
-        BackTogether(sums[k], k + 1 < sums.size() ? &sums[k + 1] : nullptr);
-        for (std::size_t half = 0; half < 2 && k + half < sums.size(); ++half) {
+    for (std::size_t k = 0; k < summed; k += 2) {
+        BackTogether(sums[k], k + 1 < summed ? &sums[k + 1] : nullptr);
+        for (std::size_t half = 0; half < 2 && k + half < summed; ++half) {
             const auto [e, f] = at[k + half];
             Series& out = z[e][f];
             out.first = xFirst + yFirst;

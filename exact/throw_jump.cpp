@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <numeric>
 
 namespace mMain {
@@ -35,9 +36,9 @@ std::vector<Move> MovesOf(const Step& step, JumpAxis axis)
     return moves;
 }
 
-// Within a layer, the moves that cost the axis side nothing are taken any number of times: the
-// chances of the other side's losses over them all, 1 / (1 - those moves).
-std::optional<Series> WithinLayer(const std::vector<Move>& moves)
+// Within a layer, the moves that cost the axis side nothing are taken any number of times: by
+// the other side's losses, the chance of each such move.
+std::vector<double> StayingMoves(const std::vector<Move>& moves)
 {
     std::vector<double> stay;
     for (const Move& m : moves)
@@ -45,22 +46,34 @@ std::optional<Series> WithinLayer(const std::vector<Move>& moves)
             stay.resize(std::max(stay.size(), static_cast<std::size_t>(m.other) + 1), 0.0);
             stay[static_cast<std::size_t>(m.other)] += m.probability;
         }
-    Series within = UnitSeries();
-    if (stay.empty())
-        return within;
-    double largest = 1;
-    for (std::size_t k = 1; largest >= kNegligibleState; ++k) {
-        if (k > kLongestLayer)
+    return stay;
+}
+
+// The chances of ever reaching each state of a layer from those of entering it: the entries
+// spread by the staying moves, x / (1 - stay), as the recurrence it is, up to `most` of the other
+// side's losses and as far as the chances stay above kNegligibleState. Nothing where that takes
+// more than kLongestLayer terms past the entries.
+std::optional<Series> Spread(const Series& entered, const std::vector<double>& stay, std::int64_t most)
+{
+    if (stay.empty() || entered.Empty())
+        return entered;
+    Series reached{entered.first, {}};
+    for (std::size_t k = 0;; ++k) {
+        if (static_cast<std::int64_t>(reached.first) + static_cast<std::int64_t>(k) > most)
+            break;
+        double sum = k < entered.terms.size() ? entered.terms[k] : 0.0;
+        double largest = std::abs(sum);
+        for (std::size_t i = 1; i < stay.size() && i <= k; ++i) {
+            sum += stay[i] * reached.terms[k - i];
+            largest = std::max(largest, std::abs(reached.terms[k - i]));
+        }
+        if (k >= entered.terms.size() && largest < kNegligibleState)
+            break;
+        if (k > entered.terms.size() + kLongestLayer)
             return std::nullopt;
-        double sum = 0;
-        for (std::size_t i = 1; i < stay.size() && i <= k; ++i)
-            sum += stay[i] * within.terms[k - i];
-        within.terms.push_back(sum);
-        largest = 0;
-        for (std::size_t back = 0; back < stay.size() && back <= k; ++back)
-            largest = std::max(largest, within.terms[k - back]);
+        reached.terms.push_back(sum);
     }
-    return within;
+    return reached;
 }
 
 // Within a layer the other side's losses that a walk can reach lie `spacing` apart: the
@@ -141,7 +154,8 @@ std::optional<LayerStrip> StripBeforeLine(const Step& step, JumpAxis axis, std::
     }
     if (unit == 0 || most / unit > kDeepestStep || room < most)
         return std::nullopt;
-    const std::optional<Series> within = WithinLayer(moves);
+    const std::vector<double> stay = StayingMoves(moves);
+    const std::optional<Series> within = Spread(UnitSeries(), stay, std::numeric_limits<std::int32_t>::max());
     if (!within)
         return std::nullopt;
     const auto depth = static_cast<std::size_t>(most / unit);
@@ -155,13 +169,12 @@ std::optional<LayerStrip> StripBeforeLine(const Step& step, JumpAxis axis, std::
             Series& to = power[static_cast<std::size_t>(m.along / unit) - 1][0];
             to = Sum(to, Series{m.other, {m.probability}});
         }
-    const std::vector<Series> oneLayer = [&] {
-        std::vector<Series> column(depth);
-        for (std::size_t e = 0; e < depth; ++e)
-            column[e] = power[e][0] = Product(power[e][0], *within, loss);
-        NormaliseColumns(power);
-        return column;
-    }();
+    std::vector<Series> stepBy(depth);  // the moves on by e + 1 units
+    for (std::size_t e = 0; e < depth; ++e) {
+        stepBy[e] = power[e][0];
+        power[e][0] = Product(power[e][0], *within, loss);
+    }
+    NormaliseColumns(power);
 
     LayerStrip strip;
     strip.unit = unit;
@@ -194,13 +207,13 @@ std::optional<LayerStrip> StripBeforeLine(const Step& step, JumpAxis axis, std::
     // Then a layer at a time through the strip: each layer's entries spread within it and passed on.
     for (std::int64_t layer = strip.firstLayer; layer <= lastLayer; ++layer) {
         work.Check();
-        Series reached = Product(state[0], *within, loss);
-        Cut(reached, otherRoom);
-        const Series entered = std::move(state[0]);
+        std::optional<Series> reached = Spread(state[0], stay, otherRoom);
+        if (!reached)
+            return std::nullopt;
         for (std::size_t e = 0; e + 1 < depth; ++e)
-            state[e] = Sum(state[e + 1], Product(oneLayer[e], entered, loss));
-        state[depth - 1] = Product(oneLayer[depth - 1], entered, loss);
-        strip.reached.push_back(std::move(reached));
+            state[e] = Sum(state[e + 1], Product(stepBy[e], *reached, loss));
+        state[depth - 1] = Product(stepBy[depth - 1], *reached, loss);
+        strip.reached.push_back(std::move(*reached));
     }
     strip.dropped = loss.dropped;
     return strip;
