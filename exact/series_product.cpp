@@ -74,14 +74,14 @@ void Transform(std::vector<Complex>& a)
 }
 
 // The transforms of real series, two in each complex one (the first in the real part, the
-// second in the imaginary), each placed `at` its offset: Spectra()[k] is that of series k.
-// Into `spectra`, whose room is kept from call to call: a transform's buffers are large, and
+// second in the imaginary), each placed `at` its offset: transforms[k] is that of series k.
+// Their room is kept from call to call: a transform's buffers are large, and
 // fresh ones would each be mapped and cleared anew.
-void Spectra(const std::vector<std::pair<const Series*, std::int32_t>>& series, std::size_t n,
-             std::vector<std::vector<Complex>>& spectra)
+void Transformed(const std::vector<std::pair<const Series*, std::int32_t>>& series, std::size_t n,
+                 std::vector<std::vector<Complex>>& transforms)
 {
-    if (spectra.size() < series.size())
-        spectra.resize(series.size());
+    if (transforms.size() < series.size())
+        transforms.resize(series.size());
     thread_local std::vector<Complex> a;
     for (std::size_t k = 0; k < series.size(); k += 2) {
         a.assign(n, Complex{});
@@ -92,11 +92,11 @@ void Spectra(const std::vector<std::pair<const Series*, std::int32_t>>& series, 
         }
         Transform(a);
         if (k + 1 == series.size()) {
-            spectra[k].assign(a.begin(), a.end());
+            transforms[k].assign(a.begin(), a.end());
             continue;
         }
-        std::vector<Complex>& x = spectra[k];
-        std::vector<Complex>& y = spectra[k + 1];
+        std::vector<Complex>& x = transforms[k];
+        std::vector<Complex>& y = transforms[k + 1];
         x.resize(n);
         y.resize(n);
         for (std::size_t i = 0; i < n; ++i) {
@@ -108,7 +108,7 @@ void Spectra(const std::vector<std::pair<const Series*, std::int32_t>>& series, 
     }
 }
 
-// The real series of two spectra at once: the first's in the real part, the second's in the
+// The real series of two transforms at once: the first's in the real part, the second's in the
 // imaginary (scaled by n).
 void BackTogether(std::vector<Complex>& first, std::vector<Complex>* second)
 {
@@ -221,18 +221,18 @@ SeriesMatrix Product(const SeriesMatrix& x, const SeriesMatrix& y, SeriesLoss& l
             for (const Series& s : row)
                 if (!s.Empty())
                     placed.emplace_back(&s, yFirst);
-    thread_local std::vector<std::vector<Complex>> spectra;
-    Spectra(placed, n, spectra);
+    thread_local std::vector<std::vector<Complex>> transforms;
+    Transformed(placed, n, transforms);
     std::vector<const std::vector<Complex>*> xt(rows * inner, nullptr);
     std::vector<const std::vector<Complex>*> yt(inner * columns, nullptr);
     for (std::size_t k = 0, e = 0; e < rows; ++e)
         for (std::size_t h = 0; h < inner; ++h)
             if (!x[e][h].Empty())
-                xt[e * inner + h] = &spectra[k++];
+                xt[e * inner + h] = &transforms[k++];
     for (std::size_t k = square ? 0 : fromX, h = 0; h < inner; ++h)
         for (std::size_t f = 0; f < columns; ++f)
             if (!y[h][f].Empty())
-                yt[h * columns + f] = &spectra[k++];
+                yt[h * columns + f] = &transforms[k++];
 
     const auto root = [](const Series& s) {
         double sum = 0;
@@ -243,7 +243,7 @@ SeriesMatrix Product(const SeriesMatrix& x, const SeriesMatrix& y, SeriesLoss& l
     std::vector<double> noise;  // by entry of the result
 
     // The products summed, then back two at a time.
-    thread_local std::vector<std::vector<Complex>> sums;  // its room kept, as the spectra's
+    thread_local std::vector<std::vector<Complex>> sums;  // its room kept, as the transforms' is
     std::size_t summed = 0;
     std::vector<std::pair<std::size_t, std::size_t>> at;
     for (std::size_t e = 0; e < rows; ++e)
