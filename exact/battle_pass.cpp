@@ -29,9 +29,9 @@ double LevelsShare(std::int32_t done, double levels)
 // current one reaches are kept. A state's probability is that of ever reaching it; it passes on
 // to the states its throw leads to, or to an end. Where both sides throw all their dice and no
 // outcome ends the battle, every state has the same step, in a straight loop over the level.
-PassEnds ForwardPass(const RunSettings& dice, std::int32_t stop, std::int32_t firstAttacker,
-                     const std::vector<double>& start, std::int32_t defender, const ExactWork& work, PassShare share,
-                     TerritoryPlay play)
+PassEnds LevelPass(const RunSettings& dice, std::int32_t stop, std::int32_t firstAttacker,
+                   const std::vector<double>& start, std::int32_t defender, const ExactWork& work, PassShare share,
+                   TerritoryPlay play, const std::vector<LevelSeed>& seeds)
 {
     PassEnds result;
     const auto startCount = static_cast<std::int32_t>(start.size());
@@ -65,12 +65,31 @@ PassEnds ForwardPass(const RunSettings& dice, std::int32_t stop, std::int32_t fi
     Band wins;  // grows to fewer armies as throws reach them, in room kept
     const std::int32_t top = lastAttacker + defender;
     const double allLevels = std::max(1, top - stop - 1);
+    // Seeds enter as the pass reaches their levels, highest first.
+    std::vector<const LevelSeed*> waiting;
+    for (const LevelSeed& seed : seeds)
+        if (!seed.reached.empty())
+            waiting.push_back(&seed);
+    std::sort(waiting.begin(), waiting.end(),
+              [](const LevelSeed* x, const LevelSeed* y) { return x->level < y->level; });
+    const std::int32_t firstLevel = seeds.empty() ? top : waiting.empty() ? stop + 1 : waiting.back()->level;
     // The lowest level with a state left: the attacker above the stop, the defender above 0.
-    for (std::int32_t level = top; level >= stop + 2; --level) {
+    for (std::int32_t level = firstLevel; level >= stop + 2; --level) {
         work.Check();
         if ((level & 1023) == 0)
             work.Report(share.done + share.share * LevelsShare(top - level, allLevels));
-        if (const std::int32_t starting = level - defender; starting >= firstAttacker && starting <= lastAttacker) {
+        while (!waiting.empty() && waiting.back()->level == level) {
+            const LevelSeed& seed = *waiting.back();
+            const std::int32_t last = seed.firstAttacker + static_cast<std::int32_t>(seed.reached.size()) - 1;
+            Band& seeded = bandOf(level);
+            seeded.Cover(seed.firstAttacker, last);
+            double* to = seeded.At(seed.firstAttacker);
+            for (const double p : seed.reached)
+                *to++ += p;
+            waiting.pop_back();
+        }
+        if (const std::int32_t starting = level - defender;
+            seeds.empty() && starting >= firstAttacker && starting <= lastAttacker) {
             if (const double p = start[static_cast<std::size_t>(starting - firstAttacker)]; p != 0) {
                 bandOf(level).Cover(starting, starting);
                 *bandOf(level).At(starting) += p;
@@ -79,9 +98,12 @@ PassEnds ForwardPass(const RunSettings& dice, std::int32_t stop, std::int32_t fi
         Band& band = bandOf(level);
         if (band.Empty()) {
             // Far above every end, once the last start is in and every band empty, nothing is left.
-            if (level - defender < firstAttacker &&
-                std::all_of(ring.begin(), ring.end(), [](const Band& b) { return b.Empty(); }))
-                break;
+            if ((level - defender < firstAttacker || !seeds.empty()) &&
+                std::all_of(ring.begin(), ring.end(), [](const Band& b) { return b.Empty(); })) {
+                if (waiting.empty())
+                    break;
+                level = waiting.back()->level + 1;  // nothing in between
+            }
             continue;
         }
         dropped.Add(band.TrimNegligible());
