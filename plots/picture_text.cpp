@@ -1,5 +1,7 @@
 #include "picture_text.h"
 
+#include <cmath>
+
 #include <QLocale>
 
 #include "plot_text.h"
@@ -34,7 +36,14 @@ QString Titled(const QString& title, bool partial)
 
 QString Percent(double share, int decimals)
 {
-    return PlotText::tr("%1 %").arg(QLocale::system().toString(share * 100, 'f', decimals));
+    // A share that is neither none nor all is never written as 0 or 100 %: "> 99.9 %" instead.
+    const QLocale locale = QLocale::system();
+    const double step = std::pow(10.0, -decimals);  // in percent
+    if (share > 0 && share * 100 < step / 2)
+        return PlotText::tr("< %1 %").arg(locale.toString(step, 'f', decimals));
+    if (share < 1 && share * 100 >= 100 - step / 2)
+        return PlotText::tr("> %1 %").arg(locale.toString(100 - step, 'f', decimals));
+    return PlotText::tr("%1 %").arg(locale.toString(share * 100, 'f', decimals));
 }
 
 QString DiceLimits(const DiceSetup& dice)

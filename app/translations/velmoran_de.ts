@@ -2192,6 +2192,14 @@ Angreiferarmeen %2 gegen Verteidigerarmeen %3.
         <source>&gt; 99.99 %</source>
         <translation>&gt; 99,99 %</translation>
     </message>
+    <message>
+        <source>&lt; %1 %</source>
+        <translation>&lt; %1 %</translation>
+    </message>
+    <message>
+        <source>&gt; %1 %</source>
+        <translation>&gt; %1 %</translation>
+    </message>
 </context>
 <context>
     <name>velmoran::rules</name>

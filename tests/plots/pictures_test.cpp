@@ -12,6 +12,7 @@
 #include "colour_scales.h"
 #include "heatmap_painter.h"
 #include "picture_checks.h"
+#include "picture_text.h"
 #include "picture_file.h"
 #include "pictures.h"
 
@@ -307,6 +308,29 @@ private slots:
 
     // Labels are thinned by a step of 1, 2 or 5 times a power of ten, the smallest that keeps
     // them the given distance apart.
+    void percentsNeverRoundToAllOrNone_data()
+    {
+        QTest::addColumn<double>("share");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("a half") << 0.5 << 1 << "50.0 %";
+        QTest::newRow("all") << 1.0 << 1 << "100.0 %";
+        QTest::newRow("none") << 0.0 << 1 << "0.0 %";
+        QTest::newRow("just short of all") << 0.9998 << 1 << "> 99.9 %";
+        QTest::newRow("just above none") << 0.0004 << 1 << "< 0.1 %";
+        QTest::newRow("rounds up, not to all") << 0.9994 << 1 << "99.9 %";
+        QTest::newRow("two decimals") << 0.99996 << 2 << "> 99.99 %";
+    }
+
+    void percentsNeverRoundToAllOrNone()
+    {
+        QFETCH(double, share);
+        QFETCH(int, decimals);
+        QFETCH(QString, written);
+        // In the system's numbers, as the pictures write them.
+        QCOMPARE(Percent(share, decimals), QString(written).replace('.', QLocale::system().decimalPoint()));
+    }
+
     void labelSteps_data()
     {
         QTest::addColumn<double>("unit");
