@@ -72,14 +72,7 @@ QStringList SvgTexts(const DefenderCardPicture& card)
     const QString file = dir.filePath(QStringLiteral("card.svg"));
     if (Write(file, card))
         return {};
-    QFile in(file);
-    in.open(QIODevice::ReadOnly);
-    QXmlStreamReader xml(in.readAll());
-    QStringList texts;
-    while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
-            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-    return texts;
+    return velmoran::test::SvgTextsIn(file);
 }
 
 }  // namespace

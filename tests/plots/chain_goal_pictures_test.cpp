@@ -109,14 +109,7 @@ QStringList SvgTexts(const Painting& paint)
     const QString file = dir.filePath(QStringLiteral("picture.svg"));
     if (WritePicture(file, paint))
         return {};
-    QFile in(file);
-    in.open(QIODevice::ReadOnly);
-    QXmlStreamReader xml(in.readAll());
-    QStringList texts;
-    while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
-            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-    return texts;
+    return velmoran::test::SvgTextsIn(file);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <QXmlStreamReader>
 
 namespace velmoran::test {
@@ -63,6 +64,20 @@ inline QSizeF PdfPageSize(const QString& file)
     if (!box.hasMatch())
         return {};
     return QSizeF(box.captured(1).toDouble(), box.captured(2).toDouble());
+}
+
+// Every text element's content of an SVG file, in order; none where it cannot be read.
+inline QStringList SvgTextsIn(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(in.readAll());
+    QStringList texts;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    return texts;
 }
 
 }  // namespace velmoran::test

@@ -10,16 +10,13 @@
 
 #include "elided_label.h"
 #include "whole_battle_window.h"
+#include "whole_battle_test_support.h"
 #include "window_test_support.h"
 
 using namespace velmoran;
 using namespace velmoran::test;
 
 namespace {
-
-constexpr int kAnswerWait = 60000;  // ms; a sanitiser build works slowly
-
-bool Settled(WholeBattleWindow* window) { return !window->Working() && window->ShownAnswer(); }
 
 bool Inside(WholeBattleWindow* window)
 {
@@ -31,8 +28,7 @@ bool Inside(WholeBattleWindow* window)
 class WholeBattleFitTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir settings_;
-    int opened_ = 0;
+    WindowSettingsFiles settings_;
 
 private slots:
     void initTestCase()
@@ -42,7 +38,7 @@ private slots:
         QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(800, 600));
     }
 
-    void init() { WholeBattleWindow::SetSettingsFile(settings_.filePath(QStringLiteral("%1.ini").arg(++opened_))); }
+    void init() { settings_.Next(); }
 
     void cleanup()
     {

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "whole_battle_window.h"
+#include "whole_battle_test_support.h"
 #include "window_test_support.h"
 
 using namespace velmoran;
@@ -31,14 +32,13 @@ int ProgramExit(const QStringList& arguments)
 class WholeBattleInputsTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir settings_;
-    int opened_ = 0;
+    WindowSettingsFiles settings_;
 
 private slots:
     void initTestCase() { QVERIFY(settings_.isValid()); }
 
     // Each row starts from the window's defaults.
-    void init() { WholeBattleWindow::SetSettingsFile(settings_.filePath(QStringLiteral("%1.ini").arg(++opened_))); }
+    void init() { settings_.Next(); }
 
     void theCommandLinesTextsAndNoOthers_data()
     {

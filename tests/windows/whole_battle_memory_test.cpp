@@ -16,6 +16,7 @@
 #include "exact_answers.h"
 #include "picture_view.h"
 #include "whole_battle_window.h"
+#include "whole_battle_test_support.h"
 #include "window_test_support.h"
 
 using namespace velmoran;
@@ -23,17 +24,12 @@ using namespace velmoran::test;
 
 namespace {
 
-constexpr int kAnswerWait = 60000;  // ms; a sanitiser build works slowly
-
-bool Settled(WholeBattleWindow* window) { return !window->Working() && window->ShownAnswer(); }
-
 }  // namespace
 
 class WholeBattleMemoryTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir settings_;
-    int opened_ = 0;
+    WindowSettingsFiles settings_;
 
     WholeBattleWindow* Open(const WholeBattlePrefill& prefill = {})
     {
@@ -45,7 +41,7 @@ class WholeBattleMemoryTest : public QObject {
 private slots:
     void initTestCase() { QVERIFY(settings_.isValid()); }
 
-    void init() { WholeBattleWindow::SetSettingsFile(settings_.filePath(QStringLiteral("%1.ini").arg(++opened_))); }
+    void init() { settings_.Next(); }
 
     void cleanup()
     {

@@ -21,6 +21,7 @@
 #include "elided_label.h"
 #include "simulated_battles.h"
 #include "whole_battle_window.h"
+#include "whole_battle_test_support.h"
 #include "window_test_support.h"
 
 using namespace velmoran;
@@ -30,10 +31,6 @@ namespace {
 
 using mMain::DefenderChoice;
 using mMain::TieRule;
-
-constexpr int kAnswerWait = 60000;  // ms; a sanitiser build works slowly
-
-bool Settled(WholeBattleWindow* window) { return !window->Working() && window->ShownAnswer(); }
 
 // Settled on the dice's play chosen last.
 bool SettledOn(WholeBattleWindow* window, TieRule ties, DefenderChoice choice)
@@ -55,20 +52,13 @@ bool CardTabShown(WholeBattleWindow* window)
 class WholeBattlePlayTest : public QObject {
     Q_OBJECT
 
-    WholeBattleWindow* Open(const WholeBattlePrefill& prefill = {})
-    {
-        auto* window = new WholeBattleWindow(prefill);
-        window->show();
-        return QTest::qWaitForWindowActive(window) ? window : nullptr;
-    }
-
     // The window on a battle of the given armies, 3 dice against 2.
     WholeBattleWindow* OpenOn(std::int32_t attacker, std::int32_t defender, TieRule ties, DefenderChoice choice)
     {
         WholeBattlePrefill prefill;
         prefill.attackerArmies = attacker;
         prefill.defenderArmies = std::vector<std::int32_t>{defender};
-        WholeBattleWindow* window = Open(prefill);
+        WholeBattleWindow* window = OpenWholeBattle(prefill);
         if (!window)
             return nullptr;
         Choose(window, "cboTies", int(ties));
@@ -76,11 +66,10 @@ class WholeBattlePlayTest : public QObject {
         return window;
     }
 
-    QTemporaryDir settings_;
-    int opened_ = 0;
+    WindowSettingsFiles settings_;
 
 private slots:
-    void init() { WholeBattleWindow::SetSettingsFile(settings_.filePath(QStringLiteral("%1.ini").arg(++opened_))); }
+    void init() { settings_.Next(); }
 
     void cleanup()
     {
@@ -203,7 +192,7 @@ private slots:
         WholeBattlePrefill prefill;
         prefill.defenderDice = 1;
         prefill.defenderChoice = DefenderChoice::Best;
-        WholeBattleWindow* window = Open(prefill);
+        WholeBattleWindow* window = OpenWholeBattle(prefill);
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
         QVERIFY(CardTabShown(window));

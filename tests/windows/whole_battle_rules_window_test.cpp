@@ -10,6 +10,7 @@
 #include "elided_label.h"
 #include "picture_view.h"
 #include "whole_battle_window.h"
+#include "whole_battle_test_support.h"
 #include "window_test_support.h"
 
 using namespace velmoran;
@@ -17,28 +18,16 @@ using namespace velmoran::test;
 
 namespace {
 
-constexpr int kAnswerWait = 60000;  // ms; a sanitiser build works slowly
-
-bool Settled(WholeBattleWindow* window) { return !window->Working() && window->ShownAnswer(); }
-
 }  // namespace
 
 class WholeBattleRulesWindowTest : public QObject {
     Q_OBJECT
 
-    WholeBattleWindow* Open(const WholeBattlePrefill& prefill = {})
-    {
-        auto* window = new WholeBattleWindow(prefill);
-        window->show();
-        return QTest::qWaitForWindowActive(window) ? window : nullptr;
-    }
-
-    QTemporaryDir settings_;
-    int opened_ = 0;
+    WindowSettingsFiles settings_;
 
 private slots:
     // Each test starts from the window's defaults: what an earlier one kept stays out.
-    void init() { WholeBattleWindow::SetSettingsFile(settings_.filePath(QStringLiteral("%1.ini").arg(++opened_))); }
+    void init() { settings_.Next(); }
 
     void cleanup()
     {
@@ -50,7 +39,7 @@ private slots:
 
     void theRulesAreFoldedAwayAtFirst()
     {
-        WholeBattleWindow* window = Open();
+        WholeBattleWindow* window = OpenWholeBattle();
         QVERIFY(window);
         auto* group = Find<QGroupBox>(window, "grpRules");
         QVERIFY(!group->isChecked());
@@ -65,7 +54,7 @@ private slots:
 
     void theRulesGiveTheCoresFigures()
     {
-        WholeBattleWindow* window = Open();
+        WholeBattleWindow* window = OpenWholeBattle();
         QVERIFY(window);
         TypeInto(Find<QLineEdit>(window, "txtAttackerArmies"), "5");
         TypeInto(Find<QLineEdit>(window, "txtDefenderArmies"), "5");
@@ -113,7 +102,7 @@ private slots:
 
     void aRuleNotAcceptedIsMarked()
     {
-        WholeBattleWindow* window = Open();
+        WholeBattleWindow* window = OpenWholeBattle();
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
         Find<QGroupBox>(window, "grpRules")->setChecked(true);
@@ -129,7 +118,7 @@ private slots:
         prefill.defenderArmies = std::vector<std::int32_t>{5};
         prefill.attackerFaces = 8;
         prefill.defenderBonus = mMain::DieBonus::High;
-        WholeBattleWindow* window = Open(prefill);
+        WholeBattleWindow* window = OpenWholeBattle(prefill);
         QVERIFY(window);
         auto* group = Find<QGroupBox>(window, "grpRules");
         QVERIFY(group->isChecked());
@@ -163,7 +152,7 @@ private slots:
         WholeBattlePrefill prefill;
         prefill.attackerFaces = 10;
         prefill.defenderBonus = mMain::DieBonus::All;
-        WholeBattleWindow* window = Open(prefill);
+        WholeBattleWindow* window = OpenWholeBattle(prefill);
         QVERIFY(window);
         QVERIFY(Find<QGroupBox>(window, "grpRules")->isChecked());
         QCOMPARE(Text(window, "txtAttackerFaces"), QString("10"));

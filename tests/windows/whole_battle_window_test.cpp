@@ -20,6 +20,7 @@
 #include "simulated_battles.h"
 #include "whole_battle_window.h"
 #include "window_extras.h"
+#include "whole_battle_test_support.h"
 #include "window_test_support.h"
 
 using namespace velmoran;
@@ -28,11 +29,6 @@ using namespace velmoran::test;
 namespace {
 
 using mMain::TieRule;
-
-constexpr int kAnswerWait = 60000;  // ms; a sanitiser build works slowly
-
-// Settles the window: every answer asked for has come.
-bool Settled(WholeBattleWindow* window) { return !window->Working() && window->ShownAnswer(); }
 
 // A chance as the window writes it (never 0.00 % or 100.00 % for one that is not).
 QString Percent(QWidget* window, double share)
@@ -66,16 +62,9 @@ mMain::ChainSettings Chain(std::int32_t attacker, std::vector<std::int32_t> defe
 class WholeBattleWindowTest : public QObject {
     Q_OBJECT
 
-    WholeBattleWindow* Open(const WholeBattlePrefill& prefill = {})
-    {
-        auto* window = new WholeBattleWindow(prefill);
-        window->show();
-        return QTest::qWaitForWindowActive(window) ? window : nullptr;
-    }
     QLineEdit* Edit(QWidget* window, const char* name) { return Find<QLineEdit>(window, name); }
 
-    QTemporaryDir settings_;
-    int opened_ = 0;
+    WindowSettingsFiles settings_;
 
 private slots:
     void initTestCase()
@@ -89,7 +78,7 @@ private slots:
     }
 
     // Each test starts from the window's defaults: what an earlier one kept stays out.
-    void init() { WholeBattleWindow::SetSettingsFile(settings_.filePath(QStringLiteral("%1.ini").arg(++opened_))); }
+    void init() { settings_.Next(); }
 
     void cleanup()
     {
@@ -101,7 +90,7 @@ private slots:
 
     void typedInputsGiveTheExactFigures()
     {
-        WholeBattleWindow* window = Open();
+        WholeBattleWindow* window = OpenWholeBattle();
         QVERIFY(window);
         TypeInto(Edit(window, "txtAttackerArmies"), "12");
         TypeInto(Edit(window, "txtDefenderArmies"), "9");
@@ -122,7 +111,7 @@ private slots:
 
     void aChainAndAGoal()
     {
-        WholeBattleWindow* window = Open();
+        WholeBattleWindow* window = OpenWholeBattle();
         QVERIFY(window);
         TypeInto(Edit(window, "txtAttackerArmies"), "15");
         TypeInto(Edit(window, "txtDefenderArmies"), "5, 3, 2");
@@ -183,7 +172,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(QString, problem);
-        WholeBattleWindow* window = Open();
+        WholeBattleWindow* window = OpenWholeBattle();
         QVERIFY(window);
         if (field == "txtGoal")
             QTest::mouseClick(Find<QCheckBox>(window, "chkGoal"), Qt::LeftButton);
@@ -211,7 +200,7 @@ private slots:
 
     void everyBadFieldIsMarked()
     {
-        WholeBattleWindow* window = Open();
+        WholeBattleWindow* window = OpenWholeBattle();
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
         Edit(window, "txtAttackerDice")->setText("0");
@@ -240,7 +229,7 @@ private slots:
     {
         // The worker numbers its answers; one that comes after a newer question was asked (a
         // slow answer overtaken, or a queue that delivers late) must never be shown.
-        WholeBattleWindow* window = Open(Armies(7, {5}));
+        WholeBattleWindow* window = OpenWholeBattle(Armies(7, {5}));
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
         auto* worker = window->findChild<ExactAnswers*>();
@@ -267,7 +256,7 @@ private slots:
 
     void aSlowAnswerIsOvertakenByAQuickOne()
     {
-        WholeBattleWindow* window = Open();
+        WholeBattleWindow* window = OpenWholeBattle();
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
         // A slow battle, asked at once, then a quick one.
@@ -290,7 +279,7 @@ private slots:
     void simulateRunsPausesAndStopsOnClose()
     {
         // Battles big enough that the run takes its whole budget of dice: seconds, not moments.
-        WholeBattleWindow* window = Open(Armies(1000, {1000}));
+        WholeBattleWindow* window = OpenWholeBattle(Armies(1000, {1000}));
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
         auto* progress = Find<QProgressBar>(window, "prgSimulation");
@@ -334,7 +323,7 @@ private slots:
 
     void aChangeStopsASimulationAtOnce()
     {
-        WholeBattleWindow* window = Open(Armies(1000, {1000}));
+        WholeBattleWindow* window = OpenWholeBattle(Armies(1000, {1000}));
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
         auto* simulation = window->findChild<SimulatedBattles*>();
@@ -356,7 +345,7 @@ private slots:
 
     void savePictureWritesAFileThatReadsBack()
     {
-        WholeBattleWindow* window = Open(Armies(10, {6, 4}));
+        WholeBattleWindow* window = OpenWholeBattle(Armies(10, {6, 4}));
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
         QTemporaryDir folder;
@@ -407,7 +396,7 @@ private slots:
 
     void copyPutsSettingsAndFiguresOnTheClipboard()
     {
-        WholeBattleWindow* window = Open();
+        WholeBattleWindow* window = OpenWholeBattle();
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
         QGuiApplication::clipboard()->clear();
@@ -498,7 +487,7 @@ private slots:
 
     void everyInputHasAnAccessKeyAToolTipAndANameForScreenReaders()
     {
-        WholeBattleWindow* window = Open();
+        WholeBattleWindow* window = OpenWholeBattle();
         QVERIFY(window);
         for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
             QVERIFY2(!edit->toolTip().isEmpty(), qPrintable(edit->objectName()));
