@@ -120,7 +120,8 @@ std::optional<GoalAnswer> ByBattles(const ChainSettings& settings, double goal, 
     const GoalReached reached = [&](double chance, std::int32_t armies) {
         return Reaches(chance, goal, error, std::int64_t{armies} + defenders);
     };
-    return GoalByBattles(dice, defenders, settings.stopAt, limit, goal, reached, quickest, work, watch);
+    return GoalByBattles(dice, defenders, settings.stopAt, limit, goal, reached, quickest, Negligible(goal), work,
+                         watch);
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ public:
         work_.Report(1 - std::pow(1 - kShare, fought_));
         return chance;
     }
+    void Know(std::int32_t armies, double chance) { known_[armies] = chance; }
 
 private:
     static constexpr double kShare = 1.0 / 12;
@@ -115,7 +116,7 @@ bool ChanceGrowsWithArmies(const RunSettings& dice, std::int32_t defenders, std:
 
 std::optional<GoalAnswer> GoalByBattles(const RunSettings& dice, std::int32_t defenders, std::int32_t stopAt,
                                         std::int32_t limit, double goal, const GoalReached& reached, bool onlyJumped,
-                                        const ExactWork& work, GoalWatch* watch)
+                                        double negligible, const ExactWork& work, GoalWatch* watch)
 {
     Battles battles(dice, defenders, stopAt, work);
     const std::int32_t first = stopAt + 1;
@@ -133,7 +134,11 @@ std::optional<GoalAnswer> GoalByBattles(const RunSettings& dice, std::int32_t de
         }
         return yes;
     };
-    // The fewest armies first, a small battle: a search stopped at once still has something to tell.
+    // The fewest armies first, as the walk's first step backward takes them, in an instant: a
+    // search stopped at once still has something to tell.
+    GoalRows fewest(dice, {defenders}, 1, stopAt, negligible);
+    fewest.Advance();
+    battles.Know(first, AsChance(fewest.Start().win));
     if (reaches(first)) {
         work.Report(1);
         return GoalAnswer{first, *battles.Chance(first), std::nullopt};

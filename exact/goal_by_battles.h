@@ -29,17 +29,19 @@ bool ChanceGrowsWithArmies(const RunSettings& dice, std::int32_t defenders, std:
 using GoalReached = std::function<bool(double chance, std::int32_t armies)>;
 
 // The smallest count from stopAt + 1 to `limit` whose chance reaches the goal (`reached`, which
-// may allow for rounding; `goal` only steers the search), for settings where
-// the chance grows with the armies (the caller has shown it): a gallop from a guess at the answer
-// to counts either side of it, then a narrowing by interpolation and halving. The answer is
-// settled only when the chances at it and at one army fewer (or the stop) have both been worked
-// out, the first reaching the goal and the second not. With `onlyJumped`, nothing when the first
-// battle is too small for throws to be jumped over (the walk then costs less). Reports progress
-// battle by battle, keeps `watch` (the most armies tried, the best chance) and throws
-// WorkStopped once asked to stop.
+// may allow for rounding; `goal` only steers the search), for settings where the chance grows
+// with the armies (the caller has shown it): a gallop from a guess at the answer to counts either
+// side of it, then a narrowing by interpolation and halving. The answer is settled only when the
+// chances at it and at one army fewer (or the stop) have both been worked out, the first reaching
+// the goal and the second not. The fewest armies are worked out backward (chances within
+// `negligible` of 0 or 1 taken as such), in an instant; the rest as whole battles. With
+// `onlyJumped`, nothing when the first of those is too small for its throws to be jumped over
+// (the walk then costs less). Reports progress battle by battle, keeps `watch` as the walk does
+// (the most armies known to fall short and their chance) and throws WorkStopped once asked to
+// stop.
 std::optional<GoalAnswer> GoalByBattles(const RunSettings& dice, std::int32_t defenders, std::int32_t stopAt,
                                         std::int32_t limit, double goal, const GoalReached& reached, bool onlyJumped,
-                                        const ExactWork& work = {}, GoalWatch* watch = nullptr);
+                                        double negligible, const ExactWork& work = {}, GoalWatch* watch = nullptr);
 
 // About how many attacker armies take `defenders` with the chance `goal`, by the mean and spread
 // of the armies lost while the defender loses them all (its full dice throughout).
