@@ -96,9 +96,10 @@ private:
     double expected_ = 1;
 };
 
-// Below about so many attacker counts the walk through every one costs less than the battles
-// of a search, each of which passes over all the states of its armies.
-constexpr double kLongWalk = 20000;
+// Below about so many attacker counts the walk through every one costs less than the dozen or
+// so battles of a search, each of which passes over its own states (they cost about the same
+// between 5000 and 10000 armies: the goal benchmark's routes).
+constexpr double kLongWalk = 8000;
 
 // The answer from a handful of whole battles, where the route allows it, one territory is
 // attacked, the defender throws its most dice and the chance grows with the armies (and, for
