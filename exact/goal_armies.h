@@ -25,7 +25,9 @@ struct GoalWatch {
     // Each defender count of a table as its answer is settled (nothing: beyond kMaxOutcomePairs),
     // in the order they are settled, which is mostly but not always that of the counts.
     std::function<void(std::int32_t defenders, const std::optional<GoalAnswer>& answer)> answered;
-    std::int32_t armies = 0;  // the most attacker armies worked out, 0 before the first
+    // The most attacker armies worked out that fall short of the goal (a search by whole
+    // battles may have tried more that reach it), 0 before the first.
+    std::int32_t armies = 0;
     // The best chance any of them gave: for a table, against `defenders`, the fewest defenders
     // no count has answered yet.
     double best = 0;

@@ -185,7 +185,7 @@ std::optional<GoalAnswer> GoalByBattles(const RunSettings& dice, std::int32_t de
     bool halve = false;
     while (upper - lower > 1) {
         std::int32_t armies = lower + (upper - lower) / 2;
-        if (!halve && lower > stopAt) {
+        if (!halve) {
             const double low = *battles.Chance(lower);
             const double high = *battles.Chance(upper);
             if (low > 0 && high < 1 && high > low) {
