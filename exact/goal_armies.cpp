@@ -96,8 +96,8 @@ private:
     double expected_ = 1;
 };
 
-// Below about so many attacker counts the walk through every one costs less than the dozen or
-// so battles of a search, each of which passes over its own states (they cost about the same
+// Below about so many attacker counts the walk through every one costs less than the half dozen
+// battles of a search, each of which passes over its own states (they cost about the same
 // between 5000 and 10000 armies: the goal benchmark's routes).
 constexpr double kLongWalk = 8000;
 

@@ -51,7 +51,7 @@ public:
         if (const auto known = known_.find(armies); known != known_.end())
             return known->second;
         work_.Check();
-        // The search takes a dozen battles or so: each takes a share of what is left.
+        // A search takes about half a dozen battles: each takes a share of what is left.
         const double left = std::pow(1 - kShare, fought_);
         const PassShare share{1 - left, left * kShare};
         std::optional<PassEnds> ends;
@@ -74,7 +74,7 @@ public:
     void Know(std::int32_t armies, double chance) { known_[armies] = chance; }
 
 private:
-    static constexpr double kShare = 1.0 / 12;
+    static constexpr double kShare = 1.0 / 6;
     RunSettings dice_;
     std::int32_t defenders_;
     std::int32_t stopAt_;
