@@ -11,6 +11,7 @@
 #include "battle_odds.h"
 #include "battle_steps.h"
 #include "figure_ranges.h"
+#include "goal_by_battles.h"
 #include "goal_pass.h"
 #include "goal_rows.h"
 #include "throw_split.h"
@@ -95,10 +96,39 @@ private:
     double expected_ = 1;
 };
 
+// Below about so many attacker counts the walk through every one costs less than the half dozen
+// battles of a search, each of which passes over its own states (they cost about the same
+// between 5000 and 10000 armies: the goal benchmark's routes).
+constexpr double kLongWalk = 8000;
+
+// The answer from a handful of whole battles, where the route allows it, one territory is
+// attacked, the defender throws its most dice and the chance grows with the armies (and, for
+// the quickest route, where the walk would be long and the battles' throws can be jumped).
+std::optional<GoalAnswer> ByBattles(const ChainSettings& settings, double goal, std::int32_t limit, double error,
+                                    const ExactWork& work, GoalWatch* watch, GoalRoute route)
+{
+    const RunSettings& dice = settings.dice;
+    if (route == GoalRoute::EveryCount || settings.defenderArmies.size() != 1 ||
+        dice.defenderChoice != DefenderChoice::Most)
+        return std::nullopt;
+    const std::int32_t defenders = settings.defenderArmies.front();
+    const bool quickest = route == GoalRoute::Quickest;
+    if (quickest && GuessArmies(dice, defenders, settings.stopAt, goal) < kLongWalk)
+        return std::nullopt;
+    if (!ChanceGrowsWithArmies(dice, defenders, settings.stopAt, Negligible(goal),
+                               error * (dice.lngAttackerDice + defenders)))
+        return std::nullopt;
+    const GoalReached reached = [&](double chance, std::int32_t armies) {
+        return Reaches(chance, goal, error, std::int64_t{armies} + defenders);
+    };
+    return GoalByBattles(dice, defenders, settings.stopAt, limit, goal, reached, quickest, Negligible(goal), work,
+                         watch);
+}
+
 }  // namespace
 
 std::optional<GoalAnswer> ArmiesForGoal(const ChainSettings& settings, double goal, const ExactWork& work,
-                                        GoalWatch* watch)
+                                        GoalWatch* watch, GoalRoute route)
 {
     CheckGoal(goal);
     CheckGoalChain(settings);
@@ -106,12 +136,14 @@ std::optional<GoalAnswer> ArmiesForGoal(const ChainSettings& settings, double go
     const std::int32_t mostDefenders = *std::max_element(settings.defenderArmies.begin(), settings.defenderArmies.end());
     if (MostPairs(settings.dice, limit, mostDefenders) > kMaxOutcomePairs)
         return std::nullopt;
+    const double error = ErrorPerArmy(settings.dice, mostDefenders, Negligible(goal));
+    if (auto answer = ByBattles(settings, goal, limit, error, work, watch, route))
+        return answer;
 
     const std::int64_t territories = static_cast<std::int64_t>(settings.defenderArmies.size());
     Progress progress(settings.dice, settings.AllDefenders(), settings.stopAt + (territories - 1) * settings.leave,
                       work);
     GoalRows pass(settings.dice, settings.defenderArmies, settings.leave, settings.stopAt, Negligible(goal));
-    const double error = ErrorPerArmy(settings.dice, mostDefenders, Negligible(goal));
     // Every count in turn, from the fewest: the first to reach the goal is the answer, whatever
     // the counts above it do.
     std::optional<double> before;

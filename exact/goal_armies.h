@@ -25,20 +25,28 @@ struct GoalWatch {
     // Each defender count of a table as its answer is settled (nothing: beyond kMaxOutcomePairs),
     // in the order they are settled, which is mostly but not always that of the counts.
     std::function<void(std::int32_t defenders, const std::optional<GoalAnswer>& answer)> answered;
-    std::int32_t armies = 0;  // the most attacker armies worked out, 0 before the first
+    // The most attacker armies worked out that fall short of the goal (a search by whole
+    // battles may have tried more that reach it), 0 before the first.
+    std::int32_t armies = 0;
     // The best chance any of them gave: for a table, against `defenders`, the fewest defenders
     // no count has answered yet.
     double best = 0;
     std::int32_t defenders = 0;
 };
 
+// How ArmiesForGoal looks for its answer: every count in turn, from the fewest; by whole battles
+// at a handful of counts (GoalByBattles), only where the chance has been shown to grow with the
+// armies (one territory, the defender's most dice), else in turn; or whichever costs less.
+enum class GoalRoute : std::uint8_t { Quickest, EveryCount, ByBattles };
+
 // goal: above 0 and below 1. The settings' attackerArmies is ignored; every count from
 // stopAt + 1 to GoalArmiesLimit (kMaxArmies, under best play kMaxBestArmies) is a candidate,
-// and no count is skipped on the assumption that the chance grows with the armies. Nothing
-// when a throw some candidate can reach has more than kMaxOutcomePairs pairs of dice. Throws
-// std::invalid_argument for other settings out of range, WorkStopped when asked to stop.
+// and no count is skipped on the assumption that the chance grows with the armies unless that
+// has been shown for the settings. Nothing when a throw some candidate can reach has more than
+// kMaxOutcomePairs pairs of dice. Throws std::invalid_argument for other settings out of range,
+// WorkStopped when asked to stop.
 std::optional<GoalAnswer> ArmiesForGoal(const ChainSettings& settings, double goal, const ExactWork& work = {},
-                                        GoalWatch* watch = nullptr);
+                                        GoalWatch* watch = nullptr, GoalRoute route = GoalRoute::Quickest);
 
 // The same for one territory of each defender count from defenderLow to defenderHigh, in that
 // order: a table for play. An entry is nothing where ArmiesForGoal gives nothing.
