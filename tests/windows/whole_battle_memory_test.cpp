@@ -45,10 +45,7 @@ private slots:
 
     void cleanup()
     {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (qobject_cast<WholeBattleWindow*>(widget))
-                widget->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseWholeBattleWindows();
     }
 
     void keepsItsInputsRulesSizeAndPlace()

@@ -73,10 +73,7 @@ private slots:
 
     void cleanup()
     {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (qobject_cast<WholeBattleWindow*>(widget))
-                widget->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseWholeBattleWindows();
     }
 
     // The attacker's chance, 10 against 8, 3 dice against 2, as worked out by a recursion of the

@@ -3,6 +3,7 @@
 // What the whole-battle window's tests share: opening the window, waiting for its answer, and a
 // settings file of each test's own, so that what one test kept stays out of the next.
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,6 +22,15 @@ inline WholeBattleWindow* OpenWholeBattle(const WholeBattlePrefill& prefill = {}
     auto* window = new WholeBattleWindow(prefill);
     window->show();
     return QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
+// Closes every whole-battle window and lets it go, as a test's end does.
+inline void CloseWholeBattleWindows()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<WholeBattleWindow*>(widget))
+            widget->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Settings files in a folder of the test's own: Next() before each test gives it a fresh one.

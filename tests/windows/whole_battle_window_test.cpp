@@ -463,10 +463,7 @@ private slots:
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (auto* second = qobject_cast<WholeBattleWindow*>(widget); second && second != first)
                 QVERIFY(second->pos() != first->pos());
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (qobject_cast<WholeBattleWindow*>(widget))
-                widget->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseWholeBattleWindows();
 
         // The results window: its context menu's entry, with that battle's dice and ties.
         Scheduler scheduler;
