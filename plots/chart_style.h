@@ -57,9 +57,15 @@ QFont LabelFont();
 // Set no smaller than shrink times its size (a window's canvas shrinks less: what is cut is told on hovering).
 void PaintFitted(QPainter& painter, const QRectF& box, QFont font, const QString& text, double shrink = 2.0 / 3);
 
+// A line centred in its box, set smaller as PaintFitted does; where that is not enough, broken
+// into lines that fill room from the box's top, and only past that cut short.
+void PaintFittedLines(QPainter& painter, const QRectF& line, double room, QFont font, const QString& text,
+                      double shrink = 2.0 / 3);
+
 // The title (bold) and a line under it, centred at the top of the canvas; each set smaller,
-// or at last cut short, where it would not fit the width. On a window's canvas they keep their
-// size but for a little, and the whole of both is a spot of its own.
+// the line under it then broken in two, or at last cut short, where it would not fit the width.
+// On a window's canvas the line under the title shrinks less before it breaks, and the whole of
+// both is a spot of its own.
 void PaintTitle(QPainter& painter, const QString& title, const QString& subtitle, const Canvas& canvas = {});
 
 // The smallest step of 1, 2 or 5 times a power of ten that spaces labels at least minimum apart

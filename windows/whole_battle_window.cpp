@@ -23,6 +23,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "elided_combo_box.h"
 #include "elided_label.h"
 #include "card_view.h"
 #include "ends_table.h"
@@ -55,7 +56,9 @@ QLineEdit* AddInput(QGridLayout* grid, int row, int column, const QString& capti
 QComboBox* AddChoice(QGridLayout* grid, int row, int column, const QString& caption, const QString& tip,
                      const char* name, std::initializer_list<std::pair<QString, int>> items)
 {
-    auto* box = new QComboBox;
+    // Wide as its longest choice where there is room; on a narrow screen it gives way rather
+    // than push the window's content sideways.
+    auto* box = new ElidedComboBox;
     box->setObjectName(QString::fromLatin1(name));
     for (const auto& [text, data] : items)
         box->addItem(text, data);
@@ -213,8 +216,11 @@ QWidget* WholeBattleWindow::BuildInputs()
     grid->addWidget(chkGoal_, 4, 0, 1, 2, Qt::AlignLeft);
     txtGoal_ = AddInput(grid, 4, 2, tr("Goal's &chance to take everything:"), BattleInputs::GoalAccepts(), "txtGoal",
                         QStringLiteral("80%"));
+    // The left column's text boxes take what room is over (a chain is a long line); the right
+    // column keeps the width of its longest choice, as long as there is room for it.
     grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
+    for (QLineEdit* edit : {txtAttackerDice_, txtDefenderDice_, txtGoal_})
+        edit->setSizePolicy(QSizePolicy::Preferred, edit->sizePolicy().verticalPolicy());
 
     // What is wrong with the inputs, or how a chain was read: one line, always kept.
     lblProblem_ = new ElidedLabel;

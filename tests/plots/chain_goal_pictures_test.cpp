@@ -300,6 +300,37 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("The attacker wins, in % (line: 50 %)")));
     }
 
+    // On a narrow window the title is set smaller and the line under it is broken in two rather
+    // than either being cut short; a line that fits stays one.
+    void longLineUnderTheTitleBreaksInTwo()
+    {
+        Chain chain = std::get<Chain>(Picture(MakeChain({5, 3, 2}, 12, true)));
+        chain.run = {1000000, 18446744073709551615ULL, false};
+        chain.leave = 2;
+        chain.stopAt = 3;
+        const auto texts = [&](double width) {
+            QTemporaryDir dir;
+            const QString file = dir.filePath(QStringLiteral("window.svg"));
+            const auto failure = WritePicture(file, [&](QPainter& p) {
+                PaintPictureAt(p, QRectF(0, 0, width / 2, width * 0.75 / 2), chain, 0.5);
+            });
+            return failure ? QStringList() : velmoran::test::SvgTextsIn(file);
+        };
+        const QString seed = QStringLiteral("18446744073709551615");
+        const QStringList narrow = texts(1100);
+        QVERIFY(!narrow.isEmpty());
+        const QString top = narrow.mid(0, 3).join(QLatin1Char('|'));
+        QVERIFY2(!top.contains(QChar(0x2026)) && top.contains(QStringLiteral("72.9 %")), qPrintable(top));
+        const auto line = [&](const QStringList& all) {
+            return std::find_if(all.begin(), all.end(), [&](const QString& t) { return t.contains(seed); });
+        };
+        QVERIFY(line(narrow) != narrow.end());
+        QVERIFY2(!line(narrow)->contains(QStringLiteral("At most")), qPrintable(*line(narrow)));
+        const QStringList wide = texts(1600);
+        QVERIFY(line(wide) != wide.end());
+        QVERIFY2(line(wide)->contains(QStringLiteral("At most")), qPrintable(*line(wide)));
+    }
+
     // A window's rectangle gets the file's drawing, scaled whole and centred; nothing outside it.
     void paintPictureScalesIntoItsRectangle()
     {

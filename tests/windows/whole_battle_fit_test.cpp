@@ -1,14 +1,18 @@
 // The whole-battle window on a small screen: a 1600 × 1200 screen at twice the scale, 800 × 600
 // logical pixels, as a high-density laptop shows it. The window never grows by itself, and its
-// frame stays within the screen's room, before and after simulated battles fill its figures.
+// frame stays within the screen's room, before and after simulated battles fill its figures;
+// it scrolls only up and down, in English and in German (ctest runs it under both locales).
 
 #include <vector>
 #include <QFile>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include "elided_label.h"
+#include "translations.h"
 #include "whole_battle_window.h"
 #include "whole_battle_test_support.h"
 #include "window_test_support.h"
@@ -21,6 +25,13 @@ namespace {
 bool Inside(WholeBattleWindow* window)
 {
     return window->screen()->availableGeometry().contains(window->frameGeometry());
+}
+
+// What the window holds is never wider than its room: nothing hides to the right.
+bool NoSideways(WholeBattleWindow* window)
+{
+    const auto* scroll = Find<QScrollArea>(window, "scrollContent");
+    return scroll->horizontalScrollBar()->maximum() == 0 && scroll->widget()->width() <= scroll->viewport()->width();
 }
 
 }  // namespace
@@ -68,6 +79,7 @@ private slots:
                                                     .arg(window->frameGeometry().y())
                                                     .arg(window->frameGeometry().width())
                                                     .arg(window->frameGeometry().height())));
+        QVERIFY(NoSideways(window));
         const QSize opened = window->size();
 
         // Simulated figures come in columns of their own, and long lines wrap or are cut short.
@@ -79,6 +91,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(window->size(), opened);
         QVERIFY(Inside(window));
+        QVERIFY(NoSideways(window));
         // Every button within the window, and the window within the screen.
         for (const char* button : {"cmdSimulate", "cmdSavePicture", "cmdCopy", "cmdClose"}) {
             QWidget* b = Find<QWidget>(window, button);
@@ -98,7 +111,7 @@ private slots:
         for (int k = 0; k < 300; ++k)
             chain << QString::number(1000 + k);
         Find<QLineEdit>(window, "txtDefenderArmies")->setText(chain.join(QLatin1Char(',')));
-        QCOMPARE(Find<ElidedLabel>(window, "lblProblem")->Line().left(17), QString("300 territories: "));
+        QVERIFY(Find<ElidedLabel>(window, "lblProblem")->Line().startsWith(QStringLiteral("300 ")));
         QCoreApplication::processEvents();
         QCOMPARE(window->size(), opened);
     }
@@ -119,6 +132,7 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toUtf8());
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
+    velmoran::InstallTranslations(app);
     WholeBattleFitTest test;
     return QTest::qExec(&test, argc, argv);
 }
