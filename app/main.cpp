@@ -3,6 +3,10 @@
 
 #include <cstdio>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <QCoreApplication>
 
 #include "cli_text.h"
@@ -15,6 +19,12 @@
 
 int main(int argc, char* argv[])
 {
+#if defined(__GLIBC__)
+    // Large exact battles take and give back buffers of megabytes many times over: kept in the
+    // heap, they are reused rather than mapped, zeroed and faulted in afresh each time.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
     // Decided before any application object exists: the command line must not need a display.
     if (velmoran::cli::WantsCommandLine(argc, argv)) {
         // --window opens the whole-battle window filled in from the other options, where there

@@ -54,8 +54,12 @@ std::vector<ChainEndShare> Ends(const mMain::ChainTallies& tallies, const std::v
 std::vector<AtLeastShare> AtLeast(const std::vector<std::int64_t>& winsWithLeft, std::int64_t runs,
                                   const std::vector<double>& exact)
 {
-    // winsWithLeft[k]: the simulated wins with exactly k left; summed from the top down.
+    // winsWithLeft[k]: the simulated wins with exactly k left; summed from the top down. Counts
+    // whose exact chance of at least so many is below a listed end's hold no listed end and
+    // draw nothing: a battle of a million armies would carry a million of them.
     std::size_t most = exact.size();
+    while (most > 0 && exact[most - 1] < kListedEnd)
+        --most;
     for (std::size_t k = winsWithLeft.size(); k-- > 1;)
         if (winsWithLeft[k] > 0) {
             most = std::max(most, k);
