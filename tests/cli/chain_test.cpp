@@ -5,6 +5,7 @@
 
 #include "battle_odds.h"
 #include "chain_odds.h"
+#include "chain_record.h"
 #include "chain_run.h"
 #include "cli_test_support.h"
 #include "goal_armies.h"
@@ -165,6 +166,24 @@ private slots:
         QCOMPARE(whole["at_least"].toArray().size(), qsizetype(atLeast.size()));
         for (std::size_t k = 0; k < atLeast.size(); ++k)
             QCOMPARE(whole["at_least"][qsizetype(k)]["exact"].toDouble(), atLeast[k]);
+    }
+
+    // The at-least chances stop where no listed end can reach, unless a simulated win lies beyond.
+    void atLeastStopsBelowTheListedEnds()
+    {
+        using velmoran::cli::AtLeast;
+        using velmoran::cli::kListedEnd;
+        const std::vector<double> exact{0.6, 0.3, kListedEnd / 2, kListedEnd / 1000};
+        const auto exactOnly = AtLeast({}, 0, exact);
+        QCOMPARE(exactOnly.size(), std::size_t(2));
+        QCOMPARE(*exactOnly[1].exact, 0.3);
+        QCOMPARE(exactOnly[1].attackerLeft, 2);
+        // One simulated win of five with 4 left: the counts up to it stay, with their exact chances.
+        const auto simulated = AtLeast({0, 0, 1, 0, 1}, 5, exact);
+        QCOMPARE(simulated.size(), std::size_t(4));
+        QCOMPARE(*simulated[3].exact, kListedEnd / 1000);
+        QCOMPARE(*simulated[3].share, 0.2);
+        QCOMPARE(*simulated[0].share, 0.4);
     }
 
     void aGoalAnswersWithTheArmiesAndTheFiguresAroundThem()
