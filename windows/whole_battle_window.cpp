@@ -217,8 +217,8 @@ QWidget* WholeBattleWindow::BuildInputs()
     txtGoal_ = AddInput(grid, 4, 2, tr("Goal's &chance to take everything:"), BattleInputs::GoalAccepts(), "txtGoal",
                         QStringLiteral("80%"));
     // The left column's text boxes take what room is over (a chain is a long line); the right
-    // column keeps the width of its longest choice, as long as there is room for it.
-    grid->setColumnStretch(1, 1);
+    // column keeps the width of its longest choice while there is room, and both give way
+    // alike where there is not.
     for (QLineEdit* edit : {txtAttackerDice_, txtDefenderDice_, txtGoal_})
         edit->setSizePolicy(QSizePolicy::Preferred, edit->sizePolicy().verticalPolicy());
 
