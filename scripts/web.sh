@@ -9,7 +9,7 @@
 # The desktop build and run.sh neither need nor install any of this.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-WEB_PACKAGES=(cmake emscripten node-acorn nlohmann-json3-dev libpcg-cpp-dev python3)
+WEB_PACKAGES=(cmake emscripten node-acorn nlohmann-json3-dev libpcg-cpp-dev python3 esbuild)
 # A Node of its own (with its npm) is kept; Debian's otherwise.
 command -v node >/dev/null || WEB_PACKAGES+=(nodejs)
 TEST_PACKAGES=(chromium)
@@ -34,14 +34,21 @@ cmake --build "$ROOT/build-web/cmake" --parallel "$(nproc)" --target velmoran_we
 site="$ROOT/build-web/site"
 rm -rf "$site"
 mkdir -p "$site"
-cp "$ROOT"/web/site/{index.html,style.css,worker.js} "$ROOT/build-web/cmake/web/velmoran.js" \
-    "$ROOT/build-web/cmake/web/velmoran.wasm" "$site/"
+cp "$ROOT/web/site/index.html" "$site/"
 # The page's scripts joined into one, in the order each builds on the ones before it.
 for script in texts numbers inputs picture figures page; do
     cat "$ROOT/web/site/$script.js"
     echo
-done >"$site/velmoran-page.js"
-echo "The page is in $site"
+done >"$ROOT/build-web/velmoran-page.js"
+# Scripts and style sheet minified (a phone loads every byte): esbuild keeps every script's
+# top-level names, by which the page's scripts, the worker and the module's loader meet.
+minify() { esbuild --minify --log-level=warning "$1" --outfile="$site/$2"; }
+minify "$ROOT/build-web/velmoran-page.js" velmoran-page.js
+minify "$ROOT/web/site/style.css" style.css
+minify "$ROOT/web/site/worker.js" worker.js
+minify "$ROOT/build-web/cmake/web/velmoran.js" velmoran.js
+cp "$ROOT/build-web/cmake/web/velmoran.wasm" "$site/"
+echo "The page is in $site: $(cat "$site"/* | wc -c) bytes in all"
 
 case "$action" in
 serve)

@@ -43,7 +43,7 @@ std::string ChainProblemName(mMain::ChainText::Problem problem)
 
 class Reader {
 public:
-    explicit Reader(const nlohmann::json& request) : request_(request) {}
+    explicit Reader(const nlohmann::ordered_json& request) : request_(request) {}
 
     bool Has(const char* key) const { return request_.contains(key); }
     std::string Text(const char* key) const
@@ -136,7 +136,7 @@ public:
     std::vector<Problem> problems;
 
 private:
-    const nlohmann::json& request_;
+    const nlohmann::ordered_json& request_;
 };
 
 // Best play is worked out for every state of the battle asked for: for whole battles and chains
@@ -182,7 +182,7 @@ void CheckBestPlay(const Question& q, const std::optional<std::int32_t>& attacke
 
 }  // namespace
 
-ReadQuestion ReadRequest(const nlohmann::json& request)
+ReadQuestion ReadRequest(const nlohmann::ordered_json& request)
 {
     Reader in(request);
     Question q;

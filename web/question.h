@@ -47,7 +47,7 @@ struct ReadQuestion {
 
 // The request's values are strings as typed ("advantage" is true or absent; "ties" nobody,
 // defender or attacker; "defender-choice" most or best).
-ReadQuestion ReadRequest(const nlohmann::json& request);
+ReadQuestion ReadRequest(const nlohmann::ordered_json& request);
 
 nlohmann::ordered_json ProblemsJson(const std::vector<Problem>& problems);
 

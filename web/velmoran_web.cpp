@@ -42,7 +42,7 @@ velmoran::web::Json Progress(bool done)
 velmoran::web::Json Answer(const std::string& text)
 {
     using velmoran::web::Json;
-    const nlohmann::json request = nlohmann::json::parse(text);
+    const Json request = Json::parse(text);
     const std::string run = request.value("run", "exact");
     const double slice = request.value("slice", 100.0);
     if (run == "continue") {
