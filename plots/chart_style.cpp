@@ -57,10 +57,12 @@ void PaintFittedLines(QPainter& painter, const QRectF& line, double room, QFont 
         painter.drawText(line, Qt::AlignCenter, text);
         return;
     }
-    // Two lines, no smaller than the files' own shrinking allows, before anything is cut.
+    // Two lines, as large as the room lets them be and no smaller than the files' own
+    // shrinking allows, before anything is cut.
     const QRectF lines(line.left(), line.top(), line.width(), room);
     constexpr int kWrap = Qt::AlignCenter | Qt::TextWordWrap;
-    if (ShrinkToFit(painter, lines, font, text, kWrap, std::min(font.pixelSize(), Smallest(full, 2.0 / 3)))) {
+    font = full;
+    if (ShrinkToFit(painter, lines, font, text, kWrap, Smallest(full, 2.0 / 3))) {
         painter.drawText(lines, kWrap, text);
         return;
     }
