@@ -1,8 +1,9 @@
 #pragma once
 
 // The page's answers written straight out as JSON text with RapidJSON's writer, field by field:
-// no tree of values in between. Its doubles come out in the fewest digits that read back as the
-// same double (Grisu), as the command line writes them; a figure that is not a number is null.
+// no tree of values in between. Each double is written (Grisu2) in at most 17 digits that read
+// back as the very same double the command line writes, though the 17th may differ from its
+// text; a figure that is not a number is null.
 
 #include <cmath>
 #include <cstdint>
