@@ -9,7 +9,7 @@
 # The desktop build and run.sh neither need nor install any of this.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-WEB_PACKAGES=(cmake emscripten node-acorn nlohmann-json3-dev libpcg-cpp-dev python3 esbuild)
+WEB_PACKAGES=(cmake emscripten node-acorn rapidjson-dev libpcg-cpp-dev python3 esbuild)
 # A Node of its own (with its npm) is kept; Debian's otherwise.
 command -v node >/dev/null || WEB_PACKAGES+=(nodejs)
 TEST_PACKAGES=(chromium)

@@ -44,7 +44,7 @@ Play PlanFor(const Question& q)
 struct Settled {
     Question question;
     std::optional<cli::GoalFigures> goal;
-    std::optional<Json> goalAlone;
+    std::optional<std::string> goalAlone;
 };
 Settled SettleGoal(const Question& q)
 {
@@ -72,7 +72,7 @@ Settled SettleGoal(const Question& q)
     return settled;
 }
 
-Json WholeBattleRecord(const Question& q, std::int64_t battles, const mMain::WholeBattleTallies& tallies,
+std::string WholeBattleRecord(const Question& q, std::int64_t battles, const mMain::WholeBattleTallies& tallies,
                        const std::optional<cli::GoalFigures>& goal, const Play& play)
 {
     const mMain::WholeBattleSettings settings = WholeBattle(q);
@@ -85,7 +85,7 @@ Json WholeBattleRecord(const Question& q, std::int64_t battles, const mMain::Who
     return RecordJson(record);
 }
 
-Json ChainRecord(const Question& q, std::int64_t attacks, const mMain::ChainTallies& tallies,
+std::string ChainRecord(const Question& q, std::int64_t attacks, const mMain::ChainTallies& tallies,
                  const std::optional<cli::GoalFigures>& goal, const Play& play)
 {
     cli::ChainRecord record = cli::MakeChainRecord(q.battle, mMain::BattleSeed(q.seed, 0), attacks, false, tallies,
@@ -114,7 +114,7 @@ private:
 
 }  // namespace
 
-Json ExactAnswer(const Question& question)
+std::string ExactAnswer(const Question& question)
 {
     const Settled settled = SettleGoal(question);
     if (settled.goalAlone)
@@ -213,7 +213,7 @@ double Simulation::ShareDone() const
     return state_->planned > 0 ? static_cast<double>(state_->Done()) / static_cast<double>(state_->planned) : 1.0;
 }
 
-Json Simulation::Record() const
+std::string Simulation::Record() const
 {
     const State& s = *state_;
     if (s.settled.goalAlone)

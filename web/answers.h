@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "question.h"
 #include "record_json.h"
@@ -13,7 +14,7 @@
 namespace velmoran::web {
 
 // The exact answer; with a goal, the armies it needs and the figures with them.
-Json ExactAnswer(const Question& question);
+std::string ExactAnswer(const Question& question);
 
 // A simulation of the question, battle after battle from the one seeded source, so that however
 // it is sliced its record is the command line's.
@@ -29,7 +30,7 @@ public:
     bool Step(double deadline);
     double ShareDone() const;
     // The record, once done: the simulated figures beside the exact ones.
-    Json Record() const;
+    std::string Record() const;
 
 private:
     struct State;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "attack_patterns.h"
+#include "json_writer.h"
 #include "defender_play.h"
 #include "number_text.h"
 #include "run_model.h"
@@ -43,18 +44,20 @@ std::string ChainProblemName(mMain::ChainText::Problem problem)
 
 class Reader {
 public:
-    explicit Reader(const nlohmann::ordered_json& request) : request_(request) {}
+    explicit Reader(const rapidjson::Value& request) : request_(request) {}
 
-    bool Has(const char* key) const { return request_.contains(key); }
+    bool Has(const char* key) const { return request_.HasMember(key); }
     std::string Text(const char* key) const
     {
-        const auto at = request_.find(key);
-        return at != request_.end() && at->is_string() ? at->get<std::string>() : std::string();
+        const auto at = request_.FindMember(key);
+        return at != request_.MemberEnd() && at->value.IsString()
+                   ? std::string(at->value.GetString(), at->value.GetStringLength())
+                   : std::string();
     }
     bool Flag(const char* key) const
     {
-        const auto at = request_.find(key);
-        return at != request_.end() && ((at->is_boolean() && at->get<bool>()) || at->is_string());
+        const auto at = request_.FindMember(key);
+        return at != request_.MemberEnd() && (at->value.IsTrue() || at->value.IsString());
     }
 
     // A whole number from low to high; nothing, and the field marked, otherwise.
@@ -136,7 +139,7 @@ public:
     std::vector<Problem> problems;
 
 private:
-    const nlohmann::ordered_json& request_;
+    const rapidjson::Value& request_;
 };
 
 // Best play is worked out for every state of the battle asked for: for whole battles and chains
@@ -182,7 +185,7 @@ void CheckBestPlay(const Question& q, const std::optional<std::int32_t>& attacke
 
 }  // namespace
 
-ReadQuestion ReadRequest(const nlohmann::ordered_json& request)
+ReadQuestion ReadRequest(const rapidjson::Value& request)
 {
     Reader in(request);
     Question q;
@@ -252,23 +255,28 @@ ReadQuestion ReadRequest(const nlohmann::ordered_json& request)
     return read;
 }
 
-nlohmann::ordered_json ProblemsJson(const std::vector<Problem>& problems)
+std::string ProblemsJson(const std::vector<Problem>& problems)
 {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    JsonWriter out;
+    out.StartObject();
+    out.Key("problems");
+    out.StartArray();
     for (const Problem& p : problems) {
-        nlohmann::ordered_json one;
-        one["field"] = p.field;
-        one["problem"] = p.problem;
-        one["text"] = p.text;
-        one["low"] = p.low;
-        one["high"] = p.high;
+        out.StartObject();
+        out.Field("field", p.field);
+        out.Field("problem", p.problem);
+        out.Field("text", p.text);
+        out.Field("low", p.low);
+        out.Field("high", p.high);
         if (p.entry > 0)
-            one["entry"] = p.entry;
+            out.Field("entry", static_cast<std::uint64_t>(p.entry));
         if (p.given > 0)
-            one["given"] = p.given;
-        list.push_back(one);
+            out.Field("given", p.given);
+        out.EndObject();
     }
-    return {{"problems", list}};
+    out.EndArray();
+    out.EndObject();
+    return out.Text();
 }
 
 }  // namespace velmoran::web

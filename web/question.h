@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <rapidjson/document.h>
 
 #include "chain_settings.h"
 #include "run_settings.h"
@@ -47,8 +47,8 @@ struct ReadQuestion {
 
 // The request's values are strings as typed ("advantage" is true or absent; "ties" nobody,
 // defender or attacker; "defender-choice" most or best).
-ReadQuestion ReadRequest(const nlohmann::ordered_json& request);
+ReadQuestion ReadRequest(const rapidjson::Value& request);
 
-nlohmann::ordered_json ProblemsJson(const std::vector<Problem>& problems);
+std::string ProblemsJson(const std::vector<Problem>& problems);
 
 }  // namespace velmoran::web

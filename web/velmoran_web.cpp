@@ -13,11 +13,13 @@
 #include <chrono>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include <emscripten/emscripten.h>
 
 #include "answers.h"
+#include "json_writer.h"
 #include "question.h"
 
 namespace {
@@ -29,31 +31,49 @@ double Now()
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-velmoran::web::Json Progress(bool done)
+std::string Failure(const char* what)
+{
+    velmoran::web::JsonWriter out;
+    out.StartObject();
+    out.Field("failure", what);
+    out.EndObject();
+    return out.Text();
+}
+
+std::string Progress(bool done)
 {
     if (done) {
-        velmoran::web::Json record = simulation->Record();
+        std::string record = simulation->Record();
         simulation.reset();
         return record;
     }
-    return {{"running", true}, {"done", simulation->ShareDone()}};
+    velmoran::web::JsonWriter out;
+    out.StartObject();
+    out.Field("running", true);
+    out.Field("done", simulation->ShareDone());
+    out.EndObject();
+    return out.Text();
 }
 
-velmoran::web::Json Answer(const std::string& text)
+std::string Answer(const char* text)
 {
-    using velmoran::web::Json;
-    const Json request = Json::parse(text);
-    const std::string run = request.value("run", "exact");
-    const double slice = request.value("slice", 100.0);
-    if (run == "continue") {
+    rapidjson::Document request;
+    request.Parse(text);
+    if (request.HasParseError() || !request.IsObject())
+        throw std::invalid_argument("the request is not a JSON object");
+    const auto run = request.FindMember("run");
+    const std::string how = run != request.MemberEnd() && run->value.IsString() ? run->value.GetString() : "exact";
+    const auto sliced = request.FindMember("slice");
+    const double slice = sliced != request.MemberEnd() && sliced->value.IsNumber() ? sliced->value.GetDouble() : 100.0;
+    if (how == "continue") {
         if (!simulation)
-            return {{"failure", "no simulation is under way"}};
+            return Failure("no simulation is under way");
         return Progress(simulation->Step(Now() + slice));
     }
     const velmoran::web::ReadQuestion read = velmoran::web::ReadRequest(request);
     if (!read.question)
         return velmoran::web::ProblemsJson(read.problems);
-    if (run == "start") {
+    if (how == "start") {
         simulation = std::make_unique<velmoran::web::Simulation>(*read.question);
         return Progress(simulation->Step(Now() + slice));
     }
@@ -66,10 +86,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* velmoran_answer(const char* request)
 {
     static std::string answer;
     try {
-        answer = Answer(request).dump();
+        answer = Answer(request);
     } catch (const std::exception& error) {
         simulation.reset();
-        answer = velmoran::web::Json{{"failure", error.what()}}.dump();
+        answer = Failure(error.what());
     }
     return answer.c_str();
 }
