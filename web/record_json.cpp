@@ -8,6 +8,20 @@ namespace velmoran::web {
 
 namespace {
 
+// One end of a battle, or of a chain with the territories it took.
+void End(JsonWriter& out, std::optional<std::int32_t> territories, std::int32_t attackerLeft,
+         std::int32_t defenderLeft, const std::optional<double>& share, const std::optional<double>& exact)
+{
+    out.StartObject();
+    if (territories)
+        out.Field("territories", *territories);
+    out.Field("attacker_left", attackerLeft);
+    out.Field("defender_left", defenderLeft);
+    out.Field("share", share);
+    out.Field("exact", exact);
+    out.EndObject();
+}
+
 // Nothing, or a figure that is not a number, is null, as the command line writes it.
 void Interval(JsonWriter& out, const std::optional<mMain::Interval>& interval)
 {
@@ -179,12 +193,7 @@ std::string RecordJson(const cli::WholeBattleRecord& r)
         for (const cli::EndShare& end : r.ends) {
             if (end.defenderLeft == 0)
                 wins.push_back(end.attackerLeft);
-            o.StartObject();
-            o.Field("attacker_left", end.attackerLeft);
-            o.Field("defender_left", end.defenderLeft);
-            o.Field("share", end.share);
-            o.Field("exact", end.exact);
-            o.EndObject();
+            End(o, std::nullopt, end.attackerLeft, end.defenderLeft, end.share, end.exact);
         }
         o.EndArray();
         AtLeast(o, r.atLeast, wins);
@@ -231,13 +240,7 @@ std::string RecordJson(const cli::ChainRecord& r)
     for (const cli::ChainEndShare& end : r.ends) {
         if (end.territories == all && end.defenderLeft == 0)
             wins.push_back(end.attackerLeft);
-        o.StartObject();
-        o.Field("territories", end.territories);
-        o.Field("attacker_left", end.attackerLeft);
-        o.Field("defender_left", end.defenderLeft);
-        o.Field("share", end.share);
-        o.Field("exact", end.exact);
-        o.EndObject();
+        End(o, end.territories, end.attackerLeft, end.defenderLeft, end.share, end.exact);
     }
     o.EndArray();
     AtLeast(o, r.atLeast, wins);
