@@ -86,7 +86,7 @@ void PaintTitle(QPainter& painter, const QString& title, const QString& subtitle
     PaintFitted(painter, QRectF(40, 24, canvas.width - 80, 46), TitleFont(), title);
     PaintFittedLines(painter, QRectF(40, 74, canvas.width - 80, 34), 44, SubtitleFont(), subtitle, shrink);
     if (canvas.spots)
-        canvas.spots->push_back({painter.transform().mapRect(QRectF(40, 24, canvas.width - 80, 84)),
+        canvas.spots->push_back({painter.transform().mapRect(QRectF(40, 24, canvas.width - 80, 94)),
                                  title + QLatin1Char('\n') + subtitle});
     painter.restore();
 }
