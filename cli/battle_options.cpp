@@ -11,6 +11,7 @@
 #include "command_options.h"
 #include "number_text.h"
 #include "defender_play.h"
+#include "rule_names.h"
 #include "run_settings.h"
 #include "whole_battle_settings.h"
 
@@ -60,13 +61,12 @@ std::optional<QString> ReadRules(const Options& o, const QCommandLineParser& par
         if (!parser.isSet(*option))
             continue;
         request.rulesGiven = true;
+        // A bonus given is high or all: none is the bonus left out.
         const QString value = parser.value(*option);
-        if (value == QLatin1String("high"))
-            *bonus = mMain::DieBonus::High;
-        else if (value == QLatin1String("all"))
-            *bonus = mMain::DieBonus::All;
-        else
+        const auto named = mMain::BonusNamed(value.toStdString());
+        if (!named || *named == mMain::DieBonus::None)
             return NotAccepted(o, *option, value);
+        *bonus = *named;
     }
     return std::nullopt;
 }
@@ -82,12 +82,10 @@ std::optional<QString> ReadDefenderChoice(const Options& o, const QCommandLinePa
         return std::nullopt;
     }
     const QString value = parser.value(o.defenderChoice);
-    if (value == QLatin1String("most"))
-        request.defenderChoice = mMain::DefenderChoice::Most;
-    else if (value == QLatin1String("best"))
-        request.defenderChoice = mMain::DefenderChoice::Best;
-    else
+    const auto named = mMain::ChoiceNamed(value.toStdString());
+    if (!named)
         return NotAccepted(o, o.defenderChoice, value);
+    request.defenderChoice = *named;
     if (request.advice && request.defenderChoice != mMain::DefenderChoice::Best) {
         return Error(CliText::tr("%1 is the defender's best play, and %2 %3 another: give one of them.")
                          .arg(Named(o.advice), Named(o.defenderChoice), value));
@@ -150,13 +148,10 @@ std::optional<QString> ReadTies(const Options& o, const QCommandLineParser& pars
     if (!parser.isSet(o.ties))
         return std::nullopt;
     const QString value = parser.value(o.ties);
-    mMain::TieRule ties = mMain::TieRule::Nobody;
-    if (value == QLatin1String("defender"))
-        ties = mMain::TieRule::Defender;
-    else if (value == QLatin1String("attacker"))
-        ties = mMain::TieRule::Attacker;
-    else if (value != QLatin1String("nobody"))
+    const auto named = mMain::TieRuleNamed(value.toStdString());
+    if (!named)
         return NotAccepted(o, o.ties, value);
+    const mMain::TieRule ties = *named;
     if (advantage && ties != mMain::TieRule::Defender) {
         //: %1 --advantage, %2 --ties, %3 the other rule given to it.
         return Error(CliText::tr("%1 gives ties to the defender and %2 %3 does not: give one of them.")

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include "intervals.h"
+#include "rule_names.h"
 #include "run_settings.h"
 #include "run_statistics.h"
 
@@ -34,32 +35,10 @@ inline std::optional<QString> Number(const std::optional<double>& value)
 inline QString Whole(std::int64_t value) { return QString::number(value); }
 inline QString Whole(std::uint64_t value) { return QString::number(value); }
 inline QString Bool(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
-// A tie rule as the records name it: nobody, defender or attacker (whom ties go to).
-inline QString TiesName(mMain::TieRule ties)
-{
-    switch (ties) {
-    case mMain::TieRule::Defender: return QStringLiteral("defender");
-    case mMain::TieRule::Attacker: return QStringLiteral("attacker");
-    case mMain::TieRule::Nobody: break;
-    }
-    return QStringLiteral("nobody");
-}
-// A bonus as the records name it: none, high or all.
-inline QString BonusName(mMain::DieBonus bonus)
-{
-    switch (bonus) {
-    case mMain::DieBonus::High: return QStringLiteral("high");
-    case mMain::DieBonus::All: return QStringLiteral("all");
-    case mMain::DieBonus::None: break;
-    }
-    return QStringLiteral("none");
-}
-
-// The defender's choice as the records name it: most or best.
-inline QString ChoiceName(mMain::DefenderChoice choice)
-{
-    return choice == mMain::DefenderChoice::Best ? QStringLiteral("best") : QStringLiteral("most");
-}
+// The rules as the records name them.
+inline QString TiesName(mMain::TieRule ties) { return QString::fromLatin1(mMain::NameOf(ties)); }
+inline QString BonusName(mMain::DieBonus bonus) { return QString::fromLatin1(mMain::NameOf(bonus)); }
+inline QString ChoiceName(mMain::DefenderChoice choice) { return QString::fromLatin1(mMain::NameOf(choice)); }
 
 inline QString JsonNumber(const std::optional<QString>& number) { return number.value_or(QStringLiteral("null")); }
 // [low, high]; an end that is not a number (a ratio's unbounded high end) is null.

@@ -7,6 +7,7 @@
 #include "json_writer.h"
 #include "defender_play.h"
 #include "number_text.h"
+#include "rule_names.h"
 #include "run_model.h"
 #include "whole_battle_settings.h"
 
@@ -79,12 +80,10 @@ public:
     mMain::DieBonus Bonus(const char* key)
     {
         const std::string text = Text(key);
-        if (text.empty() || text == "none")
+        if (text.empty())
             return mMain::DieBonus::None;
-        if (text == "high")
-            return mMain::DieBonus::High;
-        if (text == "all")
-            return mMain::DieBonus::All;
+        if (const auto bonus = mMain::BonusNamed(text))
+            return *bonus;
         problems.push_back({key, "not_accepted", text, 0, 0, 0});
         return mMain::DieBonus::None;
     }
@@ -115,13 +114,10 @@ public:
         const std::string text = Text("ties");
         if (text.empty())
             return advantage ? mMain::TieRule::Defender : mMain::TieRule::Nobody;
-        mMain::TieRule ties = mMain::TieRule::Nobody;
-        if (text == "defender")
-            ties = mMain::TieRule::Defender;
-        else if (text == "attacker")
-            ties = mMain::TieRule::Attacker;
-        else if (text != "nobody")
+        const auto named = mMain::TieRuleNamed(text);
+        if (!named)
             problems.push_back({"ties", "not_accepted", text, 0, 0, 0});
+        const mMain::TieRule ties = named.value_or(mMain::TieRule::Nobody);
         if (advantage && ties != mMain::TieRule::Defender)
             problems.push_back({"ties", "advantage_ties", text, 0, 0, 0});
         return ties;
@@ -129,11 +125,12 @@ public:
     mMain::DefenderChoice Choice()
     {
         const std::string text = Text("defender-choice");
-        if (text == "best")
-            return mMain::DefenderChoice::Best;
-        if (!text.empty() && text != "most")
+        if (text.empty())
+            return mMain::DefenderChoice::Most;
+        const auto choice = mMain::ChoiceNamed(text);
+        if (!choice)
             problems.push_back({"defender-choice", "not_accepted", text, 0, 0, 0});
-        return mMain::DefenderChoice::Most;
+        return choice.value_or(mMain::DefenderChoice::Most);
     }
 
     std::vector<Problem> problems;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "json_writer.h"
+#include "rule_names.h"
 
 namespace velmoran::web {
 
@@ -53,28 +54,6 @@ void Share(JsonWriter& out, const std::optional<double>& share, const std::optio
     out.Field("exact", exact);
     out.EndObject();
 }
-const char* BonusName(mMain::DieBonus bonus)
-{
-    switch (bonus) {
-    case mMain::DieBonus::High: return "high";
-    case mMain::DieBonus::All: return "all";
-    case mMain::DieBonus::None: break;
-    }
-    return "none";
-}
-const char* TiesName(mMain::TieRule ties)
-{
-    switch (ties) {
-    case mMain::TieRule::Defender: return "defender";
-    case mMain::TieRule::Attacker: return "attacker";
-    case mMain::TieRule::Nobody: break;
-    }
-    return "nobody";
-}
-const char* ChoiceName(mMain::DefenderChoice choice)
-{
-    return choice == mMain::DefenderChoice::Best ? "best" : "most";
-}
 // The dice and their rules, which every record states.
 void AddDice(JsonWriter& out, const mMain::RunSettings& dice)
 {
@@ -83,10 +62,10 @@ void AddDice(JsonWriter& out, const mMain::RunSettings& dice)
     out.Field("defender_advantage", dice.blnDefAdvantage());
     out.Field("attacker_faces", dice.attackerFaces);
     out.Field("defender_faces", dice.defenderFaces);
-    out.Field("attacker_bonus", BonusName(dice.attackerBonus));
-    out.Field("defender_bonus", BonusName(dice.defenderBonus));
-    out.Field("ties", TiesName(dice.ties));
-    out.Field("defender_choice", ChoiceName(dice.defenderChoice));
+    out.Field("attacker_bonus", mMain::NameOf(dice.attackerBonus));
+    out.Field("defender_bonus", mMain::NameOf(dice.defenderBonus));
+    out.Field("ties", mMain::NameOf(dice.ties));
+    out.Field("defender_choice", mMain::NameOf(dice.defenderChoice));
 }
 // The chance to win with at least so many left, for the armies left of each winning end listed,
 // in the ends' order, as the command line lists them.
