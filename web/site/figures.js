@@ -34,34 +34,13 @@ const FIGURES = {
     const win = exact.attacker_wins;
     if (exact.goal !== undefined) this.showGoal(box, exact, t);
     if (exact.attacker_armies === null) return;  // a goal that even the most armies miss
-    const big = document.createElement('p');
-    big.className = 'chance';
-    big.id = 'chance';
-    const name = document.createElement('span');
-    name.textContent = chain ? t.chanceToTakeAll : t.chanceToWin;
-    const value = document.createElement('strong');
-    value.textContent = win.exact === null ? t.na : NUMBERS.percent(win.exact);
-    big.append(name, ' ', value);
-    box.appendChild(big);
+    this.bigFigure(box, chain ? t.chanceToTakeAll : t.chanceToWin, win.exact === null ? t.na : NUMBERS.percent(win.exact));
     if (win.exact === null) {
       const note = document.createElement('p');
       note.textContent = t.noExact(10);
       box.appendChild(note);
     }
-    const table = document.createElement('table');
-    table.className = 'figures';
-    const head = table.createTHead().insertRow();
-    this.cell(head, '', 'th');
-    this.cell(head, t.exact, 'th');
-    if (s) this.cell(head, t.simulatedHead, 'th');
-    const body = table.createTBody();
-    const row = (label, exactText, simulatedText, id) => {
-      const r = body.insertRow();
-      if (id) r.id = id;
-      this.cell(r, label, 'th').scope = 'row';
-      this.cell(r, exactText ?? t.na);
-      if (s) this.cell(r, simulatedText);
-    };
+    const { table, row } = this.figuresTable(s, t);
     if (s) row(chain ? t.chanceToTakeAll : t.chanceToWin, NUMBERS.percent(win.exact), this.simulatedShare(t, s.attacker_wins));
     row(t.attackerLeft, NUMBERS.armies(exact.attacker_left.exact), s && this.simulatedMean(t, s.attacker_left, (x) => NUMBERS.armies(x)), 'attacker-left');
     row(t.defenderLeft, NUMBERS.armies(exact.defender_left.exact), s && this.simulatedMean(t, s.defender_left, (x) => NUMBERS.armies(x)), 'defender-left');
@@ -135,7 +114,21 @@ const FIGURES = {
     tables.innerHTML = html.join('');
   },
 
-  showThrow(box, r, s, t) {
+  // The question's main figure, large, with its name.
+  bigFigure(box, label, text) {
+    const big = document.createElement('p');
+    big.className = 'chance';
+    big.id = 'chance';
+    const name = document.createElement('span');
+    name.textContent = label;
+    const value = document.createElement('strong');
+    value.textContent = text;
+    big.append(name, ' ', value);
+    box.appendChild(big);
+  },
+
+  // A table of figures, exact and (with a simulation) simulated, and its row maker.
+  figuresTable(s, t) {
     const table = document.createElement('table');
     table.className = 'figures';
     const head = table.createTHead().insertRow();
@@ -143,21 +136,19 @@ const FIGURES = {
     this.cell(head, t.exact, 'th');
     if (s) this.cell(head, t.simulatedHead, 'th');
     const body = table.createTBody();
-    const row = (label, exactText, simulatedText) => {
+    const row = (label, exactText, simulatedText, id) => {
       const line = body.insertRow();
+      if (id) line.id = id;
       this.cell(line, label, 'th').scope = 'row';
       this.cell(line, exactText ?? t.na);
       if (s) this.cell(line, simulatedText || '');
     };
-    const big = document.createElement('p');
-    big.className = 'chance';
-    big.id = 'chance';
-    const name = document.createElement('span');
-    name.textContent = t.dPerA;
-    const value = document.createElement('strong');
-    value.textContent = NUMBERS.ratio(r.exact_d_per_a) ?? t.na;
-    big.append(name, ' ', value);
-    box.appendChild(big);
+    return { table, row };
+  },
+
+  showThrow(box, r, s, t) {
+    const { table, row } = this.figuresTable(s, t);
+    this.bigFigure(box, t.dPerA, NUMBERS.ratio(r.exact_d_per_a) ?? t.na);
     row(t.aPerD, NUMBERS.ratio(r.exact_a_per_d), s && s.a_per_d !== null ? NUMBERS.ratio(s.a_per_d) : '');
     row(t.perThrowAttacker, NUMBERS.ratio(r.attacker_losses_per_throw.exact), s && this.simulatedMean(t, s.attacker_losses_per_throw, (x) => NUMBERS.ratio(x)));
     row(t.perThrowDefender, NUMBERS.ratio(r.defender_losses_per_throw.exact), s && this.simulatedMean(t, s.defender_losses_per_throw, (x) => NUMBERS.ratio(x)));
