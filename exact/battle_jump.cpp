@@ -122,7 +122,7 @@ void Merge(PassEnds& into, const PassEnds& more)
 // The region's throws jumped over and the states beyond passed on level by level, one line's
 // leavers at a time (each keeps its levels' states few); nothing where no jump pays.
 std::optional<PassEnds> JumpedPass(const RunSettings& dice, std::int32_t stop, const Step& full, const Region& region,
-                                   const ExactWork& work, PassShare share)
+                                   const ExactWork& work, PassShare share, JumpRoute route = JumpRoute::Cheaper)
 {
     const bool byDefender = CanCross(full, JumpAxis::Defender, region.defenderRoom, region.attackerRoom);
     const bool byAttacker = CanCross(full, JumpAxis::Attacker, region.attackerRoom, region.defenderRoom);
@@ -134,14 +134,14 @@ std::optional<PassEnds> JumpedPass(const RunSettings& dice, std::int32_t stop, c
     Leaving acrossAttacker;
     double dropped = 0;
     if (byDefender) {
-        const auto strip = StripBeforeLine(full, JumpAxis::Defender, region.defenderRoom, region.attackerRoom, work);
+        const auto strip = StripBeforeLine(full, JumpAxis::Defender, region.defenderRoom, region.attackerRoom, work, route);
         if (!strip)
             return std::nullopt;
         LeaveFrom(*strip, JumpAxis::Defender, full, region, region.attackerRoom + 1, acrossDefender);
         dropped += strip->dropped;
     }
     if (byAttacker) {
-        const auto strip = StripBeforeLine(full, JumpAxis::Attacker, region.attackerRoom, region.defenderRoom, work);
+        const auto strip = StripBeforeLine(full, JumpAxis::Attacker, region.attackerRoom, region.defenderRoom, work, route);
         if (!strip)
             return std::nullopt;
         // The states before both lines are the defender's strip's, where it was worked out.
@@ -217,12 +217,12 @@ bool RoomToJump(const RunSettings& dice, const Region& region)
 }  // namespace
 
 std::optional<PassEnds> JumpPass(const RunSettings& dice, std::int32_t stop, std::int32_t attacker,
-                                 std::int32_t defender, const ExactWork& work, PassShare share)
+                                 std::int32_t defender, const ExactWork& work, PassShare share, JumpRoute route)
 {
     const Region region = RegionOf(dice, stop, attacker, defender);
     if (!RoomToJump(dice, region))
         return std::nullopt;
-    return JumpedPass(dice, stop, MakeStep(dice), region, work, share);
+    return JumpedPass(dice, stop, MakeStep(dice), region, work, share, route);
 }
 
 // One start, no play: the throws of full dice away from every end are jumped over at once where

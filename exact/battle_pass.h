@@ -11,6 +11,7 @@
 #include "battle_steps.h"
 #include "exact_work.h"
 #include "run_settings.h"
+#include "throw_jump.h"
 
 namespace mMain {
 
@@ -59,7 +60,8 @@ PassEnds ForwardPass(const RunSettings& dice, std::int32_t stop, std::int32_t fi
 // where they are too few for a jump, or a jump fails to account for every path (then the pass
 // level by level must be taken).
 std::optional<PassEnds> JumpPass(const RunSettings& dice, std::int32_t stop, std::int32_t attacker,
-                                 std::int32_t defender, const ExactWork& work = {}, PassShare share = {});
+                                 std::int32_t defender, const ExactWork& work = {}, PassShare share = {},
+                                 JumpRoute route = JumpRoute::Cheaper);
 
 // The same, level by level throughout: the reference that the jumps are checked against. With
 // seeds instead of the start, each passed on from as the pass reaches its level, as though

@@ -48,6 +48,9 @@ SeriesMatrix Product(const SeriesMatrix& x, const SeriesMatrix& y, SeriesLoss& l
 // path goes, one of which it takes, the rounding of many products would otherwise add up.
 void Normalise(std::vector<Series*> parts);
 
+// Gives up the terms at either end below `floor`, into `lost` (the sum of their magnitudes).
+void TrimEnds(Series& s, double floor, double& lost);
+
 // x + y.
 Series Sum(const Series& x, const Series& y);
 

@@ -6,6 +6,8 @@
 #include <limits>
 #include <numeric>
 
+#include "walk_powers.h"
+
 namespace mMain {
 
 namespace {
@@ -143,7 +145,7 @@ void Cut(Series& s, std::int64_t most)
 // entries, spread within it by `within`, then moved on. So the state many layers on is a power
 // of that one-layer matrix applied to the start, by repeated squaring.
 std::optional<LayerStrip> StripBeforeLine(const Step& step, JumpAxis axis, std::int64_t room, std::int64_t otherRoom,
-                                          const ExactWork& work)
+                                          const ExactWork& work, JumpRoute route)
 {
     const std::vector<Move> moves = MovesOf(step, axis);
     std::int32_t unit = 0;
@@ -180,30 +182,45 @@ std::optional<LayerStrip> StripBeforeLine(const Step& step, JumpAxis axis, std::
     strip.unit = unit;
     strip.firstLayer = (room - most) / unit + 1;  // the first layer from which a throw can cross
     const std::int64_t lastLayer = room / unit;
-    // Where the last squarings go by transform, the tails lose their last digits there in any
-    // case, and the squarings before take the faster way too.
-    const double directWork = EstimateStrip(step, axis, room).direct ? kDirectJumpWork : 0;
-    SeriesMatrix start(depth, std::vector<Series>(1));
-    start[0][0] = UnitSeries();
-    for (std::int64_t left = strip.firstLayer; left > 0;) {
-        work.Check();
-        if ((left & 1) != 0) {
-            start = Product(power, start, loss, directWork);
-            KeepLattice(start, spacing);
-            NormaliseColumns(start);
-        }
-        left >>= 1;
-        if (left > 0) {
-            power = Product(power, power, loss, directWork);
-            KeepLattice(power, spacing);
-            NormaliseColumns(power);
-        }
-    }
     std::vector<Series> state(depth);
-    for (std::size_t e = 0; e < depth; ++e) {
-        state[e] = std::move(start[e][0]);
-        Cut(state[e], otherRoom);
+    if (route == JumpRoute::Squarings || (route == JumpRoute::Cheaper && EstimateStrip(step, axis, room).direct)) {
+        // Few enough terms that every product goes directly: the chances far below the largest
+        // keep nearly their last digit.
+        SeriesMatrix start(depth, std::vector<Series>(1));
+        start[0][0] = UnitSeries();
+        for (std::int64_t left = strip.firstLayer; left > 0;) {
+            work.Check();
+            if ((left & 1) != 0) {
+                start = Product(power, start, loss, kDirectJumpWork);
+                KeepLattice(start, spacing);
+                NormaliseColumns(start);
+            }
+            left >>= 1;
+            if (left > 0) {
+                power = Product(power, power, loss, kDirectJumpWork);
+                KeepLattice(power, spacing);
+                NormaliseColumns(power);
+            }
+        }
+        for (std::size_t e = 0; e < depth; ++e)
+            state[e] = std::move(start[e][0]);
+    } else {
+        // Else by the walk's transform, every layer up to the strip at once.
+        const LineOutlook outlook = OutlookAt(step, axis, strip.firstLayer * unit);
+        std::optional<std::vector<Series>> walked =
+            WalkAfter(LayerWalk{stay, stepBy}, strip.firstLayer, outlook.otherLost, outlook.spread, loss, work);
+        if (!walked)
+            return std::nullopt;
+        state = std::move(*walked);
+        std::vector<Series*> slots;
+        for (Series& s : state) {
+            KeepLattice(s, spacing);
+            slots.push_back(&s);
+        }
+        Normalise(slots);
     }
+    for (Series& s : state)
+        Cut(s, otherRoom);
     // Then a layer at a time through the strip: each layer's entries spread within it and passed on.
     for (std::int64_t layer = strip.firstLayer; layer <= lastLayer; ++layer) {
         work.Check();
@@ -252,9 +269,10 @@ bool CanCross(const Step& step, JumpAxis axis, std::int64_t room, std::int64_t o
 }
 
 // The terms kept lie within about ten standard deviations of the mean (beyond, they fall below
-// the rounding of a transform, or soon after below kNegligibleState). Each squaring costs
-// about twice the one before, so that all cost about twice the last: a matrix of as many rows
-// as a throw costs layers at most, cubed in products.
+// kNegligibleState). Each squaring costs about twice the one before, so that all cost about
+// twice the last: a matrix of as many rows as a throw costs layers at most, cubed in products.
+// By the walk's transform: at half its terms' frequencies, a squaring of a polynomial for each
+// bit of the layers, and the transforms back.
 StripCost EstimateStrip(const Step& step, JumpAxis axis, std::int64_t room)
 {
     const LineOutlook outlook = OutlookAt(step, axis, room);
@@ -265,8 +283,9 @@ StripCost EstimateStrip(const Step& step, JumpAxis axis, std::int64_t room)
     cost.terms = 20 * outlook.spread + 64;
     const double products = depth * depth * depth + depth * depth;
     const double direct = 2 * products * cost.terms * cost.terms;
-    const double size = std::exp2(std::ceil(std::log2(4 * cost.terms)));
-    const double transformed = 2 * (10 * depth * depth * size * std::log2(size) + products * size);
+    const double n = static_cast<double>(WalkTerms(outlook.spread));
+    const double bits = std::log2(static_cast<double>(room) + 1);
+    const double transformed = n / 2 * 8 * depth * depth * bits + n * std::log2(n) * (depth + 1);
     cost.direct = direct <= kDirectJumpWork;
     cost.work = cost.direct ? direct : transformed;
     return cost;

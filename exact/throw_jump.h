@@ -21,6 +21,11 @@ namespace mMain {
 // the other side's losses within a layer.
 enum class JumpAxis : std::uint8_t { Defender, Attacker };
 
+// How a strip's start is worked out: by squarings of the one-layer step while their products go
+// directly, by the walk's transform beyond (Cheaper); or one way whatever it costs, as tests
+// compare them.
+enum class JumpRoute : std::uint8_t { Cheaper, Squarings, Transform };
+
 // The chances of reaching the walk's states in its last layers before a line: layer
 // firstLayer + k (in units of `unit` armies of the axis side lost) holds reached[k], by armies of
 // the other side lost.
@@ -37,7 +42,7 @@ struct LayerStrip {
 // outcome, or a throw can cost it more than a few units, or the other side loses too much
 // within one layer for a short series. Checks work between products.
 std::optional<LayerStrip> StripBeforeLine(const Step& step, JumpAxis axis, std::int64_t room, std::int64_t otherRoom,
-                                          const ExactWork& work = {});
+                                          const ExactWork& work = {}, JumpRoute route = JumpRoute::Cheaper);
 
 // Where a walk of `step` is once the axis side has lost `room` armies: the other side's losses,
 // their mean and standard deviation (nothing reached where the axis side never loses).
@@ -50,7 +55,7 @@ LineOutlook OutlookAt(const Step& step, JumpAxis axis, std::int64_t room);
 
 // Up to about so many multiplications, a walk's jump takes its products directly, keeping the
 // chances far below the largest to nearly their last digit (a transform rounds every chance by
-// about the same amount).
+// about the same amount); beyond, the walk's transform costs far less.
 inline constexpr double kDirectJumpWork = 2e8;
 
 // About what StripBeforeLine costs: the terms of a layer of its strip, whether its products go

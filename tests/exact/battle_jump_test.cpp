@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -96,12 +97,13 @@ const GridCase kGrid[] = {
     {"1v2 defender ties", Dice(1, 2, TieRule::Defender), 0, 5000, 300, true},
 };
 
-class JumpAgainstLevels : public ::testing::TestWithParam<GridCase> {};
+// Both ways of working out the jump's start, each against the pass level by level.
+class JumpAgainstLevels : public ::testing::TestWithParam<std::tuple<GridCase, mMain::JumpRoute>> {};
 
 TEST_P(JumpAgainstLevels, SameEndsAndThrows)
 {
-    const GridCase& c = GetParam();
-    const std::optional<PassEnds> jump = mMain::JumpPass(c.dice, c.stop, c.attacker, c.defender);
+    const auto& [c, route] = GetParam();
+    const std::optional<PassEnds> jump = mMain::JumpPass(c.dice, c.stop, c.attacker, c.defender, {}, {}, route);
     const PassEnds levels = mMain::LevelPass(c.dice, c.stop, c.attacker, {1.0}, c.defender);
     ASSERT_EQ(jump.has_value(), c.jumps);
     // Where it cannot jump, the pass forward goes level by level.
@@ -113,13 +115,16 @@ TEST_P(JumpAgainstLevels, SameEndsAndThrows)
     EXPECT_LE(jumped.dropped, 1e-18);
 }
 
-INSTANTIATE_TEST_SUITE_P(Grid, JumpAgainstLevels, ::testing::ValuesIn(kGrid),
-                         [](const ::testing::TestParamInfo<GridCase>& tested) {
+INSTANTIATE_TEST_SUITE_P(Grid, JumpAgainstLevels,
+                         ::testing::Combine(::testing::ValuesIn(kGrid),
+                                            ::testing::Values(mMain::JumpRoute::Squarings, mMain::JumpRoute::Transform)),
+                         [](const ::testing::TestParamInfo<std::tuple<GridCase, mMain::JumpRoute>>& tested) {
                              std::string name;
-                             for (const char* p = tested.param.name; *p != 0; ++p)
+                             for (const char* p = std::get<0>(tested.param).name; *p != 0; ++p)
                                  if (std::isalnum(static_cast<unsigned char>(*p)) != 0)
                                      name += *p;
-                             return name;
+                             return name + (std::get<1>(tested.param) == mMain::JumpRoute::Squarings ? "BySquarings"
+                                                                                                      : "ByTransform");
                          });
 
 // A pass asked to stop stops, jump or not.
@@ -166,17 +171,17 @@ TEST(StripBeforeLine, OneDieEachInFractions)
     }
 }
 
-// The same far enough that the products go by transform, against the binomial in long double:
-// a transform rounds every chance by about the same amount, so each within 1e-13 of the largest,
-// and the whole within 1e-12.
+// The same by the walk's transform, against the binomial in long double: a transform rounds
+// every chance by about the same amount, so each within 1e-13 of the largest, and the whole
+// within 1e-12.
 TEST(StripBeforeLine, OneDieEachByTransform)
 {
     const std::int64_t layer = 3000;
     const auto strip = mMain::StripBeforeLine(mMain::MakeStep(Dice(1, 1, TieRule::Defender)), JumpAxis::Defender,
-                                              layer, 1 << 20);
+                                              layer, 1 << 20, {}, mMain::JumpRoute::Transform);
     ASSERT_TRUE(strip);
     const mMain::Series& reached = strip->reached.front();
-    EXPECT_GT(reached.terms.size(), 1000U);  // long enough for transforms
+    EXPECT_GT(reached.terms.size(), 1000U);
     const auto chance = [&](std::int64_t k) {
         const long double n = layer;
         const long double log = std::lgamma(n + k + 1.0L) - std::lgamma(k + 1.0L) - std::lgamma(n + 1) +

@@ -1,0 +1,19 @@
+#pragma once
+
+// The discrete Fourier transform of a power-of-two length, in place, as the products of long
+// series and the walk's powers need it.
+
+#include <complex>
+#include <cstddef>
+#include <vector>
+
+namespace mMain {
+
+// a[k] becomes the sum of a[j] e^(-2 pi i j k / n), n = a.size() a power of two.
+void Transform(std::vector<std::complex<double>>& a);
+
+// The roots e^(-2 pi i k / n) for k below n / 2, n a power of two from 2 on; kept between calls
+// of one thread.
+const std::complex<double>* HalfRoots(std::size_t n);
+
+}  // namespace mMain

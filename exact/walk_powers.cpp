@@ -1,0 +1,240 @@
+#include "walk_powers.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <complex>
+#include <cstddef>
+#include <limits>
+#include <numbers>
+
+#include "battle_steps.h"
+#include "fourier_transform.h"
+
+namespace mMain {
+
+namespace {
+
+using Complex = std::complex<double>;
+
+// The deepest walk: a throw moves it on at most so many layers.
+constexpr std::size_t kDeepest = 3;
+
+// The window worked out: so many standard deviations either side of the mean, and so many terms
+// more for short walks, whose tails are wider than a bell's.
+constexpr double kWindowDeviations = 16;
+constexpr double kWindowSlack = 64;
+
+// A frequency whose value is above this is worked out again in long double: the power of many
+// layers multiplies the rounding of its value as many times, and only where the value is this
+// small does that stay below the rounding of the transform back.
+constexpr double kWideAbove = 1e-9;
+
+// As for products by transform: the rounding of a transform back, per stage, of the root mean
+// square of its terms; and the share of the largest below which a term is rounding.
+constexpr double kRoundingRoom = 8 * 1.12e-16;
+constexpr double kTransformNoise = 1e-15;
+
+// A frequency whose value falls below this on the way is left at 0: all such together move no
+// term by more than a ten-thousandth of the rounding of the transform back.
+constexpr double kFaded = 1e-24;
+
+template <typename T>
+using Slots = std::array<std::complex<T>, kDeepest>;
+
+// A short series' value at z.
+template <typename T>
+std::complex<T> ValueAt(const std::vector<double>& terms, std::int32_t first, std::complex<T> z)
+{
+    std::complex<T> sum{};
+    for (auto t = terms.rbegin(); t != terms.rend(); ++t)
+        sum = sum * z + static_cast<T>(*t);
+    for (std::int32_t k = 0; k < first; ++k)
+        sum *= z;
+    return sum;
+}
+
+// The walk's state `layers` on, at z, for a walk D layers deep. One layer's matrix M holds
+// c_e = stepBy_e / (1 - stay) in its first column and 1 above its diagonal; its characteristic
+// polynomial is x^D - c_0 x^(D-1) - ... - c_(D-1), so that M^layers = r(M) for r = x^layers
+// modulo that, squared up bit by bit. No column of M sums to more than 1 in magnitude, so that
+// no state is larger than one before it: once the power so far leaves nearly nothing, the rest
+// is skipped.
+template <typename T, std::size_t D>
+Slots<T> StateAt(const LayerWalk& walk, std::complex<T> z, std::int64_t layers)
+{
+    using Number = std::complex<T>;
+    const Number leave = T(1) - ValueAt<T>(walk.stay, 0, z);
+    std::array<Number, D> c{};
+    for (std::size_t e = 0; e < D; ++e)
+        c[e] = ValueAt<T>(walk.stepBy[e].terms, walk.stepBy[e].first, z) / leave;
+    // M^j applied to the start, for j below D.
+    std::array<std::array<Number, D>, D> start{};
+    start[0][0] = T(1);
+    for (std::size_t j = 1; j < D; ++j)
+        for (std::size_t e = 0; e < D; ++e)
+            start[j][e] = c[e] * start[j - 1][0] + (e + 1 < D ? start[j - 1][e + 1] : Number{});
+    const auto applied = [&](const std::array<Number, 2 * D>& r) {
+        Slots<T> state{};
+        for (std::size_t j = 0; j < D; ++j)
+            for (std::size_t e = 0; e < D; ++e)
+                state[e] += r[j] * start[j][e];
+        return state;
+    };
+
+    using Poly = std::array<Number, 2 * D>;
+    const auto reduce = [&](Poly& p, std::size_t top) {
+        for (std::size_t m = top; m >= D; --m) {
+            const Number t = p[m];
+            p[m] = {};
+            for (std::size_t e = 0; e < D; ++e)
+                p[m - 1 - e] += t * c[e];
+        }
+    };
+    Poly r{};
+    r[0] = T(1);
+    const auto bits = static_cast<std::uint64_t>(layers);
+    for (int bit = std::bit_width(bits) - 1; bit >= 0; --bit) {
+        Poly square{};
+        for (std::size_t i = 0; i < D; ++i) {
+            square[2 * i] += r[i] * r[i];
+            for (std::size_t j = i + 1; j < D; ++j)
+                square[i + j] += T(2) * r[i] * r[j];
+        }
+        reduce(square, 2 * D - 2);
+        r = square;
+        if (((bits >> bit) & 1U) != 0) {
+            Poly shifted{};
+            for (std::size_t i = 0; i < D; ++i)
+                shifted[i + 1] = r[i];
+            reduce(shifted, D);
+            r = shifted;
+        }
+        if (bit % 2 == 0) {
+            T size = 0;
+            for (const Number& x : applied(r))
+                size += std::abs(x.real()) + std::abs(x.imag());
+            if (size < T(kFaded))
+                return {};
+        }
+    }
+    return applied(r);
+}
+
+template <typename T>
+Slots<T> StateAt(const LayerWalk& walk, std::complex<T> z, std::int64_t layers)
+{
+    switch (walk.stepBy.size()) {
+    case 1:
+        return StateAt<T, 1>(walk, z, layers);
+    case 2:
+        return StateAt<T, 2>(walk, z, layers);
+    default:
+        return StateAt<T, 3>(walk, z, layers);
+    }
+}
+
+// The values of the slots' series at the n frequencies, two slots to each spectrum (the second
+// times i): they are real series, so that the value at a frequency's mirror is its conjugate.
+// Each value is off by up to a few units of its last place times the layers (each squaring
+// doubles what the ones before left): `error` gathers those bounds, in all.
+std::vector<std::vector<Complex>> Spectra(const LayerWalk& walk, std::int64_t layers, std::size_t n, double& error,
+                                          const ExactWork& work)
+{
+    const auto power = static_cast<double>(layers) * 4;
+    error = 0;
+    const std::size_t depth = walk.stepBy.size();
+    std::vector<std::vector<Complex>> spectra((depth + 1) / 2, std::vector<Complex>(n));
+    const Complex* roots = HalfRoots(n);
+    for (std::size_t k = 0; k <= n / 2; ++k) {
+        if (k % 1024 == 0)
+            work.Check();
+        Slots<double> x = StateAt<double>(walk, k < n / 2 ? roots[k] : Complex(-1, 0), layers);
+        double largest = 0;
+        for (std::size_t e = 0; e < depth; ++e)
+            largest = std::max(largest, std::abs(x[e]));
+        double unit = std::numeric_limits<double>::epsilon();
+        if (largest > kWideAbove) {
+            unit = static_cast<double>(std::numeric_limits<long double>::epsilon());
+            const long double angle =
+                -2 * std::numbers::pi_v<long double> * static_cast<long double>(k) / static_cast<long double>(n);
+            const Slots<long double> wide = StateAt<long double>(walk, std::polar(1.0L, angle), layers);
+            for (std::size_t e = 0; e < depth; ++e)
+                x[e] = Complex(static_cast<double>(wide[e].real()), static_cast<double>(wide[e].imag()));
+        }
+        const std::size_t mirror = (n - k) & (n - 1);
+        error += (mirror != k ? 2 : 1) * (power * unit + std::numeric_limits<double>::epsilon()) * largest;
+        for (std::size_t e = 0; e < depth; ++e) {
+            const Complex turn = e % 2 == 0 ? Complex(1, 0) : Complex(0, 1);
+            spectra[e / 2][k] += turn * x[e];
+            if (mirror != k)
+                spectra[e / 2][mirror] += turn * std::conj(x[e]);
+        }
+    }
+    return spectra;
+}
+
+}  // namespace
+
+std::size_t WalkTerms(double spread)
+{
+    return std::bit_ceil(static_cast<std::size_t>(2 * (kWindowDeviations * spread + kWindowSlack)));
+}
+
+std::optional<std::vector<Series>> WalkAfter(const LayerWalk& walk, std::int64_t layers, double mean, double spread,
+                                             SeriesLoss& loss, const ExactWork& work)
+{
+    const std::size_t depth = walk.stepBy.size();
+    if (depth == 0 || depth > kDeepest)
+        return std::nullopt;
+    for (std::size_t n = WalkTerms(spread); n <= kWidestWalk; n *= 2) {
+        double error = 0;
+        std::vector<std::vector<Complex>> spectra = Spectra(walk, layers, n, error, work);
+        for (std::vector<Complex>& s : spectra) {
+            for (Complex& c : s)
+                c = std::conj(c);
+            Transform(s);
+        }
+        // The window: term i holds the chance of first + i of the other side's losses, and the
+        // transform back holds each at its place modulo n.
+        const auto first = static_cast<std::int64_t>(std::floor(mean)) - static_cast<std::int64_t>(n / 2);
+        std::vector<Series> state(depth);
+        double largest = 0;
+        double squares = 0;
+        for (std::size_t e = 0; e < depth; ++e) {
+            state[e].first = static_cast<std::int32_t>(first);
+            state[e].terms.assign(n, 0.0);
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::int64_t lost = first + static_cast<std::int64_t>(i);
+                if (lost < 0)
+                    continue;
+                const Complex c = spectra[e / 2][static_cast<std::size_t>(lost) & (n - 1)];
+                const double t = (e % 2 == 0 ? c.real() : -c.imag()) / static_cast<double>(n);
+                state[e].terms[i] = t;
+                largest = std::max(largest, std::abs(t));
+                squares += t * t;
+            }
+        }
+        // The rounding of one transform back spreads over all its terms alike; the values' own
+        // errors move no term by more than their sum over n.
+        const double floor =
+            std::max({kNegligibleState, kTransformNoise * largest,
+                      kRoundingRoom * std::log2(static_cast<double>(n)) * std::sqrt(squares / static_cast<double>(n)),
+                      error / static_cast<double>(n)});
+        // Where the walk's tails reach the window's outer eighths, they may wrap around it: wider.
+        const std::size_t edge = n / 8;
+        bool fades = true;
+        for (const Series& s : state)
+            for (std::size_t i = 0; i < n && fades; ++i)
+                fades = (i >= edge && i < n - edge) || std::abs(s.terms[i]) <= floor;
+        if (!fades)
+            continue;
+        for (Series& s : state)
+            TrimEnds(s, floor, loss.rounded);
+        return state;
+    }
+    return std::nullopt;
+}
+
+}  // namespace mMain
