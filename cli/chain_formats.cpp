@@ -10,19 +10,15 @@ using namespace format;
 
 namespace format {
 
-QString JsonAtLeast(const std::vector<AtLeastShare>& atLeast, const std::vector<std::int32_t>& listedWins)
+QString JsonAtLeast(const std::vector<AtLeastShare>& atLeast)
 {
     QStringList items;
-    for (const std::int32_t left : listedWins) {
-        if (left < 1 || std::size_t(left) > atLeast.size())
-            continue;
-        const AtLeastShare& k = atLeast[std::size_t(left) - 1];
+    for (const AtLeastShare& k : atLeast)
         items << JsonObject()
                      .Add("attacker_left", Whole(std::int64_t{k.attackerLeft}))
                      .Add("share", JsonNumber(Number(k.share)))
                      .Add("exact", JsonNumber(Number(k.exact)))
                      .Text();
-    }
     return JsonList(items);
 }
 
@@ -155,11 +151,7 @@ QString JsonLine(const ChainRecord& r)
                                k < s.conquered95.size() ? std::optional{s.conquered95[k]} : std::nullopt,
                                r.exact ? std::optional{r.exact->conquered[k]} : std::nullopt);
     QStringList ends;
-    std::vector<std::int32_t> wins;  // the armies left of the winning ends listed
-    const auto all = static_cast<std::int32_t>(r.settings.defenderArmies.size());
     for (const ChainEndShare& end : r.ends) {
-        if (end.territories == all && end.defenderLeft == 0)
-            wins.push_back(end.attackerLeft);
         ends << JsonObject()
                     .Add("territories", Whole(std::int64_t{end.territories}))
                     .Add("attacker_left", Whole(std::int64_t{end.attackerLeft}))
@@ -187,7 +179,7 @@ QString JsonLine(const ChainRecord& r)
         .Add("territories", JsonMean(s.territories, ExactTerritories(r)))
         .Add("conquered", JsonList(conquered))
         .Add("ends", JsonList(ends))
-        .Add("at_least", JsonAtLeast(r.atLeast, wins));
+        .Add("at_least", JsonAtLeast(r.atLeast));
     if (r.goal)
         AddGoal(object, *r.goal);
     return object.Text() + QLatin1Char('\n');

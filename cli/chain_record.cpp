@@ -52,31 +52,33 @@ std::vector<ChainEndShare> Ends(const mMain::ChainTallies& tallies, const std::v
 }  // namespace
 
 std::vector<AtLeastShare> AtLeast(const std::vector<std::int64_t>& winsWithLeft, std::int64_t runs,
-                                  const std::vector<double>& exact)
+                                  const std::vector<double>& exact, std::vector<std::int32_t> listedWins)
 {
-    // winsWithLeft[k]: the simulated wins with exactly k left; summed from the top down. Counts
-    // whose exact chance of at least so many is below a listed end's hold no listed end and
-    // draw nothing: a battle of a million armies would carry a million of them.
-    std::size_t most = exact.size();
-    while (most > 0 && exact[most - 1] < kListedEnd)
-        --most;
-    for (std::size_t k = winsWithLeft.size(); k-- > 1;)
-        if (winsWithLeft[k] > 0) {
-            most = std::max(most, k);
-            break;
+    std::sort(listedWins.begin(), listedWins.end());
+    listedWins.erase(std::unique(listedWins.begin(), listedWins.end()), listedWins.end());
+    listedWins.erase(listedWins.begin(), std::lower_bound(listedWins.begin(), listedWins.end(), 1));
+    // Only the listed wins: a battle of a million armies would carry a million counts.
+    std::vector<AtLeastShare> shares(listedWins.size());
+    std::int64_t wins = 0;  // the simulated wins from `below` up
+    std::size_t below = winsWithLeft.size();
+    for (std::size_t i = listedWins.size(); i-- > 0;) {
+        const auto k = static_cast<std::size_t>(listedWins[i]);
+        for (; below > k; wins += winsWithLeft[--below]) {
         }
-    std::vector<AtLeastShare> shares(most);
-    std::int64_t wins = 0;
-    for (std::size_t k = most; k >= 1; --k) {
-        if (k < winsWithLeft.size())
-            wins += winsWithLeft[k];
-        AtLeastShare& share = shares[k - 1];
-        share.attackerLeft = static_cast<std::int32_t>(k);
+        AtLeastShare& share = shares[i];
+        share.attackerLeft = listedWins[i];
         if (runs > 0)
             share.share = static_cast<double>(wins) / static_cast<double>(runs);
         share.exact = k - 1 < exact.size() ? std::optional{exact[k - 1]} : std::nullopt;
     }
     return shares;
+}
+
+const AtLeastShare* AtLeastOf(const std::vector<AtLeastShare>& atLeast, std::int32_t attackerLeft)
+{
+    const auto at = std::lower_bound(atLeast.begin(), atLeast.end(), attackerLeft,
+                                     [](const AtLeastShare& s, std::int32_t k) { return s.attackerLeft < k; });
+    return at != atLeast.end() && at->attackerLeft == attackerLeft ? &*at : nullptr;
 }
 
 ChainRecord MakeChainRecord(const mMain::ChainSettings& settings, std::uint64_t seed, std::int64_t requestedAttacks,
@@ -101,8 +103,12 @@ ChainRecord MakeChainRecord(const mMain::ChainSettings& settings, std::uint64_t 
             winsWithLeft.resize(std::size_t(attackerLeft) + 1, 0);
         winsWithLeft[std::size_t(attackerLeft)] += attacks;
     }
+    std::vector<std::int32_t> listedWins;
+    for (const ChainEndShare& end : record.ends)
+        if (end.territories == all)
+            listedWins.push_back(end.attackerLeft);
     static const std::vector<double> kNoChances;
-    record.atLeast = AtLeast(winsWithLeft, tallies.attacks, exact ? exact->atLeast : kNoChances);
+    record.atLeast = AtLeast(winsWithLeft, tallies.attacks, exact ? exact->atLeast : kNoChances, listedWins);
     if (exact)
         exact->ends.clear();  // listed above; a long chain's ends need not be kept twice
     record.exact = std::move(exact);

@@ -44,7 +44,7 @@ struct ChainRecord {
     // Every end with an exact probability of at least kListedEnd or reached by the simulation:
     // by territories taken, then as a whole battle's ends are listed.
     std::vector<ChainEndShare> ends;
-    std::vector<AtLeastShare> atLeast;  // k from 1 up
+    std::vector<AtLeastShare> atLeast;  // of the listed wins
     std::optional<GoalFigures> goal;    // for --goal
 };
 
@@ -52,10 +52,13 @@ ChainRecord MakeChainRecord(const mMain::ChainSettings& settings, std::uint64_t 
                             bool partial, const mMain::ChainTallies& tallies,
                             std::optional<mMain::ExactChain> exact);
 
-// The at-least shares from the simulated wins by armies left and their exact chances: k from 1
-// to the most either reaches.
+// The at-least shares of the listed wins, by armies left rising: from the simulated wins by
+// armies left (winsWithLeft[k]) and the exact chance to win with at least k left (exact[k - 1]).
 std::vector<AtLeastShare> AtLeast(const std::vector<std::int64_t>& winsWithLeft, std::int64_t runs,
-                                  const std::vector<double>& exact);
+                                  const std::vector<double>& exact, std::vector<std::int32_t> listedWins);
+
+// The share of a win with `attackerLeft` among them; nothing where that win is not listed.
+const AtLeastShare* AtLeastOf(const std::vector<AtLeastShare>& atLeast, std::int32_t attackerLeft);
 
 // The attacks to simulate without -n, and how many throws they take, roughly: as for one whole
 // battle of the attacker's armies against the chain's defenders together.

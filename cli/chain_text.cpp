@@ -20,10 +20,10 @@ const std::vector<Align> kGoalAligns(4, Align::Right);
 
 QString TextFormat::AtLeastCell(const std::vector<AtLeastShare>& atLeast, std::int32_t k) const
 {
-    if (k < 1 || std::size_t(k) > atLeast.size())
+    const AtLeastShare* share = AtLeastOf(atLeast, k);
+    if (share == nullptr)
         return QString();
-    const AtLeastShare& share = atLeast[std::size_t(k) - 1];
-    const std::optional<double> chance = share.exact ? share.exact : share.share;
+    const std::optional<double> chance = share->exact ? share->exact : share->share;
     return chance ? CliText::tr("%1 %").arg(Percent(chance, 3)) : CliText::tr("n/a");
 }
 

@@ -231,10 +231,7 @@ QString JsonLine(const WholeBattleRecord& r)
         .Add("throws", JsonMean(r.statistics.throws, Exact(r, &mMain::BattleOdds::throws)));
     if (r.listsEnds) {
         QStringList ends;
-        std::vector<std::int32_t> wins;  // the armies left of the winning ends listed
         for (const EndShare& end : r.ends) {
-            if (end.defenderLeft == 0)
-                wins.push_back(end.attackerLeft);
             ends << JsonObject()
                         .Add("attacker_left", Whole(std::int64_t{end.attackerLeft}))
                         .Add("defender_left", Whole(std::int64_t{end.defenderLeft}))
@@ -243,7 +240,7 @@ QString JsonLine(const WholeBattleRecord& r)
                         .Text();
         }
         object.Add("ends", QLatin1Char('[') + ends.join(QLatin1Char(',')) + QLatin1Char(']'));
-        object.Add("at_least", JsonAtLeast(r.atLeast, wins));
+        object.Add("at_least", JsonAtLeast(r.atLeast));
     }
     if (r.goal)
         AddGoal(object, *r.goal);

@@ -79,7 +79,11 @@ WholeBattleRecord MakeWholeBattleRecord(const mMain::WholeBattleSettings& settin
                 winsWithLeft.resize(std::size_t(counted.attackerLeft) + 1, 0);
             winsWithLeft[std::size_t(counted.attackerLeft)] += counted.battles;
         }
-        record.atLeast = AtLeast(winsWithLeft, tallies.battles, mMain::WinsWithAtLeast(*exactEnds));
+        std::vector<std::int32_t> listedWins;
+        for (const EndShare& end : record.ends)
+            if (end.defenderLeft == 0)
+                listedWins.push_back(end.attackerLeft);
+        record.atLeast = AtLeast(winsWithLeft, tallies.battles, mMain::WinsWithAtLeast(*exactEnds), listedWins);
     }
     return record;
 }

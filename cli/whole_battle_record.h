@@ -35,7 +35,7 @@ struct WholeBattleRecord {
     // to the attacker winning with most left.
     std::vector<EndShare> ends;
     bool listsEnds = false;  // a battle alone
-    std::vector<AtLeastShare> atLeast;  // for a battle alone: the chance to win with k left, k from 1
+    std::vector<AtLeastShare> atLeast;  // for a battle alone: the chance to win with at least the listed wins' armies left
     std::optional<GoalFigures> goal;    // for --goal
 };
 

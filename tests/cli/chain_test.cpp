@@ -168,22 +168,28 @@ private slots:
             QCOMPARE(whole["at_least"][qsizetype(k)]["exact"].toDouble(), atLeast[k]);
     }
 
-    // The at-least chances stop where no listed end can reach, unless a simulated win lies beyond.
-    void atLeastStopsBelowTheListedEnds()
+    // The at-least chances of the listed wins alone: the simulated wins summed from the top down
+    // to each, and the exact chance where there is one.
+    void atLeastCoversTheListedWinsAlone()
     {
         using velmoran::cli::AtLeast;
-        using velmoran::cli::kListedEnd;
-        const std::vector<double> exact{0.6, 0.3, kListedEnd / 2, kListedEnd / 1000};
-        const auto exactOnly = AtLeast({}, 0, exact);
+        using velmoran::cli::AtLeastOf;
+        const std::vector<double> exact{0.6, 0.3, 1e-12, 1e-15};
+        const auto exactOnly = AtLeast({}, 0, exact, {2, 1, 2});
         QCOMPARE(exactOnly.size(), std::size_t(2));
-        QCOMPARE(*exactOnly[1].exact, 0.3);
         QCOMPARE(exactOnly[1].attackerLeft, 2);
-        // One simulated win of five with 4 left: the counts up to it stay, with their exact chances.
-        const auto simulated = AtLeast({0, 0, 1, 0, 1}, 5, exact);
-        QCOMPARE(simulated.size(), std::size_t(4));
-        QCOMPARE(*simulated[3].exact, kListedEnd / 1000);
-        QCOMPARE(*simulated[3].share, 0.2);
-        QCOMPARE(*simulated[0].share, 0.4);
+        QCOMPARE(*exactOnly[1].exact, 0.3);
+        QVERIFY(!exactOnly[1].share);
+        // Wins of five simulated battles with 2 and 4 left: only 4 and 5 listed, 5 beyond the exact.
+        const auto simulated = AtLeast({0, 0, 1, 0, 1}, 5, exact, {5, 4});
+        QCOMPARE(simulated.size(), std::size_t(2));
+        QCOMPARE(*simulated[0].exact, 1e-15);
+        QCOMPARE(*simulated[0].share, 0.2);
+        QVERIFY(!simulated[1].exact);
+        QCOMPARE(*simulated[1].share, 0.0);
+        QCOMPARE(AtLeastOf(simulated, 4), &simulated[0]);
+        QVERIFY(AtLeastOf(simulated, 3) == nullptr);
+        QVERIFY(AtLeastOf(simulated, 6) == nullptr);
     }
 
     void aGoalAnswersWithTheArmiesAndTheFiguresAroundThem()
