@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <map>
+#include <limits>
 #include <optional>
 #include <tuple>
 
@@ -37,34 +37,97 @@ struct Region {
     }
 };
 
-// What leaves the region: the chance of each state first reached outside it, by level and then
-// by attacker armies, and the sum of the armies lost there.
-struct Leaving {
-    std::map<std::int32_t, std::map<std::int32_t, double>> byLevel;
-    CompensatedSum lost;
-    CompensatedSum total;
-
-    void Add(const Region& region, std::int64_t attackerLost, std::int64_t defenderLost, double p)
+// What leaves the region across one line: the chance of each state first reached outside it,
+// in a block of the states that one throw from the strip before that line reaches (a few of the
+// axis side's losses by all of the other side's), and the sum of the armies lost there.
+class Leaving {
+public:
+    Leaving(const Region& region, const LayerStrip& strip, JumpAxis axis, const Step& full)
+        : attacker_(region.attacker), defender_(region.defender)
     {
-        const auto attacker = static_cast<std::int32_t>(region.attacker - attackerLost);
-        const auto defender = static_cast<std::int32_t>(region.defender - defenderLost);
-        byLevel[attacker + defender][attacker] += p;
-        lost.Add(p * static_cast<double>(attackerLost + defenderLost));
-        total.Add(p);
+        std::int64_t otherFirst = std::numeric_limits<std::int64_t>::max();
+        std::int64_t otherLast = std::numeric_limits<std::int64_t>::min();
+        for (const Series& layer : strip.reached)
+            if (!layer.Empty()) {
+                otherFirst = std::min<std::int64_t>(otherFirst, layer.first);
+                otherLast = std::max<std::int64_t>(otherLast, layer.Last());
+            }
+        if (otherFirst > otherLast)
+            return;
+        const std::int64_t alongFirst = strip.firstLayer * strip.unit;
+        const std::int64_t alongLast = alongFirst + (static_cast<std::int64_t>(strip.reached.size()) - 1) * strip.unit;
+        std::int64_t mostAttacker = 0;
+        std::int64_t mostDefender = 0;
+        for (const Outcome& o : full.outcomes) {
+            mostAttacker = std::max<std::int64_t>(mostAttacker, o.attackerLost);
+            mostDefender = std::max<std::int64_t>(mostDefender, o.defenderLost);
+        }
+        const bool byDefender = axis == JumpAxis::Defender;
+        attackerFirst_ = byDefender ? otherFirst : alongFirst;
+        defenderFirst_ = byDefender ? alongFirst : otherFirst;
+        attackerLast_ = (byDefender ? otherLast : alongLast) + mostAttacker;
+        defenderLast_ = (byDefender ? alongLast : otherLast) + mostDefender;
+        reached_.assign(static_cast<std::size_t>((attackerLast_ - attackerFirst_ + 1) *
+                                                 (defenderLast_ - defenderFirst_ + 1)),
+                        0.0);
     }
 
+    // A state reached from the strip, by the armies lost.
+    void Add(std::int64_t attackerLost, std::int64_t defenderLost, double p)
+    {
+        reached_[At(attackerLost, defenderLost)] += p;
+        lost_.Add(p * static_cast<double>(attackerLost + defenderLost));
+        total_.Add(p);
+        any_ = true;
+    }
+
+    bool Empty() const { return !any_; }
+    double Total() const { return total_.Value(); }
+    double Lost() const { return lost_.Value(); }
+
+    // The states by level, each from its fewest attacker armies.
     std::vector<LevelSeed> Seeds() const
     {
         std::vector<LevelSeed> seeds;
-        for (const auto& [level, states] : byLevel) {
-            LevelSeed seed{level, states.begin()->first, {}};
-            seed.reached.assign(static_cast<std::size_t>(states.rbegin()->first - seed.firstAttacker + 1), 0.0);
-            for (const auto& [attacker, p] : states)
-                seed.reached[static_cast<std::size_t>(attacker - seed.firstAttacker)] = p;
+        for (std::int64_t all = attackerFirst_ + defenderFirst_; any_ && all <= attackerLast_ + defenderLast_; ++all) {
+            const std::int64_t first = std::max(attackerFirst_, all - defenderLast_);
+            const std::int64_t last = std::min(attackerLast_, all - defenderFirst_);
+            std::int64_t low = last + 1;
+            std::int64_t high = first - 1;
+            for (std::int64_t a = first; a <= last; ++a)
+                if (reached_[At(a, all - a)] != 0) {
+                    low = std::min(low, a);
+                    high = a;
+                }
+            if (low > high)
+                continue;
+            LevelSeed seed{static_cast<std::int32_t>(attacker_ + defender_ - all),
+                           static_cast<std::int32_t>(attacker_ - high), {}};
+            seed.reached.resize(static_cast<std::size_t>(high - low + 1));
+            for (std::int64_t a = low; a <= high; ++a)
+                seed.reached[static_cast<std::size_t>(high - a)] = reached_[At(a, all - a)];
             seeds.push_back(std::move(seed));
         }
         return seeds;
     }
+
+private:
+    std::size_t At(std::int64_t attackerLost, std::int64_t defenderLost) const
+    {
+        return static_cast<std::size_t>((attackerLost - attackerFirst_) * (defenderLast_ - defenderFirst_ + 1) +
+                                        (defenderLost - defenderFirst_));
+    }
+
+    std::int64_t attacker_;
+    std::int64_t defender_;
+    std::int64_t attackerFirst_ = 0;
+    std::int64_t attackerLast_ = -1;
+    std::int64_t defenderFirst_ = 0;
+    std::int64_t defenderLast_ = -1;
+    std::vector<double> reached_;
+    CompensatedSum lost_;
+    CompensatedSum total_;
+    bool any_ = false;
 };
 
 // Every throw out of the region from the states of a strip before one of its lines, where the
@@ -85,8 +148,7 @@ void LeaveFrom(const LayerStrip& strip, JumpAxis axis, const Step& full, const R
             const std::int64_t defenderLost = axis == JumpAxis::Defender ? along : other;
             for (const Outcome& o : full.outcomes)
                 if (!region.Holds(attackerLost + o.attackerLost, defenderLost + o.defenderLost))
-                    leaving.Add(region, attackerLost + o.attackerLost, defenderLost + o.defenderLost,
-                                p * o.probability);
+                    leaving.Add(attackerLost + o.attackerLost, defenderLost + o.defenderLost, p * o.probability);
         }
     }
 }
@@ -130,27 +192,37 @@ std::optional<PassEnds> JumpedPass(const RunSettings& dice, std::int32_t stop, c
     for (const Outcome& o : full.outcomes)
         mostDefenderLost = std::max(mostDefenderLost, o.defenderLost);
 
-    Leaving acrossDefender;
-    Leaving acrossAttacker;
+    std::optional<Leaving> acrossDefender;
+    std::optional<Leaving> acrossAttacker;
     double dropped = 0;
     if (byDefender) {
-        const auto strip = StripBeforeLine(full, JumpAxis::Defender, region.defenderRoom, region.attackerRoom, work, route);
+        const auto strip =
+            StripBeforeLine(full, JumpAxis::Defender, region.defenderRoom, region.attackerRoom, work, route);
         if (!strip)
             return std::nullopt;
-        LeaveFrom(*strip, JumpAxis::Defender, full, region, region.attackerRoom + 1, acrossDefender);
+        acrossDefender.emplace(region, *strip, JumpAxis::Defender, full);
+        LeaveFrom(*strip, JumpAxis::Defender, full, region, region.attackerRoom + 1, *acrossDefender);
         dropped += strip->dropped;
     }
     if (byAttacker) {
-        const auto strip = StripBeforeLine(full, JumpAxis::Attacker, region.attackerRoom, region.defenderRoom, work, route);
+        const auto strip =
+            StripBeforeLine(full, JumpAxis::Attacker, region.attackerRoom, region.defenderRoom, work, route);
         if (!strip)
             return std::nullopt;
         // The states before both lines are the defender's strip's, where it was worked out.
         const std::int64_t skip = byDefender ? region.defenderRoom - mostDefenderLost + 1 : region.defenderRoom + 1;
-        LeaveFrom(*strip, JumpAxis::Attacker, full, region, skip, acrossAttacker);
+        acrossAttacker.emplace(region, *strip, JumpAxis::Attacker, full);
+        LeaveFrom(*strip, JumpAxis::Attacker, full, region, skip, *acrossAttacker);
         dropped += strip->dropped;
     }
     // Every path leaves the region once: what left, with what was given up, is all there was.
-    const double left = acrossDefender.total.Value() + acrossAttacker.total.Value();
+    double left = 0;
+    double lost = 0;
+    for (const std::optional<Leaving>* leaving : {&acrossDefender, &acrossAttacker})
+        if (*leaving) {
+            left += (*leaving)->Total();
+            lost += (*leaving)->Lost();
+        }
     if (std::abs(1 - left) > 1e-9 + dropped)
         return std::nullopt;
 
@@ -159,16 +231,16 @@ std::optional<PassEnds> JumpedPass(const RunSettings& dice, std::int32_t stop, c
     double armiesPerThrow = 0;
     for (const Outcome& o : full.outcomes)
         armiesPerThrow += o.probability * (o.attackerLost + o.defenderLost);
-    const double lost = acrossDefender.lost.Value() + acrossAttacker.lost.Value();
 
     PassEnds ends;
     ends.fewest = region.attacker;
     const PassShare half{share.done, share.share / 2};
-    for (const Leaving* leaving : {&acrossDefender, &acrossAttacker})
-        if (!leaving->byLevel.empty())
-            Merge(ends, LevelPass(dice, stop, region.attacker, {1.0}, region.defender, work,
-                                  leaving == &acrossDefender ? half : PassShare{share.done + half.share, half.share},
-                                  {}, leaving->Seeds()));
+    if (acrossDefender && !acrossDefender->Empty())
+        Merge(ends, LevelPass(dice, stop, region.attacker, {1.0}, region.defender, work, half, {},
+                              acrossDefender->Seeds()));
+    if (acrossAttacker && !acrossAttacker->Empty())
+        Merge(ends, LevelPass(dice, stop, region.attacker, {1.0}, region.defender, work,
+                              PassShare{share.done + half.share, half.share}, {}, acrossAttacker->Seeds()));
     ends.throws += lost / armiesPerThrow * full.throws;
     ends.dropped += dropped;
     return ends;
