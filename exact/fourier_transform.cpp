@@ -11,24 +11,27 @@ namespace {
 
 using Complex = std::complex<double>;
 
-// The roots of unity for transforms of up to n points, those of each stage side by side (the
-// stage of half-length m from m on), each angle worked out on its own rather than by repeated
-// rotation, which would gather rounding along the way; kept between calls.
-const std::vector<Complex>& RootsFor(std::size_t n)
+// The roots e^(-2 pi i j / N) for j below N / 2, for the largest N asked for so far: those of a
+// transform of n points are every (N / n)-th. Each angle is worked out on its own rather than by
+// repeated rotation, which would gather rounding along the way.
+const std::vector<Complex>& RootsUpTo(std::size_t n)
 {
     thread_local std::vector<Complex> roots;
-    if (roots.size() < n) {
-        roots.assign(n, Complex{});
-        for (std::size_t m = 1; m < n; m <<= 1)
-            for (std::size_t k = 0; k < m; ++k)
-                roots[m + k] = std::polar(1.0, -std::numbers::pi * static_cast<double>(k) / static_cast<double>(m));
+    if (2 * roots.size() < n) {
+        roots.resize(n / 2);
+        for (std::size_t j = 0; j < n / 2; ++j)
+            roots[j] = std::polar(1.0, -2 * std::numbers::pi * static_cast<double>(j) / static_cast<double>(n));
     }
     return roots;
 }
 
 }  // namespace
 
-const Complex* HalfRoots(std::size_t n) { return RootsFor(n).data() + n / 2; }
+HalfRoots HalfRootsOf(std::size_t n)
+{
+    const std::vector<Complex>& roots = RootsUpTo(n);
+    return {roots.data(), 2 * roots.size() / n};
+}
 
 void Transform(std::vector<Complex>& a)
 {
@@ -41,13 +44,16 @@ void Transform(std::vector<Complex>& a)
         if (i < j)
             std::swap(a[i], a[j]);
     }
-    const Complex* roots = RootsFor(n).data();
+    const HalfRoots roots = HalfRootsOf(n);
     double* x = reinterpret_cast<double*>(a.data());  // complex numbers are laid out as two doubles
-    for (std::size_t m = 1; m < n; m <<= 1)
+    for (std::size_t m = 1; m < n; m <<= 1) {
+        // The stage of half-length m takes e^(-pi i k / m), every (n / 2m)-th root of n points.
+        const Complex* stage = roots.at;
+        const std::size_t stride = roots.stride * (n / (2 * m));
         for (std::size_t start = 0; start < n; start += 2 * m)
             for (std::size_t k = 0; k < m; ++k) {
-                const double wr = roots[m + k].real();
-                const double wi = roots[m + k].imag();
+                const double wr = stage[k * stride].real();
+                const double wi = stage[k * stride].imag();
                 double* u = x + 2 * (start + k);
                 double* v = x + 2 * (start + k + m);
                 const double vr = v[0] * wr - v[1] * wi;
@@ -57,6 +63,7 @@ void Transform(std::vector<Complex>& a)
                 u[0] += vr;
                 u[1] += vi;
             }
+    }
 }
 
 }  // namespace mMain

@@ -182,10 +182,24 @@ std::optional<LayerStrip> StripBeforeLine(const Step& step, JumpAxis axis, std::
     strip.unit = unit;
     strip.firstLayer = (room - most) / unit + 1;  // the first layer from which a throw can cross
     const std::int64_t lastLayer = room / unit;
-    std::vector<Series> state(depth);
-    if (route == JumpRoute::Squarings || (route == JumpRoute::Cheaper && EstimateStrip(step, axis, room).direct)) {
-        // Few enough terms that every product goes directly: the chances far below the largest
-        // keep nearly their last digit.
+    // By the walk's transform, every layer up to the strip at once; where its chances do not fade
+    // within its window, or where the products of squarings go directly (the chances far below
+    // the largest then keep nearly their last digit), by squarings.
+    std::vector<Series> state;
+    if (route == JumpRoute::Transform || (route == JumpRoute::Cheaper && !EstimateStrip(step, axis, room).direct)) {
+        const LineOutlook outlook = OutlookAt(step, axis, strip.firstLayer * unit);
+        if (std::optional<std::vector<Series>> walked =
+                WalkAfter(LayerWalk{stay, stepBy}, strip.firstLayer, outlook.otherLost, outlook.spread, loss, work)) {
+            state = std::move(*walked);
+            std::vector<Series*> slots;
+            for (Series& s : state) {
+                KeepLattice(s, spacing);
+                slots.push_back(&s);
+            }
+            Normalise(slots);
+        }
+    }
+    if (state.empty()) {
         SeriesMatrix start(depth, std::vector<Series>(1));
         start[0][0] = UnitSeries();
         for (std::int64_t left = strip.firstLayer; left > 0;) {
@@ -203,21 +217,7 @@ std::optional<LayerStrip> StripBeforeLine(const Step& step, JumpAxis axis, std::
             }
         }
         for (std::size_t e = 0; e < depth; ++e)
-            state[e] = std::move(start[e][0]);
-    } else {
-        // Else by the walk's transform, every layer up to the strip at once.
-        const LineOutlook outlook = OutlookAt(step, axis, strip.firstLayer * unit);
-        std::optional<std::vector<Series>> walked =
-            WalkAfter(LayerWalk{stay, stepBy}, strip.firstLayer, outlook.otherLost, outlook.spread, loss, work);
-        if (!walked)
-            return std::nullopt;
-        state = std::move(*walked);
-        std::vector<Series*> slots;
-        for (Series& s : state) {
-            KeepLattice(s, spacing);
-            slots.push_back(&s);
-        }
-        Normalise(slots);
+            state.push_back(std::move(start[e][0]));
     }
     for (Series& s : state)
         Cut(s, otherRoom);

@@ -146,7 +146,7 @@ std::vector<std::vector<Complex>> Spectra(const LayerWalk& walk, std::int64_t la
     error = 0;
     const std::size_t depth = walk.stepBy.size();
     std::vector<std::vector<Complex>> spectra((depth + 1) / 2, std::vector<Complex>(n));
-    const Complex* roots = HalfRoots(n);
+    const HalfRoots roots = HalfRootsOf(n);
     for (std::size_t k = 0; k <= n / 2; ++k) {
         if (k % 1024 == 0)
             work.Check();
@@ -188,7 +188,8 @@ std::optional<std::vector<Series>> WalkAfter(const LayerWalk& walk, std::int64_t
     const std::size_t depth = walk.stepBy.size();
     if (depth == 0 || depth > kDeepest)
         return std::nullopt;
-    for (std::size_t n = WalkTerms(spread); n <= kWidestWalk; n *= 2) {
+    // A window twice or four times as wide where the tails reach around the first.
+    for (std::size_t n = WalkTerms(spread); n <= std::min(4 * WalkTerms(spread), kWidestWalk); n *= 2) {
         double error = 0;
         std::vector<std::vector<Complex>> spectra = Spectra(walk, layers, n, error, work);
         for (std::vector<Complex>& s : spectra) {
@@ -199,23 +200,21 @@ std::optional<std::vector<Series>> WalkAfter(const LayerWalk& walk, std::int64_t
         // The window: term i holds the chance of first + i of the other side's losses, and the
         // transform back holds each at its place modulo n.
         const auto first = static_cast<std::int64_t>(std::floor(mean)) - static_cast<std::int64_t>(n / 2);
-        std::vector<Series> state(depth);
+        const auto term = [&](std::size_t e, std::size_t i) {
+            const std::int64_t lost = first + static_cast<std::int64_t>(i);
+            if (lost < 0)
+                return 0.0;
+            const Complex c = spectra[e / 2][static_cast<std::size_t>(lost) & (n - 1)];
+            return (e % 2 == 0 ? c.real() : -c.imag()) / static_cast<double>(n);
+        };
         double largest = 0;
         double squares = 0;
-        for (std::size_t e = 0; e < depth; ++e) {
-            state[e].first = static_cast<std::int32_t>(first);
-            state[e].terms.assign(n, 0.0);
+        for (std::size_t e = 0; e < depth; ++e)
             for (std::size_t i = 0; i < n; ++i) {
-                const std::int64_t lost = first + static_cast<std::int64_t>(i);
-                if (lost < 0)
-                    continue;
-                const Complex c = spectra[e / 2][static_cast<std::size_t>(lost) & (n - 1)];
-                const double t = (e % 2 == 0 ? c.real() : -c.imag()) / static_cast<double>(n);
-                state[e].terms[i] = t;
+                const double t = term(e, i);
                 largest = std::max(largest, std::abs(t));
                 squares += t * t;
             }
-        }
         // The rounding of one transform back spreads over all its terms alike; the values' own
         // errors move no term by more than their sum over n.
         const double floor =
@@ -225,13 +224,24 @@ std::optional<std::vector<Series>> WalkAfter(const LayerWalk& walk, std::int64_t
         // Where the walk's tails reach the window's outer eighths, they may wrap around it: wider.
         const std::size_t edge = n / 8;
         bool fades = true;
-        for (const Series& s : state)
+        for (std::size_t e = 0; e < depth && fades; ++e)
             for (std::size_t i = 0; i < n && fades; ++i)
-                fades = (i >= edge && i < n - edge) || std::abs(s.terms[i]) <= floor;
+                fades = (i >= edge && i < n - edge) || std::abs(term(e, i)) <= floor;
         if (!fades)
             continue;
-        for (Series& s : state)
-            TrimEnds(s, floor, loss.rounded);
+        // The terms between the first and the last above the floor.
+        std::vector<Series> state(depth);
+        for (std::size_t e = 0; e < depth; ++e) {
+            std::size_t low = 0;
+            std::size_t high = n;
+            for (; low < high && std::abs(term(e, low)) < floor; ++low)
+                loss.rounded += std::abs(term(e, low));
+            for (; high > low && std::abs(term(e, high - 1)) < floor; --high)
+                loss.rounded += std::abs(term(e, high - 1));
+            state[e].first = static_cast<std::int32_t>(first + static_cast<std::int64_t>(low));
+            for (std::size_t i = low; i < high; ++i)
+                state[e].terms.push_back(term(e, i));
+        }
         return state;
     }
     return std::nullopt;
