@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <tuple>
 
 #include "chain_odds.h"
@@ -21,34 +20,41 @@ std::tuple<int, std::int32_t, std::int32_t> EndOrder(std::int32_t attackerLeft, 
 
 std::vector<EndShare> Ends(const mMain::WholeBattleTallies& tallies, const std::vector<mMain::BattleEnd>& exactEnds)
 {
-    std::map<std::tuple<int, std::int32_t, std::int32_t>, EndShare> ends;
-    for (const mMain::BattleEnd& end : exactEnds) {
+    const auto before = [](const EndShare& x, const EndShare& y) {
+        return EndOrder(x.attackerLeft, x.defenderLeft) < EndOrder(y.attackerLeft, y.defenderLeft);
+    };
+    // A sorted list rather than a map: a large battle lists thousands of ends.
+    std::vector<EndShare> listed;
+    for (const mMain::BattleEnd& end : exactEnds)
         if (end.probability >= kListedEnd)
-            ends[EndOrder(end.attackerLeft, end.defenderLeft)] = {end.attackerLeft, end.defenderLeft, std::nullopt,
-                                                                  end.probability};
-    }
+            listed.push_back({end.attackerLeft, end.defenderLeft, std::nullopt, end.probability});
+    std::sort(listed.begin(), listed.end(), before);
+    const std::size_t exactListed = listed.size();
     const auto battles = static_cast<double>(tallies.battles);
     for (const auto& counted : tallies.ends.Ends()) {
-        EndShare& end = ends[EndOrder(counted.attackerLeft, counted.defenderLeft)];
-        end.attackerLeft = counted.attackerLeft;
-        end.defenderLeft = counted.defenderLeft;
-        if (!end.exact) {
+        const EndShare key{counted.attackerLeft, counted.defenderLeft, std::nullopt, std::nullopt};
+        const auto at = std::lower_bound(listed.begin(), listed.begin() + std::ptrdiff_t(exactListed), key, before);
+        EndShare* end = nullptr;
+        if (at != listed.begin() + std::ptrdiff_t(exactListed) && !before(key, *at)) {
+            end = &*at;
+        } else {
             // Reached, but below the listed probability: its exact share still belongs beside it.
-            const auto at = std::find_if(exactEnds.begin(), exactEnds.end(), [&](const mMain::BattleEnd& e) {
+            listed.push_back(key);
+            end = &listed.back();
+            const auto exact = std::find_if(exactEnds.begin(), exactEnds.end(), [&](const mMain::BattleEnd& e) {
                 return e.attackerLeft == counted.attackerLeft && e.defenderLeft == counted.defenderLeft;
             });
-            if (at != exactEnds.end())
-                end.exact = at->probability;
+            if (exact != exactEnds.end())
+                end->exact = exact->probability;
         }
-        end.share = static_cast<double>(counted.battles) / battles;
+        end->share = static_cast<double>(counted.battles) / battles;
     }
-    std::vector<EndShare> listed;
-    listed.reserve(ends.size());
-    for (auto& [order, end] : ends) {
-        if (tallies.battles > 0 && !end.share)
-            end.share = 0.0;
-        listed.push_back(end);
-    }
+    std::sort(listed.begin() + std::ptrdiff_t(exactListed), listed.end(), before);
+    std::inplace_merge(listed.begin(), listed.begin() + std::ptrdiff_t(exactListed), listed.end(), before);
+    if (tallies.battles > 0)
+        for (EndShare& end : listed)
+            if (!end.share)
+                end.share = 0.0;
     return listed;
 }
 

@@ -7,10 +7,10 @@
 #include <complex>
 #include <cstddef>
 #include <limits>
-#include <numbers>
 
 #include "battle_steps.h"
 #include "fourier_transform.h"
+#include "wide_number.h"
 
 namespace mMain {
 
@@ -26,10 +26,11 @@ constexpr std::size_t kDeepest = 3;
 constexpr double kWindowDeviations = 16;
 constexpr double kWindowSlack = 64;
 
-// A frequency whose value is above this is worked out again in long double: the power of many
+// A frequency whose value is above this is worked out again in wide numbers: the power of many
 // layers multiplies the rounding of its value as many times, and only where the value is this
-// small does that stay below the rounding of the transform back.
+// small does that stay below the rounding of the transform back. Their rounding, with room.
 constexpr double kWideAbove = 1e-9;
+constexpr double kWideUnit = 1e-30;
 
 // As for products by transform: the rounding of a transform back, per stage, of the root mean
 // square of its terms; and the share of the largest below which a term is rounding.
@@ -40,16 +41,20 @@ constexpr double kTransformNoise = 1e-15;
 // term by more than a ten-thousandth of the rounding of the transform back.
 constexpr double kFaded = 1e-24;
 
-template <typename T>
-using Slots = std::array<std::complex<T>, kDeepest>;
+template <typename C>
+using Slots = std::array<C, kDeepest>;
+
+// About how large a number is, for telling what has faded.
+double Size(const Complex& x) { return std::abs(x.real()) + std::abs(x.imag()); }
+double Size(const WideComplex& x) { return std::abs(x.re.hi) + std::abs(x.im.hi); }
 
 // A short series' value at z.
-template <typename T>
-std::complex<T> ValueAt(const std::vector<double>& terms, std::int32_t first, std::complex<T> z)
+template <typename C>
+C ValueAt(const std::vector<double>& terms, std::int32_t first, const C& z)
 {
-    std::complex<T> sum{};
+    C sum{};
     for (auto t = terms.rbegin(); t != terms.rend(); ++t)
-        sum = sum * z + static_cast<T>(*t);
+        sum = sum * z + C(*t);
     for (std::int32_t k = 0; k < first; ++k)
         sum *= z;
     return sum;
@@ -61,46 +66,44 @@ std::complex<T> ValueAt(const std::vector<double>& terms, std::int32_t first, st
 // modulo that, squared up bit by bit. No column of M sums to more than 1 in magnitude, so that
 // no state is larger than one before it: once the power so far leaves nearly nothing, the rest
 // is skipped.
-template <typename T, std::size_t D>
-Slots<T> StateAt(const LayerWalk& walk, std::complex<T> z, std::int64_t layers)
+template <typename C, std::size_t D>
+Slots<C> StateAt(const LayerWalk& walk, const C& z, std::int64_t layers)
 {
-    using Number = std::complex<T>;
-    const Number leave = T(1) - ValueAt<T>(walk.stay, 0, z);
-    std::array<Number, D> c{};
+    const C leave = C(1.0) - ValueAt(walk.stay, 0, z);
+    std::array<C, D> c{};
     for (std::size_t e = 0; e < D; ++e)
-        c[e] = ValueAt<T>(walk.stepBy[e].terms, walk.stepBy[e].first, z) / leave;
+        c[e] = ValueAt(walk.stepBy[e].terms, walk.stepBy[e].first, z) / leave;
     // M^j applied to the start, for j below D.
-    std::array<std::array<Number, D>, D> start{};
-    start[0][0] = T(1);
+    std::array<std::array<C, D>, D> start{};
+    start[0][0] = C(1.0);
     for (std::size_t j = 1; j < D; ++j)
         for (std::size_t e = 0; e < D; ++e)
-            start[j][e] = c[e] * start[j - 1][0] + (e + 1 < D ? start[j - 1][e + 1] : Number{});
-    const auto applied = [&](const std::array<Number, 2 * D>& r) {
-        Slots<T> state{};
+            start[j][e] = e + 1 < D ? c[e] * start[j - 1][0] + start[j - 1][e + 1] : c[e] * start[j - 1][0];
+    using Poly = std::array<C, 2 * D>;
+    const auto applied = [&](const Poly& r) {
+        Slots<C> state{};
         for (std::size_t j = 0; j < D; ++j)
             for (std::size_t e = 0; e < D; ++e)
                 state[e] += r[j] * start[j][e];
         return state;
     };
-
-    using Poly = std::array<Number, 2 * D>;
     const auto reduce = [&](Poly& p, std::size_t top) {
         for (std::size_t m = top; m >= D; --m) {
-            const Number t = p[m];
-            p[m] = {};
+            const C t = p[m];
+            p[m] = C{};
             for (std::size_t e = 0; e < D; ++e)
                 p[m - 1 - e] += t * c[e];
         }
     };
     Poly r{};
-    r[0] = T(1);
+    r[0] = C(1.0);
     const auto bits = static_cast<std::uint64_t>(layers);
     for (int bit = std::bit_width(bits) - 1; bit >= 0; --bit) {
         Poly square{};
         for (std::size_t i = 0; i < D; ++i) {
             square[2 * i] += r[i] * r[i];
             for (std::size_t j = i + 1; j < D; ++j)
-                square[i + j] += T(2) * r[i] * r[j];
+                square[i + j] += C(2.0) * r[i] * r[j];
         }
         reduce(square, 2 * D - 2);
         r = square;
@@ -112,26 +115,26 @@ Slots<T> StateAt(const LayerWalk& walk, std::complex<T> z, std::int64_t layers)
             r = shifted;
         }
         if (bit % 2 == 0) {
-            T size = 0;
-            for (const Number& x : applied(r))
-                size += std::abs(x.real()) + std::abs(x.imag());
-            if (size < T(kFaded))
+            double size = 0;
+            for (const C& x : applied(r))
+                size += Size(x);
+            if (size < kFaded)
                 return {};
         }
     }
     return applied(r);
 }
 
-template <typename T>
-Slots<T> StateAt(const LayerWalk& walk, std::complex<T> z, std::int64_t layers)
+template <typename C>
+Slots<C> StateAt(const LayerWalk& walk, const C& z, std::int64_t layers)
 {
     switch (walk.stepBy.size()) {
     case 1:
-        return StateAt<T, 1>(walk, z, layers);
+        return StateAt<C, 1>(walk, z, layers);
     case 2:
-        return StateAt<T, 2>(walk, z, layers);
+        return StateAt<C, 2>(walk, z, layers);
     default:
-        return StateAt<T, 3>(walk, z, layers);
+        return StateAt<C, 3>(walk, z, layers);
     }
 }
 
@@ -150,18 +153,16 @@ std::vector<std::vector<Complex>> Spectra(const LayerWalk& walk, std::int64_t la
     for (std::size_t k = 0; k <= n / 2; ++k) {
         if (k % 1024 == 0)
             work.Check();
-        Slots<double> x = StateAt<double>(walk, k < n / 2 ? roots[k] : Complex(-1, 0), layers);
+        Slots<Complex> x = StateAt(walk, k < n / 2 ? roots[k] : Complex(-1, 0), layers);
         double largest = 0;
         for (std::size_t e = 0; e < depth; ++e)
             largest = std::max(largest, std::abs(x[e]));
         double unit = std::numeric_limits<double>::epsilon();
         if (largest > kWideAbove) {
-            unit = static_cast<double>(std::numeric_limits<long double>::epsilon());
-            const long double angle =
-                -2 * std::numbers::pi_v<long double> * static_cast<long double>(k) / static_cast<long double>(n);
-            const Slots<long double> wide = StateAt<long double>(walk, std::polar(1.0L, angle), layers);
+            unit = kWideUnit;
+            const Slots<WideComplex> wide = StateAt(walk, UnitRoot(k, n), layers);
             for (std::size_t e = 0; e < depth; ++e)
-                x[e] = Complex(static_cast<double>(wide[e].real()), static_cast<double>(wide[e].imag()));
+                x[e] = Complex(wide[e].re.hi + wide[e].re.lo, wide[e].im.hi + wide[e].im.lo);
         }
         const std::size_t mirror = (n - k) & (n - 1);
         error += (mirror != k ? 2 : 1) * (power * unit + std::numeric_limits<double>::epsilon()) * largest;
