@@ -52,11 +52,8 @@ std::vector<ChainEndShare> Ends(const mMain::ChainTallies& tallies, const std::v
 }  // namespace
 
 std::vector<AtLeastShare> AtLeast(const std::vector<std::int64_t>& winsWithLeft, std::int64_t runs,
-                                  const std::vector<double>& exact, std::vector<std::int32_t> listedWins)
+                                  const std::vector<double>& exact, const std::vector<std::int32_t>& listedWins)
 {
-    std::sort(listedWins.begin(), listedWins.end());
-    listedWins.erase(std::unique(listedWins.begin(), listedWins.end()), listedWins.end());
-    listedWins.erase(listedWins.begin(), std::lower_bound(listedWins.begin(), listedWins.end(), 1));
     // Only the listed wins: a battle of a million armies would carry a million counts.
     std::vector<AtLeastShare> shares(listedWins.size());
     std::int64_t wins = 0;  // the simulated wins from `below` up

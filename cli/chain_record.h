@@ -52,10 +52,11 @@ ChainRecord MakeChainRecord(const mMain::ChainSettings& settings, std::uint64_t 
                             bool partial, const mMain::ChainTallies& tallies,
                             std::optional<mMain::ExactChain> exact);
 
-// The at-least shares of the listed wins, by armies left rising: from the simulated wins by
-// armies left (winsWithLeft[k]) and the exact chance to win with at least k left (exact[k - 1]).
+// The at-least shares of the listed wins (their armies left, each from 1, rising as the ends are
+// listed): from the simulated wins by armies left (winsWithLeft[k]) and the exact chance to win
+// with at least k left (exact[k - 1]).
 std::vector<AtLeastShare> AtLeast(const std::vector<std::int64_t>& winsWithLeft, std::int64_t runs,
-                                  const std::vector<double>& exact, std::vector<std::int32_t> listedWins);
+                                  const std::vector<double>& exact, const std::vector<std::int32_t>& listedWins);
 
 // The share of a win with `attackerLeft` among them; nothing where that win is not listed.
 const AtLeastShare* AtLeastOf(const std::vector<AtLeastShare>& atLeast, std::int32_t attackerLeft);

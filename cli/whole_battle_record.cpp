@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <tuple>
 
 #include "chain_odds.h"
@@ -49,13 +50,16 @@ std::vector<EndShare> Ends(const mMain::WholeBattleTallies& tallies, const std::
         }
         end->share = static_cast<double>(counted.battles) / battles;
     }
-    std::sort(listed.begin() + std::ptrdiff_t(exactListed), listed.end(), before);
-    std::inplace_merge(listed.begin(), listed.begin() + std::ptrdiff_t(exactListed), listed.end(), before);
+    // The ends reached below the listed probability come in the same order as the listed ones.
+    std::vector<EndShare> ends;
+    ends.reserve(listed.size());
+    std::merge(listed.begin(), listed.begin() + std::ptrdiff_t(exactListed), listed.begin() + std::ptrdiff_t(exactListed),
+               listed.end(), std::back_inserter(ends), before);
     if (tallies.battles > 0)
-        for (EndShare& end : listed)
+        for (EndShare& end : ends)
             if (!end.share)
                 end.share = 0.0;
-    return listed;
+    return ends;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
-// Products of short series of probabilities (by attacker armies lost), as the jumps of a whole
-// battle over many throws at once need them: directly while one factor is short, by a fast
-// Fourier transform once both are long.
+// Series of probabilities (by one side's armies lost) and their products, as the jumps of a whole
+// battle over many throws at once need them. Products go directly, keeping every term to nearly
+// its last digit however small; long jumps take the walk's transform instead (walk_powers.h).
 
 #include <cstdint>
 #include <vector>
@@ -21,28 +21,22 @@ struct Series {
 // The series 1 (z^0).
 Series UnitSeries();
 
-// What products gave up at either end of their terms: below kNegligibleState (dropped), or
-// below the rounding of a transform (rounded: such terms are not known to differ from 0), each
-// by the sum of their magnitudes.
+// What was given up at either end of a series: below kNegligibleState (dropped), or below the
+// rounding of a transform (rounded: such terms are not known to differ from 0), each by the sum
+// of their magnitudes.
 struct SeriesLoss {
     double dropped = 0;
     double rounded = 0;
 };
 
-// x * y, directly where that costs little, else by transform. A product by transform rounds each term by about 1e-16 of the factors' root sums of
-// squares; the terms at either end below a bound of that rounding (or below 1e-15 of the
-// largest) are set to 0 (into loss.rounded), since they are no longer known. A direct product
-// keeps every term above kNegligibleState (the rest into loss.dropped).
-// Up to directWork multiplications (a direct product keeps each term to nearly its last digit
-// however small; a transform rounds each by about the same amount) it goes directly.
-Series Product(const Series& x, const Series& y, SeriesLoss& loss, double directWork = 0);
+// x * y, every term above kNegligibleState kept (the rest into loss.dropped).
+Series Product(const Series& x, const Series& y, SeriesLoss& loss);
 
 // Matrices of series, by row and then column.
 using SeriesMatrix = std::vector<std::vector<Series>>;
 
-// x * y, as Product of each pair of entries, with each entry transformed once.
-SeriesMatrix Product(const SeriesMatrix& x, const SeriesMatrix& y, SeriesLoss& loss,
-                     double directWork = 0);
+// x * y, as Product of each pair of entries.
+SeriesMatrix Product(const SeriesMatrix& x, const SeriesMatrix& y, SeriesLoss& loss);
 
 // The parts scaled to sum to 1 in all: where they are the chances of a set of ways that a
 // path goes, one of which it takes, the rounding of many products would otherwise add up.

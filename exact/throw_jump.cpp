@@ -93,9 +93,8 @@ std::int64_t LayerSpacing(const std::vector<Move>& moves)
     return cell == 0 || along == 0 ? 1 : cell / along;
 }
 
-// The terms off the lattice set to 0: they are 0, and only the rounding of a transform puts
-// anything there. Left, such rounding would not fade with the squarings (the walk repeats
-// with the lattice) but double with each.
+// The terms off the lattice set to 0: they are 0, and only the rounding of the walk's transform
+// puts anything there.
 void KeepLattice(Series& s, std::int64_t spacing)
 {
     if (spacing <= 1 || s.Empty())
@@ -104,13 +103,6 @@ void KeepLattice(Series& s, std::int64_t spacing)
     for (std::size_t k = 0; k < s.terms.size(); ++k)
         if ((static_cast<std::int64_t>(k) - largest) % spacing != 0)
             s.terms[k] = 0;
-}
-
-void KeepLattice(SeriesMatrix& m, std::int64_t spacing)
-{
-    for (auto& row : m)
-        for (Series& s : row)
-            KeepLattice(s, spacing);
 }
 
 // The matrix's columns scaled to sum to 1 each: a path from any slot enters exactly one layer
@@ -205,14 +197,12 @@ std::optional<LayerStrip> StripBeforeLine(const Step& step, JumpAxis axis, std::
         for (std::int64_t left = strip.firstLayer; left > 0;) {
             work.Check();
             if ((left & 1) != 0) {
-                start = Product(power, start, loss, kDirectJumpWork);
-                KeepLattice(start, spacing);
+                start = Product(power, start, loss);
                 NormaliseColumns(start);
             }
             left >>= 1;
             if (left > 0) {
-                power = Product(power, power, loss, kDirectJumpWork);
-                KeepLattice(power, spacing);
+                power = Product(power, power, loss);
                 NormaliseColumns(power);
             }
         }

@@ -21,9 +21,9 @@ namespace mMain {
 // the other side's losses within a layer.
 enum class JumpAxis : std::uint8_t { Defender, Attacker };
 
-// How a strip's start is worked out: by squarings of the one-layer step while their products go
-// directly, by the walk's transform beyond (Cheaper); or one way whatever it costs, as tests
-// compare them.
+// How a strip's start is worked out: by squarings up to kDirectJumpWork, by the walk's transform
+// beyond (Cheaper); or one way whatever it costs, as tests compare them. Where the walk's chances
+// do not fade within its window, by squarings in any case.
 enum class JumpRoute : std::uint8_t { Cheaper, Squarings, Transform };
 
 // The chances of reaching the walk's states in its last layers before a line: layer
@@ -53,9 +53,10 @@ struct LineOutlook {
 };
 LineOutlook OutlookAt(const Step& step, JumpAxis axis, std::int64_t room);
 
-// Up to about so many multiplications, a walk's jump takes its products directly, keeping the
-// chances far below the largest to nearly their last digit (a transform rounds every chance by
-// about the same amount); beyond, the walk's transform costs far less.
+// Up to about so many multiplications, a strip's start goes by squarings of the one-layer step,
+// whose direct products keep the chances far below the largest to nearly their last digit;
+// beyond, by the walk's transform, which rounds every chance by about the same amount and costs
+// far less.
 inline constexpr double kDirectJumpWork = 2e8;
 
 // About what StripBeforeLine costs: the terms of a layer of its strip, whether its products go

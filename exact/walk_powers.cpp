@@ -48,6 +48,10 @@ using Slots = std::array<C, kDeepest>;
 double Size(const Complex& x) { return std::abs(x.real()) + std::abs(x.imag()); }
 double Size(const WideComplex& x) { return std::abs(x.re.hi) + std::abs(x.im.hi); }
 
+// 1 / x, for x at least 1 - stay in size: no scaling against overflow needed.
+Complex Reciprocal(const Complex& x) { return std::conj(x) / std::norm(x); }
+WideComplex Reciprocal(const WideComplex& x) { return WideComplex(1.0) / x; }
+
 // A short series' value at z.
 template <typename C>
 C ValueAt(const std::vector<double>& terms, std::int32_t first, const C& z)
@@ -60,38 +64,40 @@ C ValueAt(const std::vector<double>& terms, std::int32_t first, const C& z)
     return sum;
 }
 
-// The walk's state `layers` on, at z, for a walk D layers deep. One layer's matrix M holds
+// The walk's state `layers` on, at z, for a walk d layers deep. One layer's matrix M holds
 // c_e = stepBy_e / (1 - stay) in its first column and 1 above its diagonal; its characteristic
-// polynomial is x^D - c_0 x^(D-1) - ... - c_(D-1), so that M^layers = r(M) for r = x^layers
+// polynomial is x^d - c_0 x^(d-1) - ... - c_(d-1), so that M^layers = r(M) for r = x^layers
 // modulo that, squared up bit by bit. No column of M sums to more than 1 in magnitude, so that
 // no state is larger than one before it: once the power so far leaves nearly nothing, the rest
 // is skipped.
-template <typename C, std::size_t D>
+template <typename C>
+[[gnu::noinline]]
 Slots<C> StateAt(const LayerWalk& walk, const C& z, std::int64_t layers)
 {
-    const C leave = C(1.0) - ValueAt(walk.stay, 0, z);
-    std::array<C, D> c{};
-    for (std::size_t e = 0; e < D; ++e)
-        c[e] = ValueAt(walk.stepBy[e].terms, walk.stepBy[e].first, z) / leave;
-    // M^j applied to the start, for j below D.
-    std::array<std::array<C, D>, D> start{};
+    const std::size_t d = walk.stepBy.size();
+    const C stay = Reciprocal(C(1.0) - ValueAt(walk.stay, 0, z));
+    Slots<C> c{};
+    for (std::size_t e = 0; e < d; ++e)
+        c[e] = ValueAt(walk.stepBy[e].terms, walk.stepBy[e].first, z) * stay;
+    // M^j applied to the start, for j below d.
+    std::array<Slots<C>, kDeepest> start{};
     start[0][0] = C(1.0);
-    for (std::size_t j = 1; j < D; ++j)
-        for (std::size_t e = 0; e < D; ++e)
-            start[j][e] = e + 1 < D ? c[e] * start[j - 1][0] + start[j - 1][e + 1] : c[e] * start[j - 1][0];
-    using Poly = std::array<C, 2 * D>;
+    for (std::size_t j = 1; j < d; ++j)
+        for (std::size_t e = 0; e < d; ++e)
+            start[j][e] = e + 1 < d ? c[e] * start[j - 1][0] + start[j - 1][e + 1] : c[e] * start[j - 1][0];
+    using Poly = std::array<C, 2 * kDeepest>;
     const auto applied = [&](const Poly& r) {
         Slots<C> state{};
-        for (std::size_t j = 0; j < D; ++j)
-            for (std::size_t e = 0; e < D; ++e)
+        for (std::size_t j = 0; j < d; ++j)
+            for (std::size_t e = 0; e < d; ++e)
                 state[e] += r[j] * start[j][e];
         return state;
     };
     const auto reduce = [&](Poly& p, std::size_t top) {
-        for (std::size_t m = top; m >= D; --m) {
+        for (std::size_t m = top; m >= d; --m) {
             const C t = p[m];
             p[m] = C{};
-            for (std::size_t e = 0; e < D; ++e)
+            for (std::size_t e = 0; e < d; ++e)
                 p[m - 1 - e] += t * c[e];
         }
     };
@@ -100,18 +106,18 @@ Slots<C> StateAt(const LayerWalk& walk, const C& z, std::int64_t layers)
     const auto bits = static_cast<std::uint64_t>(layers);
     for (int bit = std::bit_width(bits) - 1; bit >= 0; --bit) {
         Poly square{};
-        for (std::size_t i = 0; i < D; ++i) {
+        for (std::size_t i = 0; i < d; ++i) {
             square[2 * i] += r[i] * r[i];
-            for (std::size_t j = i + 1; j < D; ++j)
+            for (std::size_t j = i + 1; j < d; ++j)
                 square[i + j] += C(2.0) * r[i] * r[j];
         }
-        reduce(square, 2 * D - 2);
+        reduce(square, 2 * d - 2);
         r = square;
         if (((bits >> bit) & 1U) != 0) {
             Poly shifted{};
-            for (std::size_t i = 0; i < D; ++i)
+            for (std::size_t i = 0; i < d; ++i)
                 shifted[i + 1] = r[i];
-            reduce(shifted, D);
+            reduce(shifted, d);
             r = shifted;
         }
         if (bit % 2 == 0) {
@@ -123,19 +129,6 @@ Slots<C> StateAt(const LayerWalk& walk, const C& z, std::int64_t layers)
         }
     }
     return applied(r);
-}
-
-template <typename C>
-Slots<C> StateAt(const LayerWalk& walk, const C& z, std::int64_t layers)
-{
-    switch (walk.stepBy.size()) {
-    case 1:
-        return StateAt<C, 1>(walk, z, layers);
-    case 2:
-        return StateAt<C, 2>(walk, z, layers);
-    default:
-        return StateAt<C, 3>(walk, z, layers);
-    }
 }
 
 // The values of the slots' series at the n frequencies, two slots to each spectrum (the second
@@ -156,7 +149,7 @@ std::vector<std::vector<Complex>> Spectra(const LayerWalk& walk, std::int64_t la
         Slots<Complex> x = StateAt(walk, k < n / 2 ? roots[k] : Complex(-1, 0), layers);
         double largest = 0;
         for (std::size_t e = 0; e < depth; ++e)
-            largest = std::max(largest, std::abs(x[e]));
+            largest = std::max(largest, Size(x[e]));
         double unit = std::numeric_limits<double>::epsilon();
         if (largest > kWideAbove) {
             unit = kWideUnit;

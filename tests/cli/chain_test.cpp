@@ -175,13 +175,13 @@ private slots:
         using velmoran::cli::AtLeast;
         using velmoran::cli::AtLeastOf;
         const std::vector<double> exact{0.6, 0.3, 1e-12, 1e-15};
-        const auto exactOnly = AtLeast({}, 0, exact, {2, 1, 2});
+        const auto exactOnly = AtLeast({}, 0, exact, {1, 2});
         QCOMPARE(exactOnly.size(), std::size_t(2));
         QCOMPARE(exactOnly[1].attackerLeft, 2);
         QCOMPARE(*exactOnly[1].exact, 0.3);
         QVERIFY(!exactOnly[1].share);
         // Wins of five simulated battles with 2 and 4 left: only 4 and 5 listed, 5 beyond the exact.
-        const auto simulated = AtLeast({0, 0, 1, 0, 1}, 5, exact, {5, 4});
+        const auto simulated = AtLeast({0, 0, 1, 0, 1}, 5, exact, {4, 5});
         QCOMPARE(simulated.size(), std::size_t(2));
         QCOMPARE(*simulated[0].exact, 1e-15);
         QCOMPARE(*simulated[0].share, 0.2);
