@@ -68,15 +68,12 @@ void AddDice(JsonWriter& out, const mMain::RunSettings& dice)
     out.Field("defender_choice", mMain::NameOf(dice.defenderChoice));
 }
 // The chance to win with at least so many left, for the armies left of each winning end listed,
-// in the ends' order, as the command line lists them.
-void AtLeast(JsonWriter& out, const std::vector<cli::AtLeastShare>& atLeast, const std::vector<std::int32_t>& listedWins)
+// as the command line lists them.
+void AtLeast(JsonWriter& out, const std::vector<cli::AtLeastShare>& atLeast)
 {
     out.Key("at_least");
     out.StartArray();
-    for (const std::int32_t left : listedWins) {
-        if (left < 1 || static_cast<std::size_t>(left) > atLeast.size())
-            continue;
-        const cli::AtLeastShare& k = atLeast[static_cast<std::size_t>(left) - 1];
+    for (const cli::AtLeastShare& k : atLeast) {
         out.StartObject();
         out.Field("attacker_left", k.attackerLeft);
         out.Field("share", k.share);
@@ -166,16 +163,12 @@ std::string RecordJson(const cli::WholeBattleRecord& r)
     Mean(o, "defender_left", r.statistics.defenderLeft, exact(&mMain::BattleOdds::defenderLeft));
     Mean(o, "throws", r.statistics.throws, exact(&mMain::BattleOdds::throws));
     if (r.listsEnds) {
-        std::vector<std::int32_t> wins;
         o.Key("ends");
         o.StartArray();
-        for (const cli::EndShare& end : r.ends) {
-            if (end.defenderLeft == 0)
-                wins.push_back(end.attackerLeft);
+        for (const cli::EndShare& end : r.ends)
             End(o, std::nullopt, end.attackerLeft, end.defenderLeft, end.share, end.exact);
-        }
         o.EndArray();
-        AtLeast(o, r.atLeast, wins);
+        AtLeast(o, r.atLeast);
     }
     if (r.goal)
         AddGoal(o, *r.goal);
@@ -212,17 +205,12 @@ std::string RecordJson(const cli::ChainRecord& r)
               k < s.conquered95.size() ? std::optional{s.conquered95[k]} : std::nullopt,
               r.exact ? std::optional{r.exact->conquered[k]} : std::nullopt);
     o.EndArray();
-    std::vector<std::int32_t> wins;
-    const auto all = static_cast<std::int32_t>(r.settings.defenderArmies.size());
     o.Key("ends");
     o.StartArray();
-    for (const cli::ChainEndShare& end : r.ends) {
-        if (end.territories == all && end.defenderLeft == 0)
-            wins.push_back(end.attackerLeft);
+    for (const cli::ChainEndShare& end : r.ends)
         End(o, end.territories, end.attackerLeft, end.defenderLeft, end.share, end.exact);
-    }
     o.EndArray();
-    AtLeast(o, r.atLeast, wins);
+    AtLeast(o, r.atLeast);
     if (r.goal)
         AddGoal(o, *r.goal);
     o.EndObject();
