@@ -64,28 +64,28 @@ C ValueAt(const std::vector<double>& terms, std::int32_t first, const C& z)
     return sum;
 }
 
-// The walk's state `layers` on, at z, for a walk d layers deep. One layer's matrix M holds
-// c_e = stepBy_e / (1 - stay) in its first column and 1 above its diagonal; its characteristic
-// polynomial is x^d - c_0 x^(d-1) - ... - c_(d-1), so that M^layers = r(M) for r = x^layers
-// modulo that, squared up bit by bit. No column of M sums to more than 1 in magnitude, so that
-// no state is larger than one before it: once the power so far leaves nearly nothing, the rest
-// is skipped.
-template <typename C>
-[[gnu::noinline]]
+// The walk's state `layers` on, at z, for a walk d layers deep (D, or any depth for D = 0). One
+// layer's matrix M holds c_e = stepBy_e / (1 - stay) in its first column and 1 above its
+// diagonal; its characteristic polynomial is x^d - c_0 x^(d-1) - ... - c_(d-1), so that
+// M^layers = r(M) for r = x^layers modulo that, squared up bit by bit. No column of M sums to
+// more than 1 in magnitude, so that no state is larger than one before it: once the power so
+// far leaves nearly nothing, the rest is skipped.
+template <typename C, std::size_t D>
 Slots<C> StateAt(const LayerWalk& walk, const C& z, std::int64_t layers)
 {
-    const std::size_t d = walk.stepBy.size();
+    constexpr std::size_t kSlots = D != 0 ? D : kDeepest;
+    const std::size_t d = D != 0 ? D : walk.stepBy.size();
     const C stay = Reciprocal(C(1.0) - ValueAt(walk.stay, 0, z));
     Slots<C> c{};
     for (std::size_t e = 0; e < d; ++e)
         c[e] = ValueAt(walk.stepBy[e].terms, walk.stepBy[e].first, z) * stay;
     // M^j applied to the start, for j below d.
-    std::array<Slots<C>, kDeepest> start{};
+    std::array<Slots<C>, kSlots> start{};
     start[0][0] = C(1.0);
     for (std::size_t j = 1; j < d; ++j)
         for (std::size_t e = 0; e < d; ++e)
             start[j][e] = e + 1 < d ? c[e] * start[j - 1][0] + start[j - 1][e + 1] : c[e] * start[j - 1][0];
-    using Poly = std::array<C, 2 * kDeepest>;
+    using Poly = std::array<C, 2 * kSlots>;
     const auto applied = [&](const Poly& r) {
         Slots<C> state{};
         for (std::size_t j = 0; j < d; ++j)
@@ -131,6 +131,25 @@ Slots<C> StateAt(const LayerWalk& walk, const C& z, std::int64_t layers)
     return applied(r);
 }
 
+// The depth fixed at compile time, its loops unrolled: about twice as fast in all. The wide
+// numbers' few frequencies take the one routine for any depth (the page stays small).
+Slots<Complex> StateAt(const LayerWalk& walk, const Complex& z, std::int64_t layers)
+{
+    static_assert(kDeepest == 3);
+    switch (walk.stepBy.size()) {
+    case 1:
+        return StateAt<Complex, 1>(walk, z, layers);
+    case 2:
+        return StateAt<Complex, 2>(walk, z, layers);
+    default:
+        return StateAt<Complex, 3>(walk, z, layers);
+    }
+}
+Slots<WideComplex> StateAt(const LayerWalk& walk, const WideComplex& z, std::int64_t layers)
+{
+    return StateAt<WideComplex, 0>(walk, z, layers);
+}
+
 // The values of the slots' series at the n frequencies, two slots to each spectrum (the second
 // times i): they are real series, so that the value at a frequency's mirror is its conjugate.
 // Each value is off by up to a few units of its last place times the layers (each squaring
@@ -149,7 +168,7 @@ std::vector<std::vector<Complex>> Spectra(const LayerWalk& walk, std::int64_t la
         Slots<Complex> x = StateAt(walk, k < n / 2 ? roots[k] : Complex(-1, 0), layers);
         double largest = 0;
         for (std::size_t e = 0; e < depth; ++e)
-            largest = std::max(largest, Size(x[e]));
+            largest = std::max(largest, std::abs(x[e]));
         double unit = std::numeric_limits<double>::epsilon();
         if (largest > kWideAbove) {
             unit = kWideUnit;
