@@ -126,7 +126,7 @@ QString TextFormat::GoalLine(const GoalFigures& goal, std::int32_t territories) 
     const QString share = CliText::tr("%1 %").arg(locale_.toString(goal.goal * 100.0, 'g', 6));
     if (!goal.armies) {
         return CliText::tr("Goal %1: even %2 attacker armies %3 with only %4 %.\n")
-            .arg(share, Count(mMain::kMaxArmies), what, Percent(goal.chance, 4));
+            .arg(share, Count(goal.mostArmies), what, Percent(goal.chance, 4));
     }
     const QString fewer = goal.withOneFewer
                               ? CliText::tr("; %1 reach only %2 %").arg(Count(*goal.armies - 1), Percent(goal.withOneFewer, 4))

@@ -16,8 +16,9 @@ struct GoalFigures {
     std::optional<std::int32_t> armies;
     double chance = 0;  // with those armies (with the most armies tried when none reach it)
     std::optional<double> withOneFewer;
+    std::int32_t mostArmies = 0;  // the most armies a search may try under the dice's rules
 };
-GoalFigures MakeGoalFigures(double goal, const mMain::GoalAnswer& answer);
+GoalFigures MakeGoalFigures(double goal, const mMain::GoalAnswer& answer, const mMain::RunSettings& dice);
 
 // The armies a goal needs against one defender count of a range, a row each
 // (-D LO-HI --goal P), or against the defenders given when even the most armies fall short or

@@ -63,7 +63,7 @@ GoalRecord GoalSearch::Row(std::int32_t defenders, const std::optional<mMain::Go
     row.stopAt = request_.stopAt;
     row.defenderArmies = request_.GoalTable() ? std::vector{defenders} : request_.ChainSettings().defenderArmies;
     if (answer)
-        row.goal = MakeGoalFigures(*request_.goal, *answer);
+        row.goal = MakeGoalFigures(*request_.goal, *answer, row.dice);
     return row;
 }
 

@@ -61,7 +61,7 @@ Settled SettleGoal(const Question& q)
     row.leave = q.battle.leave;
     row.stopAt = q.battle.stopAt;
     if (answer)
-        row.goal = cli::MakeGoalFigures(*q.goal, *answer);
+        row.goal = cli::MakeGoalFigures(*q.goal, *answer, row.dice);
     if (!row.goal || !row.goal->armies) {
         settled.goalAlone = RecordJson(row);
         return settled;

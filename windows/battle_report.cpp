@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chain_statistics.h"
+#include "goal_rows.h"
 #include "rules_text.h"
 #include "whole_battle_statistics.h"
 
@@ -122,10 +123,11 @@ BattleReport BattleReports::Make(const ExactAnswer& answer, const SimulatedTalli
     if (answer.goal) {
         // Each row reads on its own: the armies are named in it.
         const mMain::GoalAnswer& goal = *answer.goal;
-        const std::int32_t armies = goal.armies.value_or(mMain::kMaxArmies);
+        const std::int32_t most = mMain::GoalArmiesLimit(answer.question.chain.dice);
+        const std::int32_t armies = goal.armies.value_or(most);
         report.goal << FigureRow{QStringLiteral("GoalArmies"), tr("Fewest attacker armies that reach the goal"),
                                  goal.armies ? locale.toString(*goal.armies)
-                                             : tr("more than %1").arg(locale.toString(mMain::kMaxArmies)),
+                                             : tr("more than %1").arg(locale.toString(most)),
                                  {}, {}};
         report.goal << PercentRow(QStringLiteral("GoalChance"),
                                   tr("Chance to take everything with %n armies", "", armies), locale, goal.chance);

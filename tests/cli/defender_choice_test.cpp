@@ -105,6 +105,14 @@ private slots:
         QVERIFY(armies > 1);
         QVERIFY(mMain::ExactWholeBattle({Best(true), armies, 8, 0})->odds.attackerWins >= 0.8);
         QVERIFY(mMain::ExactWholeBattle({Best(true), armies - 1, 8, 0})->odds.attackerWins < 0.8);
+        // A goal out of reach names the most armies best play lets it try, and their chance.
+        const Finished missed = Run({"-a", "3", "-d", "2", "--defender-choice", "best", "--goal", "0.99", "--stop-at",
+                                     "9990", "-D", "20", "-n", "0"});
+        QCOMPARE(missed.code, 0);
+        const double most = mMain::ExactWholeBattle({Best(false), 10000, 20, 9990})->odds.attackerWins;
+        QCOMPARE(QString::fromUtf8(missed.out),
+                 QStringLiteral("Goal 99 %: even 10000 attacker armies win with only %1 %.\n")
+                     .arg(most * 100, 0, 'f', 4));
 
         // A sweep's battles, each against the battle alone.
         const Finished sweep = Run({"-a", "3", "-d", "2", "-A", "5-7", "-D", "3-4", "-n", "0", "--defender-choice",

@@ -208,7 +208,9 @@ private slots:
         QTest::addColumn<int>("signal");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("expected");  // a pattern of the text, or empty for JSON
-        const QStringList far{"-a", "1", "-d", "2", "--goal", "0.5", "-D", "400000", "-n", "0"};
+        // Against the defender's best play the search goes count by count, seconds long; other
+        // single-count goals are found from a handful of whole battles too quickly to interrupt.
+        const QStringList far{"-a", "1", "-d", "2", "--defender-choice", "best", "--goal", "0.5", "-D", "10000", "-n", "0"};
         QTest::newRow("one count, JSON, SIGTERM") << QStringList(far) + QStringList{"-f", "json"} << int(SIGTERM) << 143
                                                   << QString();
         QTest::newRow("one count, text, Ctrl+C")
@@ -250,7 +252,7 @@ private slots:
             QCOMPARE(rows.size(), 1);
             QCOMPARE(rows[0]["partial"], QJsonValue(true));
             QVERIFY(rows[0]["attacker_armies"].isNull());
-            QCOMPARE(rows[0]["defender_armies"].toInt(), 400000);
+            QCOMPARE(rows[0]["defender_armies"].toInt(), 10000);
             tried = rows[0]["armies_tried"].toInt();
             best = rows[0]["attacker_wins"]["exact"].toDouble();
         } else {
