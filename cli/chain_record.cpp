@@ -60,8 +60,8 @@ std::vector<AtLeastShare> AtLeast(const std::vector<std::int64_t>& winsWithLeft,
     std::size_t below = winsWithLeft.size();
     for (std::size_t i = listedWins.size(); i-- > 0;) {
         const auto k = static_cast<std::size_t>(listedWins[i]);
-        for (; below > k; wins += winsWithLeft[--below]) {
-        }
+        while (below > k)
+            wins += winsWithLeft[--below];
         AtLeastShare& share = shares[i];
         share.attackerLeft = listedWins[i];
         if (runs > 0)

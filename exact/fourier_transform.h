@@ -1,7 +1,7 @@
 #pragma once
 
-// The discrete Fourier transform of a power-of-two length, in place, as the products of long
-// series and the walk's powers need it.
+// The discrete Fourier transform of a power-of-two length, in place, as the walk's powers need
+// it.
 
 #include <complex>
 #include <cstddef>

@@ -40,7 +40,6 @@ void TrimEnds(Series& s, double floor, double& lost)
     s.first += static_cast<std::int32_t>(low);
 }
 
-
 Series Product(const Series& x, const Series& y, SeriesLoss& loss)
 {
     if (x.Empty() || y.Empty())

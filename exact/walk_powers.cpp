@@ -32,8 +32,8 @@ constexpr double kWindowSlack = 64;
 constexpr double kWideAbove = 1e-9;
 constexpr double kWideUnit = 1e-30;
 
-// As for products by transform: the rounding of a transform back, per stage, of the root mean
-// square of its terms; and the share of the largest below which a term is rounding.
+// The rounding of a transform back, per stage, of the root mean square of its terms; and the
+// share of the largest below which a term is rounding.
 constexpr double kRoundingRoom = 8 * 1.12e-16;
 constexpr double kTransformNoise = 1e-15;
 
