@@ -1,0 +1,36 @@
+#pragma once
+
+// The attacker's plan over a tree: from each place, which branch to attack next, and after each
+// conquest how many armies to move in. Worked out by the exact core, followed by simulated runs
+// and described by every front end.
+
+#include <cstdint>
+#include <vector>
+
+#include "territory_tree.h"
+
+namespace mMain {
+
+// A place the attacker's armies stand on: 0 the attacker's own territory, t + 1 territory t.
+// `remaining` is a bit set over ChildrenOf(place): bit i set while child i is still to be taken.
+class TreePlan {
+public:
+    // The child (an index into ChildrenOf) to attack next from `place` with `armies` there while
+    // `remaining` are still to be taken.
+    std::int32_t Next(std::int32_t place, std::uint32_t remaining, std::int32_t armies) const;
+    // After taking child `child` of `place` (with `remaining` still to be taken before that
+    // attack) with `left` armies: the armies moved in, leave..left.
+    std::int32_t MoveIn(std::int32_t place, std::uint32_t remaining, std::int32_t child, std::int32_t left) const;
+};
+
+// One decision of the plan as a player meets it at the table, with the chance to meet it.
+struct PlanRow {
+    std::int32_t place = 0;         // where the armies stand
+    std::uint32_t remaining = 0;    // the children of place still to be taken
+    std::int32_t armies = 0;        // for a choice of branch: the armies at place; for a move: the armies left after the conquest
+    std::int32_t child = -1;        // the territory (index into the tree) attacked next, or just taken
+    std::int32_t moveIn = 0;        // for a move: the armies moved in; 0 for a choice of branch
+    double probability = 0;         // the chance the attack comes to this decision
+};
+
+}  // namespace mMain
