@@ -4,58 +4,16 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { execFileSync } = require('node:child_process');
-const path = require('node:path');
 const { serve } = require('./serve.js');
-const { launch } = require('./browser.js');
 const { SITE } = require('./core.js');
-
-const PROGRAM = process.env.VELMORAN_PROGRAM || path.join(__dirname, '../../build/app/velmoran');
-const ENV = { ...process.env, LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8', LANGUAGE: '' };
-
-function exact(args) {
-  return JSON.parse(execFileSync(PROGRAM, [...args, '-n', '0', '-s', '1', '-f', 'json', '-q'], { env: ENV, encoding: 'utf8' }));
-}
-// A chance as the page writes it: two decimals, a point in English, a comma in German.
-function percent(p, comma = false) {
-  const text = (100 * p).toFixed(2) + ' %';
-  return comma ? text.replace('.', ',') : text;
-}
+const driver = require('./driver.js');
+const { exact, percent, answered, retype, chance, choose } = driver;
 
 let server;
 test.before(async () => { server = await serve(SITE); });
 test.after(() => server.close());
 
-// A page in a browser of its own; every request it makes is noted.
-async function open(t, query = '', options = {}) {
-  const { context, close } = await launch({ viewport: { width: 1280, height: 800 }, locale: 'en-GB', ...options });
-  t.after(close);
-  const page = context.pages()[0] || await context.newPage();
-  const requests = [];
-  page.on('request', (r) => requests.push(r.url()));
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto(server.url + query);
-  await answered(page, 1);
-  return { page, context, requests, errors };
-}
-// Waits for the count of good answers shown to reach n, and the table below the picture to follow.
-function answered(page, n) {
-  return page.waitForFunction((k) => window.answersShown >= k && !window.tablesPending(), n, { timeout: 60000 });
-}
-// Types into a field and waits for the reply to it: an answer, or the problem's line.
-async function retype(page, id, text) {
-  const before = await page.evaluate(() => window.replies);
-  await page.fill('#' + id, text);
-  await page.waitForFunction((k) => window.replies > k && !window.tablesPending(), before, { timeout: 60000 });
-}
-const chance = (page) => page.textContent('#chance strong');
-// Chooses in a list and waits for the reply to it.
-async function choose(page, id, value) {
-  const before = await page.evaluate(() => window.replies);
-  await page.selectOption('#' + id, value);
-  await page.waitForFunction((k) => window.replies > k && !window.tablesPending(), before, { timeout: 60000 });
-}
+const open = (t, query = '', options = {}) => driver.open(t, server.url + query, options);
 
 test('typed inputs give the exact figures, and nothing leaves 127.0.0.1', async (t) => {
   const { page, context, requests, errors } = await open(t);

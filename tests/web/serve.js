@@ -6,7 +6,8 @@ const fs = require('node:fs');
 const path = require('node:path');
 
 const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
-                '.css': 'text/css; charset=utf-8', '.wasm': 'application/wasm' };
+                '.css': 'text/css; charset=utf-8', '.wasm': 'application/wasm',
+                '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
 
 function serve(root) {
   const asked = [];

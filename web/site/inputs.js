@@ -86,7 +86,11 @@ const INPUTS = {
   // The address and the storage follow the inputs: the address replaced, not a new entry.
   remember() {
     const query = this.query();
-    history.replaceState(null, '', location.pathname + query);
+    // The whole address, not the path alone: a path that starts with two slashes ("//index.html")
+    // would be read as another host's, which replaceState refuses.
+    const address = new URL(location.href);
+    address.search = query;
+    try { history.replaceState(null, '', address.href); } catch (e) { /* the address stays as it was */ }
     try { localStorage.setItem(this.storageKey, query); } catch (e) { /* storage off: nothing kept */ }
   },
   recall() {

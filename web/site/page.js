@@ -287,6 +287,9 @@ async function start() {
     width = window.innerWidth;
   });
   INPUTS.remember();
+  // Installable and offline: the service worker caches the page's files once they are loaded.
+  if ('serviceWorker' in navigator)
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
   await workerLoaded;
   ask();
 }
