@@ -141,3 +141,54 @@ test('German, and a phone: no horizontal scrolling at 360 by 740', async (t) => 
   await page.selectOption('#language', 'en');
   assert.match(await page.textContent('#figures'), /Chance to take everything/);
 });
+
+// Pairs of the picture's words whose boxes overlap (legend, axis figures, the unit, the labels),
+// and words that run past the picture's right edge.
+const crowdedWords = (page) => page.evaluate(() => {
+  const svg = document.querySelector('#picture svg');
+  const width = svg.viewBox.baseVal.width;
+  const boxes = [...svg.querySelectorAll('text')].map((t) => [t.textContent, t.getBBox()]);
+  const found = boxes.filter(([, b]) => b.x + b.width > width).map(([w]) => `${w} past the edge`);
+  boxes.forEach(([a, p], i) => boxes.slice(i + 1).forEach(([b, q]) => {
+    if (p.x < q.x + q.width && q.x < p.x + p.width && p.y < q.y + q.height && q.y < p.y + p.height) found.push(`${a} / ${b}`);
+  }));
+  return found;
+});
+
+test('at 360 px, light and dark, English and German: the picture\'s words apart, the curve\'s swatch its colour, headers whole', async (t) => {
+  for (const [locale, colorScheme] of [['en-GB', 'dark'], ['de-DE', 'light']]) {
+    const { page } = await open(t, '?attacker=3&defender=2&attacker-armies=20&defender-armies=8',
+      { viewport: { width: 360, height: 740 }, locale, colorScheme });
+    assert.deepStrictEqual(await crowdedWords(page), [], `a battle, ${locale}`);
+    assert.strictEqual(await page.$eval('#picture rect.curve-fill', (r) => getComputedStyle(r).fill),
+                       await page.$eval('#picture polyline.curve', (l) => getComputedStyle(l).stroke), 'the swatch is the curve\'s colour');
+    await page.check('input[name=kind][value=throw]');
+    await page.waitForFunction(() => document.querySelector('#split'));
+    assert.deepStrictEqual(await crowdedWords(page), [], `a single throw, ${locale}`);
+    await page.check('input[name=kind][value=battle]');
+    await retype(page, 'defender-armies', '5,3,2');
+    // Each header at least as wide as its longest word: no word broken inside.
+    const broken = await page.evaluate(() => [...document.querySelectorAll('#ends th')].filter((th) => {
+      const probe = th.appendChild(document.createElement('span'));
+      probe.style.whiteSpace = 'nowrap';
+      probe.style.position = 'absolute';
+      const longest = Math.max(...th.textContent.split(/\s+/).map((word) => {
+        probe.textContent = word;
+        return probe.getBoundingClientRect().width;
+      }));
+      probe.remove();
+      const style = getComputedStyle(th);
+      return th.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) + 0.5 < longest;
+    }).map((th) => th.textContent));
+    assert.deepStrictEqual(broken, [], `the chain's ends, ${locale}`);
+    assert.ok(await page.$eval('#tables', (e) => e.scrollWidth <= e.clientWidth), 'the ends within the width');
+  }
+});
+
+test('an address with a doubled slash opens its question', async (t) => {
+  const { page, errors } = await open(t, '/index.html?attacker=3&defender=2&attacker-armies=12&defender-armies=9');
+  assert.strictEqual(await chance(page), percent(exact(['-a', '3', '-d', '2', '-A', '12', '-D', '9']).attacker_wins.exact));
+  await retype(page, 'defender-armies', '10');
+  assert.match(await page.evaluate(() => location.href), /\/\/index\.html\?.*defender-armies=10/);
+  assert.deepStrictEqual(errors, []);
+});

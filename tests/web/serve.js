@@ -12,9 +12,10 @@ const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; ch
 function serve(root) {
   const asked = [];
   const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    // The path as sent, a doubled slash kept ("//index.html" is no other host's).
+    const name = decodeURIComponent(request.url.split('?')[0]);
     asked.push(name);
-    const file = path.join(root, name === '/' ? 'index.html' : name);
+    const file = path.join(root, /^\/+$/.test(name) ? 'index.html' : name);
     if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       response.writeHead(404);
       response.end();
