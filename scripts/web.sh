@@ -60,7 +60,9 @@ version=$(cd "$site" && cat $files | sha256sum | cut -c1-16)
 sed -e "s/@VERSION@/$version/" -e "s/'@FILES@'/$(printf "'%s', " $files | sed 's/, $//')/" \
     "$ROOT/web/site/sw.js" >"$ROOT/build-web/sw.js"
 minify "$ROOT/build-web/sw.js" sw.js
-echo "The page is in $site: $(cat "$site"/* | wc -c) bytes in all, $(cat "$site"/* | gzip -9 | wc -c) compressed"
+compressed=0
+for file in "$site"/*; do compressed=$((compressed + $(gzip -9c "$file" | wc -c))); done
+echo "The page is in $site: $(cat "$site"/* | wc -c) bytes in all, $compressed compressed (gzip -9, file by file)"
 
 case "$action" in
 serve)
