@@ -46,6 +46,7 @@ minify() { esbuild --minify --log-level=warning "$1" --outfile="$site/$2"; }
 minify "$ROOT/build-web/velmoran-page.js" velmoran-page.js
 minify "$ROOT/web/site/style.css" style.css
 minify "$ROOT/web/site/worker.js" worker.js
+minify "$ROOT/web/site/boot.js" boot.js
 minify "$ROOT/build-web/cmake/web/velmoran.js" velmoran.js
 cp "$ROOT/build-web/cmake/web/velmoran.wasm" "$site/"
 # Installable: the manifest and the program's own icon at the sizes a phone asks for.

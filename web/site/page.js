@@ -4,7 +4,7 @@
 
 const $ = (id) => document.getElementById(id);
 let lang = 'en';
-let moduleReady = null;        // the core's module, compiled once for every worker
+let moduleReady = null;        // the core's module, compiled once for every worker (boot.js)
 let workerSource = null;       // the worker's script with the module's loader, held by the page
 let exactWorker = null;
 let exactBusy = false;
@@ -277,26 +277,9 @@ function stopSimulation() {
 
 // ---- Start ------------------------------------------------------------------------------
 
-async function compileCore() {
-  const response = fetch('velmoran.wasm');
-  try {
-    return await WebAssembly.compileStreaming(response);
-  } catch (e) {
-    return WebAssembly.compile(await (await fetch('velmoran.wasm')).arrayBuffer());
-  }
-}
-
-// The worker's script and the module's loader, fetched once: a worker started later (a new
-// question, Simulate) needs nothing from the network.
-async function loadWorkerSource() {
-  const parts = await Promise.all(['velmoran.js', 'worker.js'].map(async (name) => (await fetch(name)).text()));
-  workerSource = URL.createObjectURL(new Blob(parts, { type: 'text/javascript' }));
-}
-
 async function start() {
   lang = chooseLanguage();
-  moduleReady = compileCore();
-  const workerLoaded = loadWorkerSource();
+  moduleReady = BOOT.module;
   // Each field's note, below it, which the field names as its description.
   for (const id of [...INPUTS.texts, ...INPUTS.choices]) {
     const note = document.createElement('p');
@@ -339,7 +322,10 @@ async function start() {
   // Installable and offline: the service worker caches the page's files once they are loaded.
   if ('serviceWorker' in navigator)
     window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
-  await workerLoaded;
+  // The first worker, started from the page's head, may be at work on the module already.
+  workerSource = await BOOT.source;
+  exactWorker = await BOOT.worker;
+  exactWorker.onmessage = (event) => answered(event.data);
   ask();
 }
 
