@@ -12,7 +12,7 @@ using namespace format;
 
 namespace {
 
-QString Defenders(const CardRecord& r, QChar between)
+QString Defenders(const records::CardRecord& r, QChar between)
 {
     QStringList each;
     for (const std::int32_t armies : r.settings.defenderArmies)
@@ -60,9 +60,9 @@ const char* const kCardColumns[] = {
 
 }  // namespace
 
-QString JsonLine(const CardRecord& r)
+QString JsonLine(const records::CardRecord& r)
 {
-    const std::vector<std::vector<std::int32_t>> patterns = CardPatterns(r);
+    const std::vector<std::vector<std::int32_t>> patterns = records::CardPatterns(r);
     QStringList rows;
     for (const mMain::CardRow& row : r.card.rows)
         rows << JsonRow(row, patterns);
@@ -91,7 +91,7 @@ QString CardCsvHeader()
     return names.join(QLatin1Char(',')) + kCsvLineEnd;
 }
 
-QString CsvRows(const CardRecord& r)
+QString CsvRows(const records::CardRecord& r)
 {
     const mMain::RunSettings& dice = r.settings.dice;
     const QStringList battle{Whole(std::int64_t{r.settings.attackerArmies}), Defenders(r, QLatin1Char(' ')),
@@ -107,7 +107,7 @@ QString CsvRows(const CardRecord& r)
     };
     if (r.card.rows.empty())
         return line(QStringList(7, QString()), QStringList(5, QString()));  // a card stopped before any row
-    const std::vector<std::vector<std::int32_t>> patterns = CardPatterns(r);
+    const std::vector<std::vector<std::int32_t>> patterns = records::CardPatterns(r);
     QString text;
     for (const mMain::CardRow& row : r.card.rows) {
         const QStringList rowFields{Whole(std::int64_t(row.territory) + 1),
@@ -121,7 +121,7 @@ QString CsvRows(const CardRecord& r)
             text += line(rowFields, QStringList(5, QString()));
         for (std::size_t p = 0; p < row.cells.size(); ++p) {
             const mMain::CardCell& cell = row.cells[p];
-            text += line(rowFields, {PatternText(patterns[p]), Whole(std::int64_t{cell.bestDice}),
+            text += line(rowFields, {QString::fromStdString(records::PatternText(patterns[p])), Whole(std::int64_t{cell.bestDice}),
                                      Number(cell.gain).value_or(QString()),
                                      Number(cell.chances.back()).value_or(QString()),
                                      Number(cell.chances[std::size_t(cell.bestDice - 1)]).value_or(QString())});

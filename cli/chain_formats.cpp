@@ -10,10 +10,10 @@ using namespace format;
 
 namespace format {
 
-QString JsonAtLeast(const std::vector<AtLeastShare>& atLeast)
+QString JsonAtLeast(const std::vector<records::AtLeastShare>& atLeast)
 {
     QStringList items;
-    for (const AtLeastShare& k : atLeast)
+    for (const records::AtLeastShare& k : atLeast)
         items << JsonObject()
                      .Add("attacker_left", Whole(std::int64_t{k.attackerLeft}))
                      .Add("share", JsonNumber(Number(k.share)))
@@ -22,7 +22,7 @@ QString JsonAtLeast(const std::vector<AtLeastShare>& atLeast)
     return JsonList(items);
 }
 
-void AddGoal(JsonObject& object, const GoalFigures& goal)
+void AddGoal(JsonObject& object, const records::GoalFigures& goal)
 {
     object.Add("goal", JsonNumber(Number(goal.goal))).Add("exact_with_one_fewer", JsonNumber(Number(goal.withOneFewer)));
 }
@@ -39,7 +39,7 @@ QString Territories(const std::vector<std::int32_t>& defenders, QChar between)
     return each.join(between);
 }
 
-using C = const ChainRecord&;
+using C = const records::ChainRecord&;
 std::optional<double> Exact(C r, double mMain::BattleOdds::*figure)
 {
     return r.exact ? std::optional{r.exact->odds.*figure} : std::nullopt;
@@ -89,7 +89,7 @@ const ChainCsvColumn kChainCsvColumns[] = {
     {"defender_choice", [](C r) -> std::optional<QString> { return ChoiceName(r.settings.dice.defenderChoice); }},
 };
 
-using G = const GoalRecord&;
+using G = const records::GoalRecord&;
 std::optional<QString> Armies(G r)
 {
     return r.goal && r.goal->armies ? std::optional{Whole(std::int64_t{*r.goal->armies})} : std::nullopt;
@@ -142,7 +142,7 @@ QString Row(const Columns& columns, const Record& record)
 
 }  // namespace
 
-QString JsonLine(const ChainRecord& r)
+QString JsonLine(const records::ChainRecord& r)
 {
     const mMain::ChainStatistics& s = r.statistics;
     QStringList conquered;
@@ -151,7 +151,7 @@ QString JsonLine(const ChainRecord& r)
                                k < s.conquered95.size() ? std::optional{s.conquered95[k]} : std::nullopt,
                                r.exact ? std::optional{r.exact->conquered[k]} : std::nullopt);
     QStringList ends;
-    for (const ChainEndShare& end : r.ends) {
+    for (const records::ChainEndShare& end : r.ends) {
         ends << JsonObject()
                     .Add("territories", Whole(std::int64_t{end.territories}))
                     .Add("attacker_left", Whole(std::int64_t{end.attackerLeft}))
@@ -186,9 +186,9 @@ QString JsonLine(const ChainRecord& r)
 }
 
 QString ChainCsvHeader() { return Header(kChainCsvColumns); }
-QString CsvRow(const ChainRecord& record) { return Row(kChainCsvColumns, record); }
+QString CsvRow(const records::ChainRecord& record) { return Row(kChainCsvColumns, record); }
 
-QString JsonLine(const GoalRecord& r)
+QString JsonLine(const records::GoalRecord& r)
 {
     const QString defenders = r.chain ? QLatin1Char('[') + Territories(r.defenderArmies, QLatin1Char(',')) + QLatin1Char(']')
                                       : Territories(r.defenderArmies, QLatin1Char(','));
@@ -210,11 +210,11 @@ QString JsonLine(const GoalRecord& r)
 }
 
 QString GoalCsvHeader() { return Header(kGoalCsvColumns); }
-QString CsvRow(const GoalRecord& record) { return Row(kGoalCsvColumns, record); }
+QString CsvRow(const records::GoalRecord& record) { return Row(kGoalCsvColumns, record); }
 
 QString GoalCsvHeads() { return QStringLiteral(",goal,exact_with_one_fewer"); }
 
-QString GoalCsvFields(const std::optional<GoalFigures>& goal)
+QString GoalCsvFields(const std::optional<records::GoalFigures>& goal)
 {
     if (!goal)
         return QStringLiteral(",,");

@@ -17,23 +17,23 @@ using namespace format;
 
 namespace {
 
-QString JsonPerThrow(const BattleRecord& r, const mMain::MeanEstimate& estimate, double exact)
+QString JsonPerThrow(const records::BattleRecord& r, const mMain::MeanEstimate& estimate, double exact)
 {
     return JsonMean(r.tallies.lngIterations > 0 ? std::optional{estimate} : std::nullopt, exact);
 }
 
 struct CsvColumn {
     const char* name;
-    std::optional<QString> (*value)(const BattleRecord&);
+    std::optional<QString> (*value)(const records::BattleRecord&);
 };
 
 // A simulated figure: nothing without a simulation.
-std::optional<QString> Simulated(const BattleRecord& r, const std::optional<QString>& value)
+std::optional<QString> Simulated(const records::BattleRecord& r, const std::optional<QString>& value)
 {
     return r.tallies.lngIterations > 0 ? value : std::nullopt;
 }
 
-using R = const BattleRecord&;
+using R = const records::BattleRecord&;
 const CsvColumn kCsvColumns[] = {
     {"attacker_dice", [](R r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.lngAttackerDice}); }},
     {"defender_dice", [](R r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.lngDefenderDice}); }},
@@ -106,7 +106,7 @@ private:
     bool started_ = false;
 };
 
-using W = const WholeBattleRecord&;
+using W = const records::WholeBattleRecord&;
 struct WholeCsvColumn {
     const char* name;
     void (*value)(W, CsvLine&);
@@ -153,7 +153,7 @@ const WholeCsvColumn kWholeCsvColumns[] = {
 
 }  // namespace
 
-QString JsonLine(const BattleRecord& r)
+QString JsonLine(const records::BattleRecord& r)
 {
     JsonObject object;
     object.Add("attacker_dice", Whole(std::int64_t{r.settings.lngAttackerDice}))
@@ -173,9 +173,9 @@ QString JsonLine(const BattleRecord& r)
         .Add("exact_d_per_a", JsonNumber(Number(r.exact.DefenderPerAttacker())))
         .Add("attacker_losses_per_throw", JsonPerThrow(r, r.statistics.attackerPerThrow, r.exact.attackerLosses))
         .Add("defender_losses_per_throw", JsonPerThrow(r, r.statistics.defenderPerThrow, r.exact.defenderLosses));
-    if (HasOutcomes(r.settings)) {
+    if (records::HasOutcomes(r.settings)) {
         QStringList outcomes;
-        for (const OutcomeShare& outcome : Outcomes(r)) {
+        for (const records::OutcomeShare& outcome : records::Outcomes(r)) {
             outcomes << JsonObject()
                             .Add("attacker_losses", Whole(std::int64_t{outcome.attackerLosses}))
                             .Add("defender_losses", Whole(std::int64_t{outcome.defenderLosses}))
@@ -197,7 +197,7 @@ QString CsvHeader()
     return names.join(QLatin1Char(',')) + kCsvLineEnd;
 }
 
-QString CsvRow(const BattleRecord& record)
+QString CsvRow(const records::BattleRecord& record)
 {
     QStringList fields;
     for (const CsvColumn& column : kCsvColumns)
@@ -209,7 +209,7 @@ QString CsvRow(const BattleRecord& record)
 
 namespace velmoran::cli {
 
-QString JsonLine(const WholeBattleRecord& r)
+QString JsonLine(const records::WholeBattleRecord& r)
 {
     JsonObject object;
     object.Add("attacker_armies", Whole(std::int64_t{r.settings.attackerArmies}))
@@ -231,7 +231,7 @@ QString JsonLine(const WholeBattleRecord& r)
         .Add("throws", JsonMean(r.statistics.throws, Exact(r, &mMain::BattleOdds::throws)));
     if (r.listsEnds) {
         QStringList ends;
-        for (const EndShare& end : r.ends) {
+        for (const records::EndShare& end : r.ends) {
             ends << JsonObject()
                         .Add("attacker_left", Whole(std::int64_t{end.attackerLeft}))
                         .Add("defender_left", Whole(std::int64_t{end.defenderLeft}))
@@ -255,7 +255,7 @@ QString WholeBattleCsvHeader()
     return names.join(QLatin1Char(',')) + kCsvLineEnd;
 }
 
-QString CsvRow(const WholeBattleRecord& record)
+QString CsvRow(const records::WholeBattleRecord& record)
 {
     CsvLine line;
     for (const WholeCsvColumn& column : kWholeCsvColumns)

@@ -13,18 +13,18 @@ namespace velmoran::cli {
 // JSON Lines: one object per battle, ending in a line feed. A figure that does not exist is
 // null, and so is a ratio interval's unbounded high end; the outcomes are left out beyond
 // kMaxOutcomePairs pairs.
-QString JsonLine(const BattleRecord& record);
+QString JsonLine(const records::BattleRecord& record);
 
 // RFC 4180 with CRLF line ends: the header, then one row per battle with its scalar figures.
 // A figure that does not exist, or a ratio interval's unbounded high end, is an empty field.
 // No field ever needs quotes.
 QString CsvHeader();
-QString CsvRow(const BattleRecord& record);
+QString CsvRow(const records::BattleRecord& record);
 
 // The same for whole battles; the end states only in JSON, and there only for a battle alone.
-QString JsonLine(const WholeBattleRecord& record);
+QString JsonLine(const records::WholeBattleRecord& record);
 QString WholeBattleCsvHeader();
-QString CsvRow(const WholeBattleRecord& record);
+QString CsvRow(const records::WholeBattleRecord& record);
 
 // Chains and goals: chain_formats.h.
 

@@ -69,11 +69,11 @@ void AddDice(JsonWriter& out, const mMain::RunSettings& dice)
 }
 // The chance to win with at least so many left, for the armies left of each winning end listed,
 // as the command line lists them.
-void AtLeast(JsonWriter& out, const std::vector<cli::AtLeastShare>& atLeast)
+void AtLeast(JsonWriter& out, const std::vector<records::AtLeastShare>& atLeast)
 {
     out.Key("at_least");
     out.StartArray();
-    for (const cli::AtLeastShare& k : atLeast) {
+    for (const records::AtLeastShare& k : atLeast) {
         out.StartObject();
         out.Field("attacker_left", k.attackerLeft);
         out.Field("share", k.share);
@@ -82,7 +82,7 @@ void AtLeast(JsonWriter& out, const std::vector<cli::AtLeastShare>& atLeast)
     }
     out.EndArray();
 }
-void AddGoal(JsonWriter& out, const cli::GoalFigures& goal)
+void AddGoal(JsonWriter& out, const records::GoalFigures& goal)
 {
     out.Field("goal", goal.goal);
     out.Field("exact_with_one_fewer", goal.withOneFewer);
@@ -98,7 +98,7 @@ void Territories(JsonWriter& out, const std::vector<std::int32_t>& armies)
 
 }  // namespace
 
-std::string RecordJson(const cli::BattleRecord& r)
+std::string RecordJson(const records::BattleRecord& r)
 {
     const bool simulated = r.tallies.lngIterations > 0;
     JsonWriter o;
@@ -124,10 +124,10 @@ std::string RecordJson(const cli::BattleRecord& r)
     };
     perThrow("attacker_losses_per_throw", r.statistics.attackerPerThrow, r.exact.attackerLosses);
     perThrow("defender_losses_per_throw", r.statistics.defenderPerThrow, r.exact.defenderLosses);
-    if (cli::HasOutcomes(r.settings)) {
+    if (records::HasOutcomes(r.settings)) {
         o.Key("outcomes");
         o.StartArray();
-        for (const cli::OutcomeShare& outcome : cli::Outcomes(r)) {
+        for (const records::OutcomeShare& outcome : records::Outcomes(r)) {
             o.StartObject();
             o.Field("attacker_losses", outcome.attackerLosses);
             o.Field("defender_losses", outcome.defenderLosses);
@@ -143,7 +143,7 @@ std::string RecordJson(const cli::BattleRecord& r)
     return o.Text();
 }
 
-std::string RecordJson(const cli::WholeBattleRecord& r)
+std::string RecordJson(const records::WholeBattleRecord& r)
 {
     const auto exact = [&](double mMain::BattleOdds::*figure) {
         return r.exact ? std::optional{(*r.exact).*figure} : std::nullopt;
@@ -165,7 +165,7 @@ std::string RecordJson(const cli::WholeBattleRecord& r)
     if (r.listsEnds) {
         o.Key("ends");
         o.StartArray();
-        for (const cli::EndShare& end : r.ends)
+        for (const records::EndShare& end : r.ends)
             End(o, std::nullopt, end.attackerLeft, end.defenderLeft, end.share, end.exact);
         o.EndArray();
         AtLeast(o, r.atLeast);
@@ -176,7 +176,7 @@ std::string RecordJson(const cli::WholeBattleRecord& r)
     return o.Text();
 }
 
-std::string RecordJson(const cli::ChainRecord& r)
+std::string RecordJson(const records::ChainRecord& r)
 {
     const mMain::ChainStatistics& s = r.statistics;
     const auto exact = [&](double mMain::BattleOdds::*figure) {
@@ -207,7 +207,7 @@ std::string RecordJson(const cli::ChainRecord& r)
     o.EndArray();
     o.Key("ends");
     o.StartArray();
-    for (const cli::ChainEndShare& end : r.ends)
+    for (const records::ChainEndShare& end : r.ends)
         End(o, end.territories, end.attackerLeft, end.defenderLeft, end.share, end.exact);
     o.EndArray();
     AtLeast(o, r.atLeast);
@@ -217,7 +217,7 @@ std::string RecordJson(const cli::ChainRecord& r)
     return o.Text();
 }
 
-std::string RecordJson(const cli::GoalRecord& r)
+std::string RecordJson(const records::GoalRecord& r)
 {
     JsonWriter o;
     o.StartObject();

@@ -1,6 +1,6 @@
 #pragma once
 
-// The command line's records (cli/*_record.h, plain C++) as JSON with the keys and order of its
+// The records (records/, plain C++) as JSON with the keys and order of its
 // -f json lines, so that the page and the command line give the same answer to the last digit.
 
 #include <string>
@@ -11,9 +11,9 @@
 
 namespace velmoran::web {
 
-std::string RecordJson(const cli::BattleRecord& r);
-std::string RecordJson(const cli::WholeBattleRecord& r);
-std::string RecordJson(const cli::ChainRecord& r);
-std::string RecordJson(const cli::GoalRecord& r);
+std::string RecordJson(const records::BattleRecord& r);
+std::string RecordJson(const records::WholeBattleRecord& r);
+std::string RecordJson(const records::ChainRecord& r);
+std::string RecordJson(const records::GoalRecord& r);
 
 }  // namespace velmoran::web

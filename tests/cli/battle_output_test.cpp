@@ -407,8 +407,8 @@ private slots:
         tallies.lngDefenderLosses = tallies.defenderSquares = 1;
         tallies.outcomes[1][0] = 4;
         tallies.outcomes[0][1] = 1;
-        const velmoran::cli::BattleRecord record =
-            velmoran::cli::MakeRecord(mMain::RunSettings{1, 1, mMain::TieRule::Nobody}, 7, 5, false, tallies);
+        const velmoran::records::BattleRecord record =
+            velmoran::records::MakeRecord(mMain::RunSettings{1, 1, mMain::TieRule::Nobody}, 7, 5, false, tallies);
         const QString json = velmoran::cli::JsonLine(record);
         QVERIFY2(json.contains(QLatin1String("{\"mean\":0.8,")), qPrintable(json));
         QVERIFY2(json.contains(QLatin1String("\"share\":0.8,")), qPrintable(json));
