@@ -20,37 +20,6 @@ QString Defenders(const records::CardRecord& r, QChar between)
     return each.join(between);
 }
 
-QString JsonRow(const mMain::CardRow& row, const std::vector<std::vector<std::int32_t>>& patterns)
-{
-    QStringList cells;
-    for (std::size_t p = 0; p < row.cells.size(); ++p) {
-        const mMain::CardCell& cell = row.cells[p];
-        QStringList faces;
-        for (const std::int32_t face : patterns[p])
-            faces << Whole(std::int64_t{face});
-        QStringList chances;
-        for (const double chance : cell.chances)
-            chances << JsonNumber(Number(chance));
-        cells << JsonObject()
-                     .Add("attacker_highest", JsonList(faces))
-                     .Add("dice", Whole(std::int64_t{cell.bestDice}))
-                     .Add("gain", JsonNumber(Number(cell.gain)))
-                     .Add("exact_by_dice", JsonList(chances))
-                     .Text();
-    }
-    const QString same = row.attacker ? JsonList({Whole(std::int64_t{row.sameLow}), Whole(std::int64_t{row.sameHigh})})
-                                      : QStringLiteral("null");
-    return JsonObject()
-        .Add("territory", Whole(std::int64_t(row.territory) + 1))
-        .Add("defender_armies", Whole(std::int64_t{row.defender}))
-        .Add("attacker_armies", row.attacker ? Whole(std::int64_t{*row.attacker}) : QStringLiteral("null"))
-        .Add("same_for", same)
-        .Add("reach", JsonNumber(Number(row.reach)))
-        .Add("most_dice", Whole(std::int64_t{row.mostDice}))
-        .Add("patterns", JsonList(cells))
-        .Text();
-}
-
 // The battle's columns, then the row's, then the pattern's, then the rules'.
 const char* const kCardColumns[] = {
     "attacker_armies", "defender_armies", "attacker_dice", "defender_dice", "defender_advantage", "stop_at",
@@ -59,29 +28,6 @@ const char* const kCardColumns[] = {
     "attacker_faces", "defender_faces", "attacker_bonus", "defender_bonus", "ties", "defender_choice"};
 
 }  // namespace
-
-QString JsonLine(const records::CardRecord& r)
-{
-    const std::vector<std::vector<std::int32_t>> patterns = records::CardPatterns(r);
-    QStringList rows;
-    for (const mMain::CardRow& row : r.card.rows)
-        rows << JsonRow(row, patterns);
-    JsonObject object;
-    object.Add("attacker_armies", Whole(std::int64_t{r.settings.attackerArmies}))
-        .Add("defender_armies", r.chain ? QLatin1Char('[') + Defenders(r, QLatin1Char(',')) + QLatin1Char(']')
-                                        : Defenders(r, QLatin1Char(',')))
-        .Add("attacker_dice", Whole(std::int64_t{r.settings.dice.lngAttackerDice}))
-        .Add("defender_dice", Whole(std::int64_t{r.settings.dice.lngDefenderDice}))
-        .Add("defender_advantage", Bool(r.settings.dice.blnDefAdvantage()))
-        .AddRules(r.settings.dice)
-        .Add("stop_at", Whole(std::int64_t{r.settings.stopAt}));
-    if (r.chain)
-        object.Add("leave", Whole(std::int64_t{r.settings.leave}));
-    object.Add("partial", Bool(r.partial))
-        .Add("pattern_dice", Whole(std::int64_t{r.card.patternDice}))
-        .Add("rows", JsonList(rows));
-    return object.Text() + QLatin1Char('\n');
-}
 
 QString CardCsvHeader()
 {

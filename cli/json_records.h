@@ -4,7 +4,7 @@
 
 namespace velmoran::cli {
 
-// The records as JSON Lines (machine_formats.h, chain_formats.h): an object per battle, and
+// The records as JSON Lines (record_json.h): an object per battle, and
 // nothing before or between them.
 class JsonRecords final : public RecordWriter {
 public:

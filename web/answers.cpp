@@ -63,7 +63,7 @@ Settled SettleGoal(const Question& q)
     if (answer)
         row.goal = records::MakeGoalFigures(*q.goal, *answer, row.dice);
     if (!row.goal || !row.goal->armies) {
-        settled.goalAlone = RecordJson(row);
+        settled.goalAlone = records::RecordJson(row);
         return settled;
     }
     settled.goal = row.goal;
@@ -82,7 +82,7 @@ std::string WholeBattleRecord(const Question& q, std::int64_t battles, const mMa
         records::MakeWholeBattleRecord(settings, mMain::BattleSeed(q.seed, 0), battles, false, tallies,
                                    exact ? std::optional{exact->odds} : std::nullopt, exact ? &exact->ends : &kNoEnds);
     record.goal = goal;
-    return RecordJson(record);
+    return records::RecordJson(record);
 }
 
 std::string ChainRecord(const Question& q, std::int64_t attacks, const mMain::ChainTallies& tallies,
@@ -91,7 +91,7 @@ std::string ChainRecord(const Question& q, std::int64_t attacks, const mMain::Ch
     records::ChainRecord record = records::MakeChainRecord(q.battle, mMain::BattleSeed(q.seed, 0), attacks, false, tallies,
                                                    mMain::ExactChainOdds(q.battle, {}, play));
     record.goal = goal;
-    return RecordJson(record);
+    return records::RecordJson(record);
 }
 
 // The single throw's run in slices: it pauses once the slice is over.
@@ -122,7 +122,7 @@ std::string ExactAnswer(const Question& question)
     const Question& q = settled.question;
     mMain::RandomSource unused(q.seed);
     if (!q.armies)
-        return RecordJson(records::MakeRecord(q.battle.dice, mMain::BattleSeed(q.seed, 0), 0, false, mMain::RunTallies{}));
+        return records::RecordJson(records::MakeRecord(q.battle.dice, mMain::BattleSeed(q.seed, 0), 0, false, mMain::RunTallies{}));
     const Play play = PlanFor(q);
     if (q.chain)
         return ChainRecord(q, 0, mMain::ChainRun(q.battle, unused, play).Tallies(), settled.goal, play);
@@ -220,7 +220,7 @@ std::string Simulation::Record() const
         return *s.settled.goalAlone;
     const Question& q = s.settled.question;
     if (const auto* model = std::get_if<std::unique_ptr<mMain::RunModel>>(&s.run))
-        return RecordJson(
+        return records::RecordJson(
             records::MakeRecord(q.battle.dice, mMain::BattleSeed(q.seed, 0), s.planned, false, (*model)->Tallies()));
     if (const auto* chains = std::get_if<std::unique_ptr<mMain::ChainRun>>(&s.run))
         return ChainRecord(q, s.planned, (*chains)->Tallies(), s.settled.goal, s.play);
