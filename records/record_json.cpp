@@ -23,7 +23,7 @@ void End(JsonWriter& out, std::optional<std::int32_t> territories, std::int32_t 
     out.EndObject();
 }
 
-// Nothing, or a figure that is not a number, is null, as the command line writes it.
+// Nothing, or a figure that is not a number, is null.
 void Interval(JsonWriter& out, const std::optional<mMain::Interval>& interval)
 {
     if (!interval)
