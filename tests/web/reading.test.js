@@ -57,6 +57,9 @@ test('what was read: a chain in words, "1,500" asked about, an empty stop, a lin
   const { page } = await open(t, '?attacker=3&defender=2&attacker-armies=600&defender-armies=8');
   await retype(page, 'defender-armies', '1, 500');
   assert.strictEqual(await note(page, 'defender-armies'), '2 territories: 1 and 500');
+  await page.selectOption('#language', 'de');
+  assert.strictEqual(await note(page, 'defender-armies'), '2 Gebiete: 1 und 500');
+  await page.selectOption('#language', 'en');
   await retype(page, 'defender-armies', '1,500');
   assert.strictEqual(await page.getAttribute('#defender-armies', 'aria-invalid'), 'true');
   assert.strictEqual(await note(page, 'defender-armies'),

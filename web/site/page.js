@@ -301,7 +301,9 @@ async function start() {
     try { localStorage.setItem('velmoran-language', lang); } catch (e) { /* nothing kept */ }
     applyLanguage();
     showAnswer();
-    if (document.body.classList.contains('stale')) ask();  // the problem's line in the new language
+    // The problems' lines in the new language; what was read, in its words.
+    if (document.body.classList.contains('stale')) ask();
+    else if (shown) noteFields([], shown);
   });
   $('simulate').addEventListener('click', simulate);
   $('cancel').addEventListener('click', () => { stopSimulation(); $('sim-status').textContent = ''; });
