@@ -15,7 +15,11 @@ namespace velmoran::cli {
 
 class TreeTextFormat {
 public:
-    explicit TreeTextFormat(const QLocale& locale) : locale_(locale) {}
+    // Numbers as the locale writes them, never grouped.
+    explicit TreeTextFormat(const QLocale& locale) : locale_(locale)
+    {
+        locale_.setNumberOptions(locale_.numberOptions() | QLocale::OmitGroupSeparator);
+    }
 
     QString Head(const TreeRecord& record) const;
     QString Body(const TreeRecord& record) const;
