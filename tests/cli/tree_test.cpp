@@ -2,9 +2,13 @@
 // a chain written as a tree running as the chain, sweeps and goals from one plan, the plan in
 // words, CSV's three tables.
 
+#include <QFile>
+#include <QImage>
 #include <QJsonArray>
+#include <QTemporaryDir>
 
 #include "cli_test_support.h"
+#include "colour_scales.h"
 #include "tree_odds.h"
 
 using namespace velmoran::test;
@@ -108,6 +112,34 @@ private slots:
         QVERIFY(tables[1].startsWith(QLatin1String("territory,from,defenders,defence,")));
         QCOMPARE(tables[1].count(QStringLiteral("\r\n")), 4 + 1 - 1);  // header and 4 rows, the last ending the table
         QVERIFY(tables[2].startsWith(QLatin1String("from,remaining,armies,attack,taken,move_in,probability")));
+    }
+
+    // The picture read back: every territory's box in its chance's colour, its words in the SVG.
+    void thePictureShowsEachTerritorysChance()
+    {
+        QTemporaryDir folder;
+        const QString png = folder.filePath(QStringLiteral("tree.png"));
+        const QString svg = folder.filePath(QStringLiteral("tree.svg"));
+        for (const QString& file : {png, svg}) {
+            const Finished run = Run(kRegion + QStringList{"-A", "12", "-n", "0", "-q", "--plot", file});
+            QCOMPARE(run.code, 0);
+        }
+        const auto exact = mMain::ExactTreeOdds(RegionSettings(12));
+        const QImage image(png);
+        QCOMPARE(image.size(), QSize(1600, 1200));
+        for (const mMain::TreeTerritoryOdds& territory : exact->territories) {
+            const QRgb fill = velmoran::plots::ColourScale::Viridis().At(territory.taken).rgb();
+            qsizetype inside = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    inside += (image.pixel(x, y) & 0xffffff) == (fill & 0xffffff) ? 1 : 0;
+            QVERIFY2(inside > 2000, qPrintable(QString::number(territory.taken)));  // most of a box
+        }
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const char* words : {"#1: 3", "#4: 4", "86.9 %", "46.4 %", "The plan, for the counts it most likely meets"})
+            QVERIFY2(text.contains(QLatin1String(words)), words);
     }
 };
 
