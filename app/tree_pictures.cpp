@@ -6,10 +6,10 @@
 
 namespace velmoran {
 
-plots::TreePicture TreePicture(const cli::TreeRecord& record, bool partial)
+plots::TreePicture TreePicture(const records::TreeRecord& record, bool partial)
 {
     std::vector<std::optional<double>> taken;
-    for (const cli::SimulatedShare& share : record.taken)
+    for (const records::SimulatedShare& share : record.taken)
         taken.push_back(share.share);
     std::vector<QString> plan;
     if (record.exact) {

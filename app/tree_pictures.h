@@ -7,6 +7,6 @@ namespace velmoran {
 
 // A tree's record as its picture: each territory's chance and the plan's lines as the command
 // line prints them.
-plots::TreePicture TreePicture(const cli::TreeRecord& record, bool partial);
+plots::TreePicture TreePicture(const records::TreeRecord& record, bool partial);
 
 }  // namespace velmoran
