@@ -2,8 +2,12 @@
 // a chain written as a tree running as the chain, sweeps and goals from one plan, the plan in
 // words, CSV's three tables.
 
+#include <csignal>
+
 #include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QThread>
 #include <QJsonArray>
 #include <QTemporaryDir>
 
@@ -141,6 +145,35 @@ private slots:
         for (const char* words : {"#1: 3", "#4: 4", "86.9 %", "46.4 %", "The plan, for the counts it most likely meets"})
             QVERIFY2(text.contains(QLatin1String(words)), words);
     }
+
+#ifdef Q_OS_UNIX
+    // Ctrl+C and SIGTERM stop the plan's work at once, with a record that says so.
+    void signalsStopTheWorkWithWhatIsDone_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("Ctrl+C") << SIGINT;
+        QTest::newRow("SIGTERM") << SIGTERM;
+    }
+
+    void signalsStopTheWorkWithWhatIsDone()
+    {
+        QFETCH(int, signal);
+        QProcess process;
+        // Eight territories of 2000 from one: many seconds of battles from every start.
+        Start(process, {"-a", "3", "-d", "2", "--advantage", "-A", "2000", "-D",
+                        "1(1+1)+9(2000+2000+2000+2000+2000+2000+2000+2000)", "-n", "0", "-f", "json"});
+        QVERIFY(process.waitForStarted());
+        QVERIFY(WaitUntilItCatchesCtrlC(process.processId(), signal));
+        QThread::msleep(500);
+        QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signal), 0);
+        QVERIFY(process.waitForFinished(3000));
+        QCOMPARE(process.exitCode(), 128 + signal);
+        const QList<QJsonObject> records = JsonLines(process.readAllStandardOutput());
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0]["partial"], QJsonValue(true));
+        QVERIFY(records[0]["attacker_wins"]["exact"].isNull());
+    }
+#endif
 };
 
 QTEST_GUILESS_MAIN(TreeTest)
