@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "battle_pass.h"
