@@ -311,6 +311,10 @@ std::optional<QString> CheckTree(const Options& o, const QCommandLineParser& par
                          .arg(mMain::kMaxTreeAttackers)
                          .arg(Shortened(parser.value(o.attackerArmies))));
     }
+    if (parser.isSet(o.plot) && request.attackerArmies && request.attackerArmies->Size() > 1) {
+        return Error(CliText::tr("%1 draws a tree for one count of attacker armies, not the range \"%2\".")
+                         .arg(Named(o.plot), Shortened(parser.value(o.attackerArmies))));
+    }
     if (request.defenderChoice == mMain::DefenderChoice::Best) {
         const QString best = request.advice ? Named(o.advice) : Named(o.defenderChoice) + QStringLiteral(" best");
         return Error(CliText::tr("%1 is worked out for whole battles and chains, not yet for a tree with branches or "

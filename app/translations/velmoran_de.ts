@@ -1809,6 +1809,10 @@ Seed %6; Angriffe: %7.
 
 </translation>
     </message>
+    <message>
+        <source>%1 draws a tree for one count of attacker armies, not the range &quot;%2&quot;.</source>
+        <translation>%1 zeichnet einen Baum für eine Anzahl Angreiferarmeen, nicht für den Bereich „%2“.</translation>
+    </message>
 </context>
 <context>
     <name>velmoran::frmCompute</name>

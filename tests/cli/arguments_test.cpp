@@ -365,6 +365,9 @@ private slots:
         QTest::newRow("tree: too many attackers")
             << QStringList{"-a", "3", "-d", "2", "-A", "2001", "-D", "4+3"} << "-A/--attacker-armies"
             << "at most 2000 attacker armies";
+        QTest::newRow("tree: a picture of a range")
+            << QStringList{"-a", "3", "-d", "2", "-A", "10-12", "-D", "4+3", "--plot", "x.png"} << "--plot"
+            << "one count of attacker armies";
         QTest::newRow("tree: the defender's best play")
             << QStringList{"-a", "3", "-d", "2", "-A", "10", "-D", "4(2+3)", "--defender-choice", "best"}
             << "--defender-choice best" << "not yet for a tree";
