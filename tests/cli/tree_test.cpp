@@ -98,6 +98,11 @@ private slots:
         QCOMPARE(goal["attacker_armies"].toInt(), *mMain::TreeGoalArmies(RegionSettings(1), 0.8));
         QVERIFY(goal["attacker_wins"]["exact"].toDouble() >= 0.8);
         QVERIFY(goal["exact_with_one_fewer"].toDouble() < 0.8);
+        const Finished csv = Run(kRegion + QStringList{"--goal", "0.8", "-n", "0", "-f", "csv"});
+        const QStringList lines = QString::fromUtf8(csv.out).split(QStringLiteral("\r\n"));
+        QVERIFY(lines[0].endsWith(QLatin1String(",goal,exact_with_one_fewer")));
+        QVERIFY(lines[1].startsWith(QString::number(goal["attacker_armies"].toInt()) + QLatin1Char(',')));
+        QVERIFY(lines[1].contains(QLatin1String(",0.8,")));
     }
 
     void thePlanInWordsAndCsvsThreeTables()
