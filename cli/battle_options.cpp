@@ -311,6 +311,19 @@ std::optional<QString> CheckTree(const Options& o, const QCommandLineParser& par
                          .arg(mMain::kMaxTreeAttackers)
                          .arg(Shortened(parser.value(o.attackerArmies))));
     }
+    // The plan is worked out on exact battles, which a throw of too many pairs of dice has none of.
+    std::int32_t pairs = 0;
+    for (const mMain::TreeTerritory& territory : request.tree->territories) {
+        const std::int32_t dice = territory.dice > 0 ? territory.dice : request.defender.low;
+        pairs = std::max(pairs, std::min({request.attacker.low, dice, territory.defenders,
+                                          request.attackerArmies ? request.attackerArmies->high : dice}));
+    }
+    if (pairs > mMain::kMaxOutcomePairs) {
+        return Error(CliText::tr("A tree's best plan needs exact figures, which need at most %1 pairs of dice in a "
+                                 "throw; here a throw can have %2.")
+                         .arg(mMain::kMaxOutcomePairs)
+                         .arg(pairs));
+    }
     if (parser.isSet(o.plot) && request.attackerArmies && request.attackerArmies->Size() > 1) {
         return Error(CliText::tr("%1 draws a tree for one count of attacker armies, not the range \"%2\".")
                          .arg(Named(o.plot), Shortened(parser.value(o.attackerArmies))));

@@ -1813,6 +1813,10 @@ Seed %6; Angriffe: %7.
         <source>%1 draws a tree for one count of attacker armies, not the range &quot;%2&quot;.</source>
         <translation>%1 zeichnet einen Baum für eine Anzahl Angreiferarmeen, nicht für den Bereich „%2“.</translation>
     </message>
+    <message>
+        <source>A tree&apos;s best plan needs exact figures, which need at most %1 pairs of dice in a throw; here a throw can have %2.</source>
+        <translation>Der beste Plan eines Baums braucht exakte Werte, und die höchstens %1 Würfelpaare in einem Wurf; hier kann ein Wurf %2 haben.</translation>
+    </message>
 </context>
 <context>
     <name>velmoran::frmCompute</name>

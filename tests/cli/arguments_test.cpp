@@ -365,6 +365,8 @@ private slots:
         QTest::newRow("tree: too many attackers")
             << QStringList{"-a", "3", "-d", "2", "-A", "2001", "-D", "4+3"} << "-A/--attacker-armies"
             << "at most 2000 attacker armies";
+        QTest::newRow("tree: too many pairs of dice for exact battles")
+            << QStringList{"-a", "40", "-d", "2", "-A", "100", "-D", "50d40+1"} << "pairs of dice" << "here a throw can have";
         QTest::newRow("tree: a picture of a range")
             << QStringList{"-a", "3", "-d", "2", "-A", "10-12", "-D", "4+3", "--plot", "x.png"} << "--plot"
             << "one count of attacker armies";
