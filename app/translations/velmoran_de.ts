@@ -2373,10 +2373,6 @@ Seed %6; Angriffe: %7.
         <translation>Der beste Plan nimmt alles: %1</translation>
     </message>
     <message>
-        <source>%1 attacker armies against %2; %3; leaves %4 in each territory taken; %5</source>
-        <translation>%1 Angreiferarmeen gegen %2; %3; lässt %4 in jedem genommenen Gebiet; %5</translation>
-    </message>
-    <message>
         <source>%1 armies</source>
         <translation>%1 Armeen</translation>
     </message>
@@ -2388,6 +2384,10 @@ Seed %6; Angriffe: %7.
     <message>
         <source>The plan, for the counts it most likely meets</source>
         <translation>Der Plan, für die wahrscheinlichsten Anzahlen</translation>
+    </message>
+    <message>
+        <source>%1; %2 attacker armies against %3; leaves %4 in each territory taken; %5</source>
+        <translation>%1; %2 Angreiferarmeen gegen %3; lässt %4 in jedem genommenen Gebiet; %5</translation>
     </message>
 </context>
 <context>
