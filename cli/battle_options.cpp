@@ -108,6 +108,8 @@ std::optional<QString> CheckBestPlayLimits(const Options& o, const BatchRequest&
         for (const std::int32_t armies : request.chain)
             defenders += armies;
     }
+    if (request.Tree())
+        defenders = request.tree->AllDefenders();
     if (attackers > mMain::kMaxBestArmies) {
         return Error(CliText::tr("%1 works out the defender's play for at most %2 attacker armies, not %3.")
                          .arg(best)
@@ -328,11 +330,10 @@ std::optional<QString> CheckTree(const Options& o, const QCommandLineParser& par
         return Error(CliText::tr("%1 draws a tree for one count of attacker armies, not the range \"%2\".")
                          .arg(Named(o.plot), Shortened(parser.value(o.attackerArmies))));
     }
-    if (request.defenderChoice == mMain::DefenderChoice::Best) {
-        const QString best = request.advice ? Named(o.advice) : Named(o.defenderChoice) + QStringLiteral(" best");
-        return Error(CliText::tr("%1 is worked out for whole battles and chains, not yet for a tree with branches or "
-                                 "defences of its own.")
-                         .arg(best));
+    if (request.advice) {
+        return Error(CliText::tr("%1 is the defender's card of a whole battle or chain, not of a tree with branches "
+                                 "or defences of its own.")
+                         .arg(Named(o.advice)));
     }
     return std::nullopt;
 }

@@ -72,6 +72,17 @@ private slots:
         QCOMPARE(plan[0]["probability"].toDouble(), 1.0);
     }
 
+    void theDefendersBestPlayAsTheCoreHasIt()
+    {
+        mMain::TreeSettings settings = RegionSettings(14);
+        settings.dice = {3, 3, mMain::TieRule::Nobody};
+        settings.dice.defenderChoice = mMain::DefenderChoice::Best;
+        const QJsonObject record = OneRecord({"-a", "3", "-d", "3", "-A", "14", "-D", "3(2+2)+4", "--defender-choice",
+                                              "best", "-n", "0", "-f", "json"});
+        QCOMPARE(record["defender_choice"].toString(), QStringLiteral("best"));
+        QCOMPARE(record["attacker_wins"]["exact"].toDouble(), mMain::ExactTreeOdds(settings)->attackerWins);
+    }
+
     void aChainWrittenAsATreeIsTheChain()
     {
         for (const QString& format : {QStringLiteral("text"), QStringLiteral("json"), QStringLiteral("csv")}) {
