@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "chain_odds.h"
+#include "tree_brute_force.h"
 #include "tree_odds.h"
 #include "tree_run.h"
 
@@ -38,6 +39,34 @@ TEST(TreeDefence, AChainsChanceIsBestPlaysForTheChain)
                     << "ties " << static_cast<int>(ties) << ", " << defenderDice << " dice, " << a << " armies";
             }
         }
+}
+
+// Against the game played throw by throw over every interleaving, every attack and move, every
+// choice of the defenders' dice: a capital's three dice, a fortress, both tie rules that cost a side.
+TEST(TreeDefence, AsTheGameOverEveryThrowAndChoice)
+{
+    struct GameCase {
+        const char* tree;
+        int armies;
+        TieRule ties;
+        int leave;
+    };
+    const GameCase cases[] = {
+        {"1+1+1", 5, TieRule::Defender, 1},
+        {"2(1+1)", 6, TieRule::Attacker, 1},
+        {"2d3+1", 6, TieRule::Defender, 1},
+        {"1h(2)+1", 7, TieRule::Attacker, 1},
+        {"2+1,1", 7, TieRule::Defender, 2},
+    };
+    for (const GameCase& c : cases) {
+        mMain::TreeSettings s = Settings(c.tree, c.armies, c.ties, DefenderChoice::Best);
+        s.leave = c.leave;
+        brute::TreeGame game({s.tree, 3, 2, c.ties, c.leave});
+        const std::vector<double> wins = mMain::TreeWinsByArmies(s, 1, c.armies);
+        for (int a = 1; a <= c.armies; ++a)
+            EXPECT_NEAR(wins[static_cast<std::size_t>(a - 1)], game.Value(a), 1e-12) << c.tree << " with " << a;
+        EXPECT_NEAR(mMain::ExactTreeOdds(s)->attackerWins, game.Value(c.armies), 1e-12) << c.tree;
+    }
 }
 
 TEST(TreeDefence, BestPlayNeverHelpsTheAttacker)
