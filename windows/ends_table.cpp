@@ -38,9 +38,18 @@ void EndsTable::SetPicture(const plots::Picture& picture, const QLocale& locale)
     } else if (const auto* chain = std::get_if<plots::Chain>(&picture)) {
         for (const plots::ArmiesLeftBar& end : chain->armiesLeft)
             rows_.push_back({true, true, end.attackerLeft, 0, end.exact, end.simulated,
-                             At(chain->atLeast.exact, end.attackerLeft), At(chain->atLeast.simulated, end.attackerLeft)});
+                             At(chain->atLeast.exact, end.attackerLeft), At(chain->atLeast.simulated, end.attackerLeft),
+                             std::int32_t(chain->territories.size())});
     }
     endResetModel();
+}
+
+std::optional<EndsTable::EndOfRow> EndsTable::EndAt(int row) const
+{
+    if (row < 0 || std::size_t(row) >= rows_.size())
+        return std::nullopt;
+    const Row& r = rows_[std::size_t(row)];
+    return EndOfRow{r.territories, r.attackerLeft, r.defenderLeft};
 }
 
 bool EndsTable::Simulated() const

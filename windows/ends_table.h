@@ -29,6 +29,14 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+    // The end a row stands for: territories taken (1 for a battle), each side's armies left.
+    struct EndOfRow {
+        std::int32_t territories = 1;
+        std::int32_t attackerLeft = 0;
+        std::int32_t defenderLeft = 0;
+    };
+    std::optional<EndOfRow> EndAt(int row) const;
+
     // The rows chosen (all when none is), with the heads, tab-separated: as a spreadsheet
     // takes them from the clipboard.
     QString AsText(const QItemSelectionModel* selection = nullptr) const;
@@ -40,6 +48,7 @@ private:
         std::int32_t attackerLeft = 0;
         std::int32_t defenderLeft = 0;
         std::optional<double> exact, simulated, atLeastExact, atLeastSimulated;
+        std::int32_t territories = 1;
     };
     QString Cell(const Row& row, int column) const;
     bool Simulated() const;

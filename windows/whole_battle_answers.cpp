@@ -130,6 +130,7 @@ void WholeBattleWindow::ShowAnswer(std::uint64_t number, std::shared_ptr<const E
     }
     answered_ = number;
     answer_ = std::move(answer);
+    ClearLuck();  // the end clicked was one of the last answer's
     busyTimer_->stop();
     prgBusy_->setVisible(false);
     if (answer_->goal)

@@ -131,6 +131,7 @@ WholeBattleWindow::WholeBattleWindow(const WholeBattlePrefill& prefill, QWidget*
     column->addWidget(BuildRules());
     column->addWidget(BuildFigures());
     column->addWidget(BuildResults(), 1);
+    column->addWidget(BuildLuck());
     scroll_ = new FittingScrollArea;
     scroll_->setObjectName(QStringLiteral("scrollContent"));
     scroll_->setWidget(content);

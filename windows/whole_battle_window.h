@@ -108,6 +108,12 @@ private:
     void ShowSimulation(std::shared_ptr<const SimulatedTallies> tallies, bool finished);
     void UpdateButtons();
 
+    QLabel* BuildLuck();
+    void ClearLuck();
+    void ShowLuckOfRow(int row);
+    void ShowLuckOfSpot(int index);
+    void ShowLuck(std::int32_t territories, std::int32_t attackerLeft, std::int32_t defenderLeft);
+
     void SavePicture();
     void Copy();
     void CopyEnds();
@@ -132,6 +138,7 @@ private:
     ElidedLabel* lblProblem_;
     FiguresPanel* figures_;
     QLabel* lblNote_;
+    QLabel* lblLuck_;  // how lucky the end last clicked was
     QProgressBar* prgBusy_;
     QTabWidget* tabResults_;
     PictureView* picture_;

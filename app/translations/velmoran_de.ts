@@ -682,6 +682,14 @@
         <source>C&amp;opy</source>
         <translation>&amp;Kopieren</translation>
     </message>
+    <message>
+        <source>This bar gathers several ends: click one of them in the table of the ends.</source>
+        <translation>Dieser Balken fasst mehrere Ausgänge zusammen: Klicken Sie einen davon in der Tabelle der Ausgänge an.</translation>
+    </message>
+    <message>
+        <source>There are no exact figures for this end.</source>
+        <translation>Für diesen Ausgang gibt es keine exakten Zahlen.</translation>
+    </message>
 </context>
 <context>
     <name>velmoran::WindowExtras</name>
@@ -2248,6 +2256,34 @@ Angreiferarmeen %2 gegen Verteidigerarmeen %3.
         <source>the defender&apos;s best play</source>
         <extracomment>In a list of the rules, such as a picture&apos;s subtitle (no full stop).</extracomment>
         <translation>bestes Spiel des Verteidigers</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Territories taken: %1 of %2; armies left: attacker %3, defender %4.</source>
+        <translation>Eroberte Gebiete: %1 von %2; verbliebene Armeen: Angreifer %3, Verteidiger %4.</translation>
+    </message>
+    <message>
+        <source>Armies left: attacker %1, defender %2.</source>
+        <translation>Verbliebene Armeen: Angreifer %1, Verteidiger %2.</translation>
+    </message>
+    <message>
+        <source>%1 of attacks go this badly or worse.</source>
+        <translation>%1 der Angriffe gehen so schlecht oder schlechter aus.</translation>
+    </message>
+    <message>
+        <source>%1 of attacks go this well or better.</source>
+        <translation>%1 der Angriffe gehen so gut oder besser aus.</translation>
+    </message>
+    <message>
+        <source>%1 of battles go this badly or worse.</source>
+        <translation>%1 der Schlachten gehen so schlecht oder schlechter aus.</translation>
+    </message>
+    <message>
+        <source>%1 of battles go this well or better.</source>
+        <translation>%1 der Schlachten gehen so gut oder besser aus.</translation>
     </message>
 </context>
 </TS>
