@@ -22,6 +22,14 @@ struct DiceRange {
     std::int64_t Size() const { return std::int64_t{high} - low + 1; }
 };
 
+// --ended: the end a battle or chain came to, as given: each side's armies left and, in a
+// chain, maybe the territories taken.
+struct EndedAt {
+    std::int32_t attackerLeft = 0;
+    std::int32_t defenderLeft = 0;
+    std::optional<std::int32_t> territories;
+};
+
 // At most this many iterations a battle: a throw's squared losses are at most 32767², and
 // 10^9 × 32767² stays below 2^63, so every tally of a battle is exact.
 inline constexpr std::int64_t kMaxIterations = 1000000000;
@@ -68,6 +76,8 @@ struct BatchRequest {
     std::optional<double> goal;
     // --advice: the defender's card of the battle or chain (its best play), in place of its figures.
     bool advice = false;
+    // --ended: how lucky that end was, in place of the figures.
+    std::optional<EndedAt> ended;
     // For --window, which may leave them to the window: whether each side's dice were given.
     bool attackerDiceGiven = true;
     bool defenderDiceGiven = true;

@@ -1,0 +1,83 @@
+#include "luck_formats.h"
+
+#include <QStringList>
+
+#include "format_helpers.h"
+
+namespace velmoran::cli {
+
+using namespace format;
+
+namespace {
+
+QString Defenders(const LuckRecord& r, QChar between)
+{
+    QStringList each;
+    for (const std::int32_t armies : r.settings.defenderArmies)
+        each << Whole(std::int64_t{armies});
+    return each.join(between);
+}
+
+const char* const kLuckColumns[] = {
+    "attacker_armies", "defender_armies", "attacker_dice", "defender_dice", "defender_advantage", "stop_at", "leave",
+    "territories_taken", "attacker_left", "defender_left", "exact", "at_most_as_good", "at_least_as_good",
+    "attacker_faces", "defender_faces", "attacker_bonus", "defender_bonus", "ties", "defender_choice"};
+
+}  // namespace
+
+QString LuckJsonLine(const LuckRecord& r)
+{
+    JsonObject object;
+    object.Add("attacker_armies", Whole(std::int64_t{r.settings.attackerArmies}))
+        .Add("defender_armies", r.chain ? QLatin1Char('[') + Defenders(r, QLatin1Char(',')) + QLatin1Char(']')
+                                        : Defenders(r, QLatin1Char(',')))
+        .Add("attacker_dice", Whole(std::int64_t{r.settings.dice.lngAttackerDice}))
+        .Add("defender_dice", Whole(std::int64_t{r.settings.dice.lngDefenderDice}))
+        .Add("defender_advantage", Bool(r.settings.dice.blnDefAdvantage()))
+        .AddRules(r.settings.dice)
+        .Add("stop_at", Whole(std::int64_t{r.settings.stopAt}));
+    if (r.chain)
+        object.Add("leave", Whole(std::int64_t{r.settings.leave}))
+            .Add("territories_taken", Whole(std::int64_t{r.end.territories}));
+    object.Add("attacker_left", Whole(std::int64_t{r.end.attackerLeft}))
+        .Add("defender_left", Whole(std::int64_t{r.end.defenderLeft}))
+        .Add("exact", JsonNumber(Number(r.luck.probability)))
+        .Add("at_most_as_good", JsonNumber(Number(r.luck.atMostAsGood)))
+        .Add("at_least_as_good", JsonNumber(Number(r.luck.atLeastAsGood)));
+    return object.Text() + QLatin1Char('\n');
+}
+
+QString LuckCsvHeader()
+{
+    QStringList names;
+    for (const char* name : kLuckColumns)
+        names << QLatin1String(name);
+    return names.join(QLatin1Char(',')) + kCsvLineEnd;
+}
+
+QString LuckCsvRow(const LuckRecord& r)
+{
+    const mMain::RunSettings& dice = r.settings.dice;
+    const QStringList fields{Whole(std::int64_t{r.settings.attackerArmies}),
+                             Defenders(r, QLatin1Char(' ')),
+                             Whole(std::int64_t{dice.lngAttackerDice}),
+                             Whole(std::int64_t{dice.lngDefenderDice}),
+                             Bool(dice.blnDefAdvantage()),
+                             Whole(std::int64_t{r.settings.stopAt}),
+                             r.chain ? Whole(std::int64_t{r.settings.leave}) : QString(),
+                             r.chain ? Whole(std::int64_t{r.end.territories}) : QString(),
+                             Whole(std::int64_t{r.end.attackerLeft}),
+                             Whole(std::int64_t{r.end.defenderLeft}),
+                             Number(r.luck.probability).value_or(QString()),
+                             Number(r.luck.atMostAsGood).value_or(QString()),
+                             Number(r.luck.atLeastAsGood).value_or(QString()),
+                             Whole(std::int64_t{dice.attackerFaces}),
+                             Whole(std::int64_t{dice.defenderFaces}),
+                             BonusName(dice.attackerBonus),
+                             BonusName(dice.defenderBonus),
+                             TiesName(dice.ties),
+                             ChoiceName(dice.defenderChoice)};
+    return fields.join(QLatin1Char(',')) + kCsvLineEnd;
+}
+
+}  // namespace velmoran::cli
