@@ -1665,6 +1665,78 @@ Angreiferarmeen %2 gegen Verteidigerarmeen %3.
         <source>%1 does not go with %2, which takes only -a, -d, -A, -D, --advantage, --ties, --defender-choice, --stop-at, --leave, --goal and the dice&apos;s rules.</source>
         <translation>%1 passt nicht zu %2, das nur -a, -d, -A, -D, --advantage, --ties, --defender-choice, --stop-at, --leave, --goal und die Regeln der Würfel nimmt.</translation>
     </message>
+    <message>
+        <source>With -A and -D of one battle or chain: how lucky the end it came to was, in place of the figures. A:D gives the attacker&apos;s and the defender&apos;s armies left (A:D:T in a chain, T the territories taken, where A:D alone fits more than one end); prints the exact chance of an end as bad or worse for the attacker, and as good or better. In a chain more territories taken is better, then more attacker armies left, then fewer defender armies. Exact: no -n, --seed, --jobs or --plot.</source>
+        <translation>Mit -A und -D einer einzelnen Schlacht oder Kette: wie viel Glück ihr Ausgang hatte, anstelle der Zahlen. A:D gibt die verbliebenen Armeen des Angreifers und des Verteidigers an (A:D:T in einer Kette, T die eroberten Gebiete, wo A:D allein zu mehr als einem Ausgang passt); ausgegeben wird die exakte Chance eines Ausgangs, der für den Angreifer so schlecht oder schlechter ist, und so gut oder besser. In einer Kette sind mehr eroberte Gebiete besser, dann mehr verbliebene Angreiferarmeen, dann weniger Verteidigerarmeen. Exakt: ohne -n, --seed, --jobs oder --plot.</translation>
+    </message>
+    <message>
+        <source>A:D</source>
+        <translation>A:D</translation>
+    </message>
+    <message>
+        <source>each side&apos;s armies left as A:D, such as 0:3 (in a chain also A:D:T, T the territories taken)</source>
+        <translation>die verbliebenen Armeen jeder Seite als A:D, etwa 0:3 (in einer Kette auch A:D:T, T die eroberten Gebiete)</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2, which tells how lucky the end of the battle given was, worked out exactly.</source>
+        <translation>%1 passt nicht zu %2, das exakt berechnet angibt, wie viel Glück der Ausgang der angegebenen Schlacht hatte.</translation>
+    </message>
+    <message>
+        <source>%1 is the end of a whole battle or chain, which a single throw is not: give %2 and %3 too.</source>
+        <translation>%1 ist der Ausgang einer ganzen Schlacht oder Kette, und ein einzelner Wurf ist keine: bitte auch %2 und %3 angeben.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is an end after %3 territories taken and after %4: say which, as %2:%3.</source>
+        <translation>%1 %2 ist ein Ausgang nach %3 eroberten Gebieten und nach %4: bitte angeben, welcher, etwa %2:%3.</translation>
+    </message>
+    <message>
+        <source>%1 %2: the battle cannot end so (armies left: attacker %3, defender %4).</source>
+        <translation>%1 %2: so kann die Schlacht nicht ausgehen (verbliebene Armeen: Angreifer %3, Verteidiger %4).</translation>
+    </message>
+    <message>
+        <source>%1 %2: the chain cannot end so (territories taken: %5; armies left: attacker %3, defender %4).</source>
+        <translation>%1 %2: so kann die Kette nicht ausgehen (eroberte Gebiete: %5; verbliebene Armeen: Angreifer %3, Verteidiger %4).</translation>
+    </message>
+    <message>
+        <source>%1 %2: the chain cannot end so (armies left: attacker %3, defender %4).</source>
+        <translation>%1 %2: so kann die Kette nicht ausgehen (verbliebene Armeen: Angreifer %3, Verteidiger %4).</translation>
+    </message>
+    <message>
+        <source>%1 needs the exact figures, which take at most %2 pairs of dice in a throw.</source>
+        <translation>%1 braucht die exakten Zahlen, die höchstens %2 Würfelpaare in einem Wurf zulassen.</translation>
+    </message>
+    <message>
+        <source>How lucky an end was: attacker armies %1 against defender armies %2.
+%3
+</source>
+        <translation>Wie viel Glück ein Ausgang hatte: Angreiferarmeen %1 gegen Verteidigerarmeen %2.
+%3
+</translation>
+    </message>
+    <message>
+        <source>How lucky an end was, for a chain of %1 territories:
+attacker armies %2 against defender armies %3.
+%4%5
+
+</source>
+        <translation>Wie viel Glück ein Ausgang hatte, für eine Kette von %1 Gebieten:
+Angreiferarmeen %2 gegen Verteidigerarmeen %3.
+%4%5
+
+</translation>
+    </message>
+    <message>
+        <source>%1
+The chance of this end: %2.
+%3
+%4
+</source>
+        <translation>%1
+Die Chance dieses Ausgangs: %2.
+%3
+%4
+</translation>
+    </message>
 </context>
 <context>
     <name>velmoran::frmCompute</name>
