@@ -8,6 +8,7 @@
 
 #include "battle_budget.h"
 #include "chain_settings.h"
+#include "luck_record.h"
 #include "run_model.h"
 #include "run_settings.h"
 
@@ -20,14 +21,6 @@ struct DiceRange {
     std::int32_t low = 1;
     std::int32_t high = 1;
     std::int64_t Size() const { return std::int64_t{high} - low + 1; }
-};
-
-// --ended: the end a battle or chain came to, as given: each side's armies left and, in a
-// chain, maybe the territories taken.
-struct EndedAt {
-    std::int32_t attackerLeft = 0;
-    std::int32_t defenderLeft = 0;
-    std::optional<std::int32_t> territories;
 };
 
 // At most this many iterations a battle: a throw's squared losses are at most 32767², and

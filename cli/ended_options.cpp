@@ -1,35 +1,10 @@
 // --ended: the end one battle or chain came to, for how lucky it was.
 
-#include "chain_settings.h"
 #include "cli_text.h"
 #include "command_options.h"
-#include "whole_battle_settings.h"
+#include "luck_record.h"
 
 namespace velmoran::cli {
-
-namespace {
-
-// "A:D", or "A:D:T" in a chain; each a whole number, A and D up to the most armies there are.
-std::optional<EndedAt> ReadEnd(const QString& text, bool chain)
-{
-    const QStringList parts = text.split(QLatin1Char(':'));
-    if (parts.size() != 2 && !(chain && parts.size() == 3))
-        return std::nullopt;
-    const auto attacker = WholeNumber(parts[0], mMain::kMaxArmies);
-    const auto defender = WholeNumber(parts[1], mMain::kMaxArmies);
-    if (!attacker || !defender)
-        return std::nullopt;
-    EndedAt end{std::int32_t(*attacker), std::int32_t(*defender), std::nullopt};
-    if (parts.size() == 3) {
-        const auto territories = WholeNumber(parts[2], mMain::kMaxTerritories);
-        if (!territories)
-            return std::nullopt;
-        end.territories = std::int32_t(*territories);
-    }
-    return end;
-}
-
-}  // namespace
 
 std::optional<QString> ReadEnded(const Options& o, const QCommandLineParser& parser, BatchRequest& request)
 {
@@ -55,7 +30,8 @@ std::optional<QString> ReadEnded(const Options& o, const QCommandLineParser& par
                              .arg(Named(o.ended), Shortened(parser.value(*option)), Named(*option)));
         }
     }
-    const auto end = ReadEnd(parser.value(o.ended), request.ChainSettings().defenderArmies.size() > 1);
+    const auto end =
+        ReadEndedAt(parser.value(o.ended).toStdString(), request.ChainSettings().defenderArmies.size() > 1);
     if (!end)
         return NotAccepted(o, o.ended, parser.value(o.ended));
     request.ended = end;

@@ -38,9 +38,9 @@ QString LuckJsonLine(const LuckRecord& r)
         .Add("stop_at", Whole(std::int64_t{r.settings.stopAt}));
     if (r.chain)
         object.Add("leave", Whole(std::int64_t{r.settings.leave}))
-            .Add("territories_taken", Whole(std::int64_t{r.end.territories}));
-    object.Add("attacker_left", Whole(std::int64_t{r.end.attackerLeft}))
-        .Add("defender_left", Whole(std::int64_t{r.end.defenderLeft}))
+            .Add("territories_taken", Whole(std::int64_t{r.territories}));
+    object.Add("attacker_left", Whole(std::int64_t{r.attackerLeft}))
+        .Add("defender_left", Whole(std::int64_t{r.defenderLeft}))
         .Add("exact", JsonNumber(Number(r.luck.probability)))
         .Add("at_most_as_good", JsonNumber(Number(r.luck.atMostAsGood)))
         .Add("at_least_as_good", JsonNumber(Number(r.luck.atLeastAsGood)));
@@ -65,9 +65,9 @@ QString LuckCsvRow(const LuckRecord& r)
                              Bool(dice.blnDefAdvantage()),
                              Whole(std::int64_t{r.settings.stopAt}),
                              r.chain ? Whole(std::int64_t{r.settings.leave}) : QString(),
-                             r.chain ? Whole(std::int64_t{r.end.territories}) : QString(),
-                             Whole(std::int64_t{r.end.attackerLeft}),
-                             Whole(std::int64_t{r.end.defenderLeft}),
+                             r.chain ? Whole(std::int64_t{r.territories}) : QString(),
+                             Whole(std::int64_t{r.attackerLeft}),
+                             Whole(std::int64_t{r.defenderLeft}),
                              Number(r.luck.probability).value_or(QString()),
                              Number(r.luck.atMostAsGood).value_or(QString()),
                              Number(r.luck.atLeastAsGood).value_or(QString()),

@@ -4,12 +4,9 @@
 #include <chrono>
 #include <exception>
 #include <future>
-#include <variant>
 
 #include <QLocale>
 
-#include "battle_odds.h"
-#include "chain_odds.h"
 #include "cli_text.h"
 #include "command_options.h"
 #include "console.h"
@@ -22,63 +19,29 @@ namespace velmoran::cli {
 
 namespace {
 
-using Ends = std::variant<std::vector<mMain::BattleEnd>, std::vector<mMain::ChainEnd>>;
-
-// The ends of the battle, or of the chain of more than one territory; nothing beyond the
-// pairs of dice exact figures take.
-std::optional<Ends> ExactEnds(const mMain::ChainSettings& settings, const mMain::ExactWork& work)
-{
-    if (settings.defenderArmies.size() == 1) {
-        if (auto battle = mMain::ExactWholeBattle(settings.FirstBattle(), work))
-            return Ends{std::move(battle->ends)};
-    } else if (auto chain = mMain::ExactChainOdds(settings, work)) {
-        return Ends{std::move(chain->ends)};
-    }
-    return std::nullopt;
-}
-
-// The end given found among the ends: its luck, or the one line that says why not.
-std::variant<LuckRecord, QString> Find(const BatchRequest& request, const mMain::ChainSettings& settings,
-                                       const Ends& ends)
+// Why the end given has no record, in one line.
+QString Refusal(const BatchRequest& request, const LuckFound& found)
 {
     const EndedAt& at = *request.ended;
-    LuckRecord record{settings, request.Chain(), {1, 1, at.attackerLeft, at.defenderLeft}, {}};
     const QString given = QStringLiteral("%1:%2").arg(at.attackerLeft).arg(at.defenderLeft);
-    std::optional<mMain::EndLuck> luck;
-    if (const auto* battle = std::get_if<std::vector<mMain::BattleEnd>>(&ends)) {
-        luck = mMain::BattleEndLuck(*battle, at.attackerLeft, at.defenderLeft);
-    } else {
-        const auto& chain = std::get<std::vector<mMain::ChainEnd>>(ends);
-        record.end.of = std::int32_t(settings.defenderArmies.size());
-        std::vector<std::int32_t> taken{at.territories.value_or(0)};
-        if (!at.territories)
-            taken = mMain::ChainEndTerritories(chain, at.attackerLeft, at.defenderLeft);
-        if (taken.size() > 1) {
-            return Error(CliText::tr("%1 %2 is an end after %3 territories taken and after %4: say which, as %2:%3.")
-                             .arg(QStringLiteral("--ended"), given)
-                             .arg(taken.front())
-                             .arg(taken[1]));
-        }
-        if (!taken.empty()) {
-            record.end.territories = taken.front();
-            luck = mMain::ChainEndLuck(chain, taken.front(), at.attackerLeft, at.defenderLeft);
-        }
+    if (found.fits.size() > 1) {
+        return Error(CliText::tr("%1 %2 is an end after %3 territories taken and after %4: say which, as %2:%3.")
+                         .arg(QStringLiteral("--ended"), given)
+                         .arg(found.fits[0])
+                         .arg(found.fits[1]));
     }
-    if (!luck) {
-        const QString end = at.territories ? QStringLiteral("%1:%2").arg(given).arg(*at.territories) : given;
-        const QString why =
-            record.end.of == 1 ? CliText::tr("%1 %2: the battle cannot end so (armies left: attacker %3, defender %4).")
-            : at.territories
-                ? CliText::tr("%1 %2: the chain cannot end so (territories taken: %5; armies left: attacker %3, "
-                              "defender %4).")
-                : CliText::tr("%1 %2: the chain cannot end so (armies left: attacker %3, defender %4).");
-        QString said = why.arg(QStringLiteral("--ended"), end).arg(at.attackerLeft).arg(at.defenderLeft);
-        if (record.end.of > 1 && at.territories)
-            said = said.arg(*at.territories);
-        return Error(said);
-    }
-    record.luck = *luck;
-    return record;
+    const bool chain = request.ChainSettings().defenderArmies.size() > 1;
+    const QString end = at.territories ? QStringLiteral("%1:%2").arg(given).arg(*at.territories) : given;
+    const QString why =
+        !chain ? CliText::tr("%1 %2: the battle cannot end so (armies left: attacker %3, defender %4).")
+        : at.territories
+            ? CliText::tr("%1 %2: the chain cannot end so (territories taken: %5; armies left: attacker %3, "
+                          "defender %4).")
+            : CliText::tr("%1 %2: the chain cannot end so (armies left: attacker %3, defender %4).");
+    QString said = why.arg(QStringLiteral("--ended"), end).arg(at.attackerLeft).arg(at.defenderLeft);
+    if (chain && at.territories)
+        said = said.arg(*at.territories);
+    return Error(said);
 }
 
 QString Written(const BatchRequest& request, const LuckRecord& record)
@@ -99,8 +62,8 @@ int RunLuck(const BatchRequest& request, RunOutput& output, const Interruption& 
     const mMain::ChainSettings settings = request.ChainSettings();
     std::atomic<bool> stop{false};
     std::atomic<double> done{0};
-    std::future<std::optional<Ends>> ends = std::async(std::launch::async, [&settings, &stop, &done] {
-        return ExactEnds(settings, {&stop, &done});
+    std::future<std::optional<LuckEnds>> ends = std::async(std::launch::async, [&settings, &stop, &done] {
+        return ExactEndsOf(settings, {&stop, &done});
     });
     while (ends.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
         if (interruption.Requested())
@@ -108,7 +71,7 @@ int RunLuck(const BatchRequest& request, RunOutput& output, const Interruption& 
         output.ShowProgress(done.load(std::memory_order_relaxed), 0, 1);
     }
     output.ClearProgress();
-    std::optional<Ends> found;
+    std::optional<LuckEnds> found;
     try {
         found = ends.get();
     } catch (const mMain::WorkStopped&) {
@@ -123,12 +86,12 @@ int RunLuck(const BatchRequest& request, RunOutput& output, const Interruption& 
                                   .arg(mMain::kMaxOutcomePairs)));
         return kExitBadArguments;
     }
-    const auto record = Find(request, settings, *found);
-    if (const auto* refused = std::get_if<QString>(&record)) {
-        ToStandardError(*refused);
+    const LuckFound luck = FindLuck(settings, request.Chain(), *found, *request.ended);
+    if (!luck.record) {
+        ToStandardError(Refusal(request, luck));
         return kExitBadArguments;
     }
-    output.Write(Written(request, std::get<LuckRecord>(record)));
+    output.Write(Written(request, *luck.record));
     if (output.Ended())
         return *output.Ended();
     return kExitDone;

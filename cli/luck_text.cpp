@@ -2,6 +2,7 @@
 
 #include "cli_text.h"
 #include "luck_record.h"
+#include "luck_words.h"
 #include "text_format.h"
 
 namespace velmoran::cli {
@@ -26,7 +27,8 @@ QString TextFormat::LuckHead(const BatchRequest& request) const
 
 QString TextFormat::LuckBody(const LuckRecord& r) const
 {
-    const LuckWords words = LuckInWords(r.end, r.luck.atMostAsGood, r.luck.atLeastAsGood, locale_);
+    const EndNamed end{r.territories, std::int32_t(r.settings.defenderArmies.size()), r.attackerLeft, r.defenderLeft};
+    const LuckWords words = LuckInWords(end, r.luck.atMostAsGood, r.luck.atLeastAsGood, locale_);
     return CliText::tr("%1\nThe chance of this end: %2.\n%3\n%4\n")
         .arg(words.end, LuckPercent(r.luck.probability, locale_), words.worse, words.better);
 }
