@@ -94,6 +94,12 @@ const TEXTS = {
     endWins: (a) => `Attacker wins with ${a} left`,
     failure: (what) => `The core could not answer: ${what}`,
     stale: 'The figures below are for the last good input.',
+    luckHint: 'Tap an end in the table or a bar of one end for how lucky it was.',
+    luckEnd: (taken, of, a, d) => (of > 1 ? `Territories taken: ${taken} of ${of}; armies left: attacker ${a}, defender ${d}.`
+                                          : `Armies left: attacker ${a}, defender ${d}.`),
+    luckWorse: (p, chain) => `${p} of ${chain ? 'attacks' : 'battles'} go this badly or worse.`,
+    luckBetter: (p, chain) => `${p} of ${chain ? 'attacks' : 'battles'} go this well or better.`,
+    luckNone: 'There are no exact figures for this end.',
     accepts: {
       'attacker-armies': (low, high) => `a whole number from ${low} to ${high}`,
       'defender-armies': (low, high) => `a whole number from ${low} to ${high}, or a chain of territories such as 5, 3, 2`,
@@ -216,6 +222,12 @@ const TEXTS = {
     endWins: (a) => `Angreifer siegt mit ${a} übrig`,
     failure: (what) => `Der Kern konnte nicht antworten: ${what}`,
     stale: 'Die Zahlen unten gehören zur letzten gültigen Eingabe.',
+    luckHint: 'Tippen Sie auf einen Ausgang in der Tabelle oder den Balken eines Ausgangs: So viel Glück hatte er.',
+    luckEnd: (taken, of, a, d) => (of > 1 ? `Eroberte Gebiete: ${taken} von ${of}; verbliebene Armeen: Angreifer ${a}, Verteidiger ${d}.`
+                                          : `Verbliebene Armeen: Angreifer ${a}, Verteidiger ${d}.`),
+    luckWorse: (p, chain) => `${p} der ${chain ? 'Angriffe' : 'Schlachten'} gehen so schlecht oder schlechter aus.`,
+    luckBetter: (p, chain) => `${p} der ${chain ? 'Angriffe' : 'Schlachten'} gehen so gut oder besser aus.`,
+    luckNone: 'Für diesen Ausgang gibt es keine exakten Zahlen.',
     accepts: {
       'attacker-armies': (low, high) => `eine ganze Zahl von ${low} bis ${high}`,
       'defender-armies': (low, high) => `eine ganze Zahl von ${low} bis ${high} oder eine Kette von Gebieten wie 5, 3, 2`,
