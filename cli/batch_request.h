@@ -70,7 +70,7 @@ struct BatchRequest {
     // --advice: the defender's card of the battle or chain (its best play), in place of its figures.
     bool advice = false;
     // --ended: how lucky that end was, in place of the figures.
-    std::optional<EndedAt> ended;
+    std::optional<records::EndedAt> ended;
     // For --window, which may leave them to the window: whether each side's dice were given.
     bool attackerDiceGiven = true;
     bool defenderDiceGiven = true;

@@ -31,7 +31,7 @@ std::optional<QString> ReadEnded(const Options& o, const QCommandLineParser& par
         }
     }
     const auto end =
-        ReadEndedAt(parser.value(o.ended).toStdString(), request.ChainSettings().defenderArmies.size() > 1);
+        records::ReadEndedAt(parser.value(o.ended).toStdString(), request.ChainSettings().defenderArmies.size() > 1);
     if (!end)
         return NotAccepted(o, o.ended, parser.value(o.ended));
     request.ended = end;

@@ -1,8 +1,11 @@
 #include "luck_formats.h"
 
+#include <string>
+
 #include <QStringList>
 
 #include "format_helpers.h"
+#include "record_json.h"
 
 namespace velmoran::cli {
 
@@ -10,7 +13,7 @@ using namespace format;
 
 namespace {
 
-QString Defenders(const LuckRecord& r, QChar between)
+QString Defenders(const records::LuckRecord& r, QChar between)
 {
     QStringList each;
     for (const std::int32_t armies : r.settings.defenderArmies)
@@ -25,26 +28,10 @@ const char* const kLuckColumns[] = {
 
 }  // namespace
 
-QString LuckJsonLine(const LuckRecord& r)
+QString LuckJsonLine(const records::LuckRecord& r)
 {
-    JsonObject object;
-    object.Add("attacker_armies", Whole(std::int64_t{r.settings.attackerArmies}))
-        .Add("defender_armies", r.chain ? QLatin1Char('[') + Defenders(r, QLatin1Char(',')) + QLatin1Char(']')
-                                        : Defenders(r, QLatin1Char(',')))
-        .Add("attacker_dice", Whole(std::int64_t{r.settings.dice.lngAttackerDice}))
-        .Add("defender_dice", Whole(std::int64_t{r.settings.dice.lngDefenderDice}))
-        .Add("defender_advantage", Bool(r.settings.dice.blnDefAdvantage()))
-        .AddRules(r.settings.dice)
-        .Add("stop_at", Whole(std::int64_t{r.settings.stopAt}));
-    if (r.chain)
-        object.Add("leave", Whole(std::int64_t{r.settings.leave}))
-            .Add("territories_taken", Whole(std::int64_t{r.territories}));
-    object.Add("attacker_left", Whole(std::int64_t{r.attackerLeft}))
-        .Add("defender_left", Whole(std::int64_t{r.defenderLeft}))
-        .Add("exact", JsonNumber(Number(r.luck.probability)))
-        .Add("at_most_as_good", JsonNumber(Number(r.luck.atMostAsGood)))
-        .Add("at_least_as_good", JsonNumber(Number(r.luck.atLeastAsGood)));
-    return object.Text() + QLatin1Char('\n');
+    const std::string json = records::RecordJson(r);
+    return QString::fromLatin1(json.data(), qsizetype(json.size())) + QLatin1Char('\n');
 }
 
 QString LuckCsvHeader()
@@ -55,7 +42,7 @@ QString LuckCsvHeader()
     return names.join(QLatin1Char(',')) + kCsvLineEnd;
 }
 
-QString LuckCsvRow(const LuckRecord& r)
+QString LuckCsvRow(const records::LuckRecord& r)
 {
     const mMain::RunSettings& dice = r.settings.dice;
     const QStringList fields{Whole(std::int64_t{r.settings.attackerArmies}),

@@ -19,6 +19,11 @@ namespace velmoran::cli {
 
 namespace {
 
+using records::EndedAt;
+using records::LuckEnds;
+using records::LuckFound;
+using records::LuckRecord;
+
 // Why the end given has no record, in one line.
 QString Refusal(const BatchRequest& request, const LuckFound& found)
 {
@@ -63,7 +68,7 @@ int RunLuck(const BatchRequest& request, RunOutput& output, const Interruption& 
     std::atomic<bool> stop{false};
     std::atomic<double> done{0};
     std::future<std::optional<LuckEnds>> ends = std::async(std::launch::async, [&settings, &stop, &done] {
-        return ExactEndsOf(settings, {&stop, &done});
+        return records::ExactEndsOf(settings, {&stop, &done});
     });
     while (ends.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
         if (interruption.Requested())
@@ -86,7 +91,7 @@ int RunLuck(const BatchRequest& request, RunOutput& output, const Interruption& 
                                   .arg(mMain::kMaxOutcomePairs)));
         return kExitBadArguments;
     }
-    const LuckFound luck = FindLuck(settings, request.Chain(), *found, *request.ended);
+    const LuckFound luck = records::FindLuck(settings, request.Chain(), *found, *request.ended);
     if (!luck.record) {
         ToStandardError(Refusal(request, luck));
         return kExitBadArguments;

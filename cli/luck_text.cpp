@@ -25,7 +25,7 @@ QString TextFormat::LuckHead(const BatchRequest& request) const
              defenders.join(CliText::tr(", ")), WholeBattleWhat(request), leave);
 }
 
-QString TextFormat::LuckBody(const LuckRecord& r) const
+QString TextFormat::LuckBody(const records::LuckRecord& r) const
 {
     const EndNamed end{r.territories, std::int32_t(r.settings.defenderArmies.size()), r.attackerLeft, r.defenderLeft};
     const LuckWords words = LuckInWords(end, r.luck.atMostAsGood, r.luck.atLeastAsGood, locale_);

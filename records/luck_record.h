@@ -15,7 +15,7 @@
 #include "end_luck.h"
 #include "exact_work.h"
 
-namespace velmoran::cli {
+namespace velmoran::records {
 
 // The end a battle or chain came to, as given: each side's armies left and, in a chain, maybe
 // the territories taken.
@@ -29,7 +29,7 @@ struct EndedAt {
 // are, territories up to the most in a chain. Nothing for anything else.
 std::optional<EndedAt> ReadEndedAt(std::string_view text, bool chain);
 
-// --ended: how lucky the end of a battle or chain was, as every output format prints it.
+// How lucky the end of a battle or chain was (--ended), as every output format prints it.
 struct LuckRecord {
     mMain::ChainSettings settings;
     bool chain = false;             // a chain (a list, or a leave), not a whole battle
@@ -52,4 +52,4 @@ struct LuckFound {
 };
 LuckFound FindLuck(const mMain::ChainSettings& settings, bool chain, const LuckEnds& ends, const EndedAt& at);
 
-}  // namespace velmoran::cli
+}  // namespace velmoran::records

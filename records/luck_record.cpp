@@ -5,7 +5,7 @@
 #include "number_text.h"
 #include "whole_battle_settings.h"
 
-namespace velmoran::cli {
+namespace velmoran::records {
 
 std::optional<EndedAt> ReadEndedAt(std::string_view text, bool chain)
 {
@@ -76,4 +76,4 @@ LuckFound FindLuck(const mMain::ChainSettings& settings, bool chain, const LuckE
     return found;
 }
 
-}  // namespace velmoran::cli
+}  // namespace velmoran::records
