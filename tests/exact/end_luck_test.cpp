@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -82,7 +83,13 @@ INSTANTIATE_TEST_SUITE_P(Small, EndLuckOfBattles,
                          ::testing::Values(Battle{{3, 2, TieRule::Defender}, 6, 4, 0},
                                            Battle{{3, 2, TieRule::Nobody}, 7, 5, 3},
                                            Battle{{2, 3, TieRule::Attacker}, 5, 6, 2},
-                                           Battle{{1, 1, TieRule::Defender}, 6, 6, 4}));
+                                           Battle{{1, 1, TieRule::Defender}, 6, 6, 4}),
+                         [](const ::testing::TestParamInfo<Battle>& info) {
+                             const Battle& b = info.param;
+                             return "Dice" + std::to_string(b.dice.lngAttackerDice) + "v" +
+                                    std::to_string(b.dice.lngDefenderDice) + "Armies" + std::to_string(b.attacker) +
+                                    "v" + std::to_string(b.defender) + "Stop" + std::to_string(b.stop);
+                         });
 
 // Ends a battle cannot come to: more armies than it began with, a side with more than nothing
 // left while the other could still fight, and a stop at a count the dice jump over.
