@@ -81,6 +81,21 @@ private slots:
         QVERIFY(!luck->isVisible());
     }
 
+    // Past 120 counts a side the picture gathers ends into groups: a bar of several ends sends
+    // the player to the table, whose rows are one end each.
+    void aBarOfSeveralEndsSaysSo()
+    {
+        WholeBattleWindow* window = OpenOn(300, {300}, 3);
+        QVERIFY(window);
+        auto* picture = Find<PictureView>(window, "picture");
+        Find<QTabWidget>(window, "tabResults")->setCurrentIndex(0);
+        QTRY_VERIFY(picture->Spots().size() > 1);
+        QVERIFY(picture->Spots().size() < window->ShownAnswer()->battle->ends.size());
+        QTest::mouseClick(picture, Qt::LeftButton, {}, picture->Spots()[1].area.center().toPoint());
+        QCOMPARE(Find<QLabel>(window, "lblLuck")->text(),
+                 QStringLiteral("This bar gathers several ends: click one of them in the table of the ends."));
+    }
+
     // 2 armies against a chain of 1 and 1, a die a side, ties to the defender, 1 left behind:
     // both taken only by winning both throws, (15/36)^2 = 17.36 %, the best end there is.
     void aChainsEndCountsItsTerritories()
