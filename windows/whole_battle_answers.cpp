@@ -49,6 +49,7 @@ BattleInputText WholeBattleWindow::InputText() const
                          static_cast<mMain::DefenderChoice>(cboDefenderChoice_->currentData().toInt()),
                          chkGoal_->isChecked()};
     text.rules = grpRules_->isChecked();
+    text.locale = locale();
     text.attackerFaces = txtAttackerFaces_->text();
     text.defenderFaces = txtDefenderFaces_->text();
     text.attackerBonus = static_cast<mMain::DieBonus>(cboAttackerBonus_->currentData().toInt());
@@ -113,8 +114,10 @@ void WholeBattleWindow::MarkProblems(const InputProblems& problems)
     for (const InputProblem& p : problems)
         messages << p.message;
     // Every problem, first to last, in the one line kept for them (each also in its field's tip).
+    // The grey of a note from the window's own palette: the line's own turned red for good by
+    // an earlier problem (setColor sets every colour group).
     QPalette palette = lblProblem_->palette();
-    palette.setColor(QPalette::WindowText, problems.isEmpty() ? palette.color(QPalette::Disabled, QPalette::WindowText)
+    palette.setColor(QPalette::WindowText, problems.isEmpty() ? this->palette().color(QPalette::Disabled, QPalette::WindowText)
                                                               : QColor(176, 0, 32));
     lblProblem_->setPalette(palette);
     lblProblem_->SetLine(messages.join(QLatin1Char(' ')));

@@ -166,6 +166,8 @@ private slots:
         QTest::newRow("dice of 0") << "txtAttackerDice" << "0" << "Attacker's dice: 0 is below 1.";
         QTest::newRow("a goal of 100 %") << "txtGoal" << "100%" << "Goal: 100% is not below 100%.";
         QTest::newRow("a goal without its sign") << "txtGoal" << "80" << "Goal: 80 is not below 1; for a percent write 80%.";
+        QTest::newRow("a goal no percent makes") << "txtGoal" << "40000000" << "Goal: 40000000 is not below 1.";
+        QTest::newRow("negative armies") << "txtAttackerArmies" << "-1" << "Attacker's armies: -1 is below 1.";
     }
     void badInputIsMarkedAndTheLastAnswerKept()
     {
@@ -211,7 +213,7 @@ private slots:
             QVERIFY2(edit->property("marked").toBool() == bad.contains(edit->objectName()), qPrintable(edit->objectName()));
         const QString line = Find<ElidedLabel>(window, "lblProblem")->Line();
         for (const char* part : {"Attacker's dice: 0 is below 1.", "Defender's armies: \"1.500\" is not",
-                                    "Stop at: \"-1\" is not"})
+                                    "Stop at: -1 is below 0."})
             QVERIFY2(line.contains(part), qPrintable(line));
         // Mended one by one, each loses its mark; the last brings the figures back.
         Edit(window, "txtAttackerDice")->setText("3");
