@@ -1,6 +1,8 @@
 // The whole-battle window's answers: reading the inputs, asking the exact worker, showing what
 // comes back, and the simulated battles beside it.
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -83,6 +85,8 @@ void WholeBattleWindow::InputsChanged()
         if (lastAsked_ != question_) {
             lastAsked_ = question_;
             answers_.Ask(*question_, ++asked_);
+            busyShown_ = 0;
+            prgBusy_->setValue(0);
             busyTimer_->start();
         }
     }
@@ -133,7 +137,9 @@ void WholeBattleWindow::ShowAnswer(std::uint64_t number, std::shared_ptr<const E
     }
     answered_ = number;
     answer_ = std::move(answer);
-    busyTimer_->stop();
+    cardWaited_ = WantsCard(*answer_);
+    if (!cardWaited_)
+        busyTimer_->stop();
     prgBusy_->setVisible(false);
     if (answer_->goal)
         txtAttackerArmies_->setText(answer_->goal->armies ? QString::number(*answer_->goal->armies) : QString());
@@ -182,18 +188,37 @@ void WholeBattleWindow::ShowReport()
     ShowCard();
 }
 
+void WholeBattleWindow::ShowCardAnswer(std::uint64_t number, std::shared_ptr<mMain::DefenderCard> card)
+{
+    if (number != answered_ || !answer_ || !cardWaited_)
+        return;  // the figures it belongs to are no longer shown
+    cardWaited_ = false;
+    if (!Working())
+        busyTimer_->stop();
+    if (card->rows.empty()) {
+        card_->SetMessage(tr("The defender has no choice to make in this battle: it is never attacked with two "
+                             "armies or more on its side."));
+    } else {
+        // The rows moved, not copied: a card of 10000 armies has tens of thousands of cells.
+        plots::DefenderCardPicture picture = BattleReports::CardPicture(*answer_);
+        picture.card = std::move(*card);
+        card_->SetCard(std::move(picture));
+    }
+    UpdateButtons();
+}
+
 void WholeBattleWindow::ShowCard()
 {
     const mMain::ChainSettings& settings = answer_->question.chain;
-    if (answer_->card && !answer_->card->rows.empty())
-        card_->SetCard(BattleReports::CardPicture(*answer_));
+    if (cardWaited_)
+        card_->SetMessage(tr("The defender's card is being worked out\u2026 %1 %")
+                              .arg(locale().toString(int(100 * answers_.CardDone()))));
+    else if (WantsCard(*answer_))
+        return;  // its card, or why it has none, is on show since it came
     else if (settings.dice.defenderChoice != mMain::DefenderChoice::Best)
         card_->SetMessage(tr("The defender throws its most dice: it has no card."));
     else if (settings.dice.lngDefenderDice < 2)
         card_->SetMessage(tr("The defender throws one die at most: it has no choice to make."));
-    else if (answer_->card)
-        card_->SetMessage(tr("The defender has no choice to make in this battle: it is never attacked with two "
-                             "armies or more on its side."));
     else
         card_->SetMessage(tr("Nothing to show: there are no exact figures for this battle."));
 }
@@ -219,11 +244,16 @@ void WholeBattleWindow::ShowPlaceholders(const BattleQuestion& question)
 
 void WholeBattleWindow::UpdateBusy()
 {
-    // Quick answers come without a mark; a long one shows how far it has come.
+    // Quick answers come without a mark; a long one shows how far it has come, never going back.
     prgBusy_->setVisible(Working());
-    prgBusy_->setValue(int(100 * answers_.Done()));
+    if (Working()) {
+        busyShown_ = std::max(busyShown_, answers_.Done());
+        prgBusy_->setValue(int(100 * busyShown_));
+    } else if (cardWaited_ && answer_) {
+        ShowCard();
+    }
     SetGreyed(Stale());
-    if (!Working())
+    if (!Working() && !cardWaited_)
         busyTimer_->stop();
 }
 

@@ -185,6 +185,10 @@
             <numerusform>Seiten der Angreiferwürfel: zu viele für das beste Spiel des Verteidigers bei %n Würfeln gegeneinander; weniger Seiten oder Würfel.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2 is not below 1.</source>
+        <translation>%1: %2 liegt nicht unter 1.</translation>
+    </message>
 </context>
 <context>
     <name>velmoran::BattleReports</name>
@@ -304,6 +308,11 @@
             <numerusform>Am besten: %n Würfel.</numerusform>
             <numerusform>Am besten: %n Würfel.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The %1 rows the attack most likely meets, of %2; Save Picture… writes them all.</source>
+        <extracomment>Over a large defender&apos;s card in the window: %1 rows shown of %2.</extracomment>
+        <translation>Die %1 Zeilen, auf die der Angriff am wahrscheinlichsten trifft, von %2; Bild speichern … schreibt sie alle.</translation>
     </message>
 </context>
 <context>
@@ -681,6 +690,10 @@
     <message>
         <source>C&amp;opy</source>
         <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>The defender&apos;s card is being worked out… %1 %</source>
+        <translation>Die Verteidigerkarte wird berechnet … %1 %</translation>
     </message>
 </context>
 <context>
