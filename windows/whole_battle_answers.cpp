@@ -180,7 +180,8 @@ void WholeBattleWindow::ShowReport()
     lblNote_->setText(report.note);
     lblNote_->setVisible(!report.note.isEmpty());
     plots::Picture picture = BattleReports::Picture(*answer_, simulated);
-    ends_->SetPicture(picture, locale());
+    ends_->SetPicture(picture, locale(), answer_->chain ? &*answer_->chain : nullptr,
+                      simulated && simulated->chain ? &*simulated->chain : nullptr);
     if (BattleReports::HasBars(picture))
         picture_->SetPicture(std::move(picture));
     else

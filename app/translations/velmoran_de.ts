@@ -357,6 +357,15 @@
         <source>Simulated, at least so many left (%)</source>
         <translation>Simuliert, mindestens so viele übrig (%)</translation>
     </message>
+    <message>
+        <source>&lt;%1</source>
+        <translation>&lt;%1</translation>
+    </message>
+    <message>
+        <source>Stopped at territory %1</source>
+        <extracomment>An end of an attack through a chain: it stopped at territory %1 (from 1).</extracomment>
+        <translation>Angriff endet bei Gebiet %1</translation>
+    </message>
 </context>
 <context>
     <name>velmoran::FiguresPanel</name>
@@ -2212,6 +2221,10 @@ Angreiferarmeen %2 gegen Verteidigerarmeen %3.
     <message>
         <source>&gt; %1 %</source>
         <translation>&gt; %1 %</translation>
+    </message>
+    <message>
+        <source>No attack takes every territory: nothing reaches the end, and there are no armies left after the last one to chart.</source>
+        <translation>Kein Angriff erobert alle Gebiete: nichts erreicht das Ende, und nach dem letzten bleiben keine Armeen, die sich zeigen ließen.</translation>
     </message>
 </context>
 <context>

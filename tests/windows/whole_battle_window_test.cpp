@@ -323,6 +323,26 @@ private slots:
         QVERIFY(!open);
     }
 
+    // After Cancel the bar stays where the run stopped: tallies already on their way stay out.
+    void cancelStopsTheProgressWhereItIs()
+    {
+        WholeBattleWindow* window = OpenWholeBattle(Armies(1000, {1000}));
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        auto* progress = Find<QProgressBar>(window, "prgSimulation");
+        Click(window, "cmdSimulate");
+        QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, kAnswerWait);
+        Click(window, "cmdCancel");
+        QVERIFY(!window->Simulating());
+        const int stopped = progress->value();
+        const QString figure = Text(window, "lblWinSimulated");
+        QVERIFY(stopped < progress->maximum());
+        QTest::qWait(600);  // several of the run's reports' intervals
+        QCOMPARE(progress->value(), stopped);
+        QCOMPARE(Text(window, "lblWinSimulated"), figure);
+        QVERIFY(Find<QWidget>(window, "cmdSimulate")->isEnabled());
+    }
+
     void aChangeStopsASimulationAtOnce()
     {
         WholeBattleWindow* window = OpenWholeBattle(Armies(1000, {1000}));
