@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>Attacker armies %1 against a chain of territories %2, leaving %3 in each taken; stop at %4.</source>
-        <translation>Angreiferarmeen %1 gegen eine Kette von Gebieten %2, %3 bleiben in jedem eroberten; Halt bei %4.</translation>
+        <translation>Angreiferarmeen %1 gegen eine Kette von Gebieten %2; in jedem eroberten bleiben %3; Halt bei %4.</translation>
     </message>
     <message>
         <source>Attacker armies %1 against defender armies %2; stop at %3.</source>

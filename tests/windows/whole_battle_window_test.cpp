@@ -399,9 +399,11 @@ private slots:
         QTemporaryDir folder;
         const QString file = folder.filePath("outcomes.png");
         bool answered = false;
+        QString suggested;
         scheduler.When([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; },
                        [&] {
                            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                           suggested = dialog->selectedFiles().value(0);
                            dialog->selectFile(file);
                            QMetaObject::invokeMethod(dialog, "accept");
                            answered = true;
@@ -410,6 +412,8 @@ private slots:
         QVERIFY(save && results->actions().contains(save));
         save->trigger();  // returns once the dialog has been answered and the file written
         QVERIFY(answered);
+        // The dialog suggests a name that says which throw.
+        QCOMPARE(QFileInfo(suggested).fileName(), QString("throws-3v2.png"));
         const QImage image(file);
         QVERIFY2(!image.isNull(), qPrintable(file));
         QCOMPARE(image.size(), QSize(1600, 1200));
