@@ -149,8 +149,11 @@ void WholeBattleWindow::Prefill(const WholeBattlePrefill& prefill)
     };
     choose(cboAttackerBonus_, prefill.attackerBonus);
     choose(cboDefenderBonus_, prefill.defenderBonus);
+    // The house rules' group is open where a rule given is not the usual one.
     if (prefill.attackerFaces || prefill.defenderFaces || prefill.attackerBonus || prefill.defenderBonus)
-        grpRules_->setChecked(true);
+        grpRules_->setChecked(prefill.attackerFaces.value_or(6) != 6 || prefill.defenderFaces.value_or(6) != 6 ||
+                              prefill.attackerBonus.value_or(mMain::DieBonus::None) != mMain::DieBonus::None ||
+                              prefill.defenderBonus.value_or(mMain::DieBonus::None) != mMain::DieBonus::None);
 }
 
 void WholeBattleWindow::showEvent(QShowEvent* event)

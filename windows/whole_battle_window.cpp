@@ -148,9 +148,12 @@ WholeBattleWindow::WholeBattleWindow(const WholeBattlePrefill& prefill, QWidget*
     busyTimer_->setInterval(100);
     connect(busyTimer_, &QTimer::timeout, this, &WholeBattleWindow::UpdateBusy);
     connect(&answers_, &ExactAnswers::Answered, this, &WholeBattleWindow::ShowAnswer, Qt::QueuedConnection);
+    connect(&answers_, &ExactAnswers::CardAnswered, this, &WholeBattleWindow::ShowCardAnswer, Qt::QueuedConnection);
     connect(&answers_, &ExactAnswers::Failed, this, [this](std::uint64_t number, const QString& why) {
         if (number == asked_) {
             answered_ = number;
+            cardWaited_ = false;
+            card_->SetMessage(tr("The work stopped: %1").arg(why));
             ShowFailure(why);
         }
     }, Qt::QueuedConnection);

@@ -185,6 +185,10 @@
             <numerusform>Seiten der Angreiferwürfel: zu viele für das beste Spiel des Verteidigers bei %n Würfeln gegeneinander; weniger Seiten oder Würfel.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2 is not below 1.</source>
+        <translation>%1: %2 liegt nicht unter 1.</translation>
+    </message>
 </context>
 <context>
     <name>velmoran::BattleReports</name>
@@ -206,7 +210,7 @@
     </message>
     <message>
         <source>Attacker armies %1 against a chain of territories %2, leaving %3 in each taken; stop at %4.</source>
-        <translation>Angreiferarmeen %1 gegen eine Kette von Gebieten %2, %3 bleiben in jedem eroberten; Halt bei %4.</translation>
+        <translation>Angreiferarmeen %1 gegen eine Kette von Gebieten %2; in jedem eroberten bleiben %3; Halt bei %4.</translation>
     </message>
     <message>
         <source>Attacker armies %1 against defender armies %2; stop at %3.</source>
@@ -305,6 +309,11 @@
             <numerusform>Am besten: %n Würfel.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The %1 rows the attack most likely meets, of %2; Save Picture… writes them all.</source>
+        <extracomment>Over a large defender&apos;s card in the window: %1 rows shown of %2.</extracomment>
+        <translation>Die %1 Zeilen, auf die der Angriff am wahrscheinlichsten trifft, von %2; Bild speichern … schreibt sie alle.</translation>
+    </message>
 </context>
 <context>
     <name>velmoran::EndsTable</name>
@@ -347,6 +356,15 @@
     <message>
         <source>Simulated, at least so many left (%)</source>
         <translation>Simuliert, mindestens so viele übrig (%)</translation>
+    </message>
+    <message>
+        <source>&lt;%1</source>
+        <translation>&lt;%1</translation>
+    </message>
+    <message>
+        <source>Stopped at territory %1</source>
+        <extracomment>An end of an attack through a chain: it stopped at territory %1 (from 1).</extracomment>
+        <translation>Angriff endet bei Gebiet %1</translation>
     </message>
 </context>
 <context>
@@ -685,6 +703,10 @@
     <message>
         <source>This bar gathers several ends: click one of them in the table of the ends.</source>
         <translation>Dieser Balken fasst mehrere Ausgänge zusammen: Klicken Sie einen davon in der Tabelle der Ausgänge an.</translation>
+    </message>
+    <message>
+        <source>The defender&apos;s card is being worked out… %1 %</source>
+        <translation>Die Verteidigerkarte wird berechnet … %1 %</translation>
     </message>
     <message>
         <source>There are no exact figures for this end.</source>
@@ -2279,6 +2301,10 @@ Die Chance dieses Ausgangs: %2.
     <message>
         <source>&gt; %1 %</source>
         <translation>&gt; %1 %</translation>
+    </message>
+    <message>
+        <source>No attack takes every territory: nothing reaches the end, and there are no armies left after the last one to chart.</source>
+        <translation>Kein Angriff erobert alle Gebiete: nichts erreicht das Ende, und nach dem letzten bleiben keine Armeen, die sich zeigen ließen.</translation>
     </message>
 </context>
 <context>
