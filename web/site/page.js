@@ -4,7 +4,7 @@
 
 const $ = (id) => document.getElementById(id);
 let lang = 'en';
-let moduleReady = null;        // the core's module, compiled once for every worker
+let moduleReady = null;        // the core's module, compiled once for every worker (boot.js)
 let workerSource = null;       // the worker's script with the module's loader, held by the page
 let exactWorker = null;
 let exactBusy = false;
@@ -99,6 +99,13 @@ function ask() {
   if (exactWorker && exactBusy) {
     exactWorker.terminate();
     exactWorker = null;
+    exactBusy = false;
+  }
+  // Input the page asks about itself ("1,500"): no question for the core.
+  const doubts = INPUTS.doubts(lang);
+  if (doubts.length) {
+    answered({ id, answer: JSON.stringify({ problems: doubts }) });
+    return;
   }
   if (!exactWorker) {
     exactWorker = newWorker();
@@ -122,20 +129,21 @@ function answered(message) {
   $('answer').setAttribute('aria-busy', 'false');
   const reply = JSON.parse(message.answer);
   for (const field of document.querySelectorAll('[aria-invalid]')) field.removeAttribute('aria-invalid');
+  noteFields(reply.problems || [], reply);
   if (reply.problems || reply.failure) {
     if (reply.problems) {
       for (const p of reply.problems) $(p.field).setAttribute('aria-invalid', 'true');
-      const first = reply.problems[0];
-      const typed = $(first.field).value;
-      $('problem').textContent = problemLine(lang, { ...first, text: typed }, labelOf(first.field));
+      $('problem').textContent = problemText(reply.problems[0]);
     } else {
       $('problem').textContent = t().failure(reply.failure);
     }
+    $('bar-problem').textContent = $('problem').textContent;
     document.body.classList.add('stale');
     $('simulate').disabled = true;
     return;
   }
   $('problem').textContent = '';
+  $('bar-problem').textContent = '';
   document.body.classList.remove('stale');
   $('simulate').disabled = false;
   shown = reply;
@@ -147,9 +155,41 @@ function answered(message) {
   if (window.firstAnswerAt === undefined) window.firstAnswerAt = performance.now();
 }
 
+function problemText(p) {
+  return problemLine(lang, { ...p, text: $(p.field).value }, labelOf(p.field));
+}
+
+// Each field's own note: its problem, or what was read from it (a chain in words, an empty
+// "Stop at" as 0).
+function noteFields(problems, reply) {
+  for (const id of [...INPUTS.texts, ...INPUTS.choices]) {
+    const note = $('note-' + id);
+    const problem = problems.find((p) => p.field === id);
+    note.classList.toggle('bad', Boolean(problem));
+    if (problem) note.textContent = problemText(problem);
+    else if (problems.length || reply.failure) continue;  // what was read stays that of the last good input
+    else if (id === 'defender-armies' && Array.isArray(reply.defender_armies)) note.textContent = t().chainRead(reply.defender_armies);
+    else if (id === 'stop-at' && INPUTS.battle() && INPUTS.value('stop-at').trim() === '') note.textContent = t().stopEmpty;
+    else note.textContent = '';
+  }
+}
+
 function labelOf(field) {
   const words = t()[field] || field;
   return words.replace(/ \(.*\)$/, '');
+}
+
+// The main figure in the bar kept in view while typing, and in words for screen readers: the
+// chance alone, not the whole table.
+function headline() {
+  const big = $('chance');
+  const goal = document.querySelector('#goal-answer tr');
+  const [label, value] = big ? [big.firstChild.textContent, big.lastChild.textContent]
+    : goal ? [goal.cells[0].textContent, goal.cells[1].textContent] : ['', ''];
+  const bar = $('bar-figure-text');
+  bar.textContent = label + ' ';
+  bar.appendChild(document.createElement('strong')).textContent = value;
+  $('announce').textContent = label ? `${label}: ${value}` : '';
 }
 
 // The picture's width is read before anything is rebuilt: reading it after would lay out the
@@ -161,6 +201,7 @@ function showAnswer() {
   if (!shown) return;
   const width = pictureWidth();
   FIGURES.show($('figures'), shown, simulated, t());
+  headline();
   drawPicture(width);
   const answer = ++tablesFor;
   requestAnimationFrame(() => setTimeout(() => {
@@ -280,26 +321,17 @@ function stopSimulation() {
 
 // ---- Start ------------------------------------------------------------------------------
 
-async function compileCore() {
-  const response = fetch('velmoran.wasm');
-  try {
-    return await WebAssembly.compileStreaming(response);
-  } catch (e) {
-    return WebAssembly.compile(await (await fetch('velmoran.wasm')).arrayBuffer());
-  }
-}
-
-// The worker's script and the module's loader, fetched once: a worker started later (a new
-// question, Simulate) needs nothing from the network.
-async function loadWorkerSource() {
-  const parts = await Promise.all(['velmoran.js', 'worker.js'].map(async (name) => (await fetch(name)).text()));
-  workerSource = URL.createObjectURL(new Blob(parts, { type: 'text/javascript' }));
-}
-
 async function start() {
   lang = chooseLanguage();
-  moduleReady = compileCore();
-  const workerLoaded = loadWorkerSource();
+  moduleReady = BOOT.module;
+  // Each field's note, below it, which the field names as its description.
+  for (const id of [...INPUTS.texts, ...INPUTS.choices]) {
+    const note = document.createElement('p');
+    note.className = 'note';
+    note.id = 'note-' + id;
+    $(id).closest('.field').appendChild(note);
+    $(id).setAttribute('aria-describedby', note.id);
+  }
   INPUTS.recall();
   arrange();
   applyLanguage();
@@ -336,7 +368,13 @@ async function start() {
     width = window.innerWidth;
   });
   INPUTS.remember();
-  await workerLoaded;
+  // Installable and offline: the service worker caches the page's files once they are loaded.
+  if ('serviceWorker' in navigator)
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+  // The first worker, started from the page's head, may be at work on the module already.
+  workerSource = await BOOT.source;
+  exactWorker = await BOOT.worker;
+  exactWorker.onmessage = (event) => answered(event.data);
   ask();
 }
 
