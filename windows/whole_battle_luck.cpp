@@ -2,7 +2,9 @@
 // in a line under the tabs, how many battles go as badly or worse and as well or better.
 
 #include <QLabel>
+#include <QScrollArea>
 #include <QTableView>
+#include <QTimer>
 
 #include "end_luck.h"
 #include "ends_table.h"
@@ -11,6 +13,18 @@
 #include "whole_battle_window.h"
 
 namespace velmoran {
+
+namespace {
+
+// The answer to a click shown and in view, where the window scrolls (twice the scale, a small
+// screen): once the line has its place.
+void Reveal(QLabel* line, QScrollArea* scroll)
+{
+    line->setVisible(true);
+    QTimer::singleShot(0, line, [line, scroll] { scroll->ensureWidgetVisible(line, 0, 0); });
+}
+
+}  // namespace
 
 QLabel* WholeBattleWindow::BuildLuck()
 {
@@ -59,7 +73,7 @@ void WholeBattleWindow::ShowLuckOfSpot(int index)
         return;
     }
     lblLuck_->setText(tr("This bar gathers several ends: click one of them in the table of the ends."));
-    lblLuck_->setVisible(true);
+    Reveal(lblLuck_, scroll_);
 }
 
 void WholeBattleWindow::ShowLuck(std::int32_t territories, std::int32_t attackerLeft, std::int32_t defenderLeft)
@@ -81,7 +95,7 @@ void WholeBattleWindow::ShowLuck(std::int32_t territories, std::int32_t attacker
             LuckInWords({territories, of, attackerLeft, defenderLeft}, luck->atMostAsGood, luck->atLeastAsGood, locale());
         lblLuck_->setText(QStringLiteral("%1 %2 %3").arg(words.end, words.worse, words.better));
     }
-    lblLuck_->setVisible(true);
+    Reveal(lblLuck_, scroll_);
 }
 
 }  // namespace velmoran

@@ -56,6 +56,10 @@ private slots:
         QTRY_VERIFY(luck->isVisible());
         QCOMPARE(luck->text(), QStringLiteral("Armies left: attacker 0, defender 1. 0.33 % of battles go this badly or "
                                               "worse. 100.00 % of battles go this well or better."));
+        // On a window too small for all of it, the line scrolls into view.
+        window->resize(window->minimumSizeHint().width(), 360);
+        ClickRow(window, 1);
+        QTRY_VERIFY(!luck->visibleRegion().isEmpty());
         ClickRow(window, Find<QTableView>(window, "tblEnds")->model()->rowCount() - 1);
         QCOMPARE(luck->text(), QStringLiteral("Armies left: attacker 6, defender 0. 100.00 % of battles go this badly "
                                               "or worse. 65.97 % of battles go this well or better."));
