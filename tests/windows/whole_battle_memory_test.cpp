@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include <QClipboard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -194,6 +196,25 @@ private slots:
         QVERIFY(text.contains("No attack takes every territory: nothing reaches the end"));
         QVERIFY(!text.contains("Simulated"));
         QVERIFY(!text.contains("At least so many"));
+    }
+
+    // The scroll bar's room is kept while it is hidden: when it comes, nothing moves sideways.
+    void noJumpWhenTheScrollBarComes()
+    {
+        WholeBattleWindow* window = Open();
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        auto* scroll = Find<QScrollArea>(window, "scrollContent");
+        window->resize(760, 2000);
+        QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible());
+        auto* field = Find<QLineEdit>(window, "txtAttackerDice");
+        QTRY_COMPARE(scroll->widget()->width(), scroll->viewport()->width());
+        const QRect before(field->mapTo(window, QPoint(0, 0)), field->size());
+        const int widthBefore = scroll->widget()->width();
+        window->resize(760, 360);
+        QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+        QCOMPARE(scroll->widget()->width(), widthBefore);
+        QCOMPARE(QRect(field->mapTo(window, QPoint(0, 0)), field->size()), before);
     }
 
     void aBarTellsItsFigures()
