@@ -27,6 +27,10 @@ test('at 360 by 740 the chance, and a problem, stay in view while any field has 
   const { page } = await open(t, '?attacker=3&defender=2&attacker-armies=20&defender-armies=5,3,2&leave=1', PHONE);
   const expected = percent(exact(['-a', '3', '-d', '2', '-A', '20', '-D', '5,3,2', '--leave', '1']).attacker_wins.exact);
   assert.ok(!(await inView(page, '#chance strong')), 'the chance itself is below the fold');
+  // Screen readers hear the chance after each answer, not the whole table.
+  assert.strictEqual(await page.textContent('#announce'), `Chance to take everything: ${expected}`);
+  assert.strictEqual(await page.$eval('#announce', (e) => e.closest('[aria-live]').id), 'announce');
+  assert.strictEqual(await page.$eval('#figures', (e) => e.closest('[aria-live]')), null);
   assert.ok(await page.isHidden('#bar'), 'no bar without focus');
   for (const id of ['attacker-armies', 'defender-armies', 'attacker', 'defender', 'stop-at', 'leave', 'ties']) {
     await page.focus('#' + id);
@@ -53,8 +57,12 @@ test('what was read: a chain in words, "1,500" asked about, an empty stop, a lin
   const { page } = await open(t, '?attacker=3&defender=2&attacker-armies=600&defender-armies=8');
   await retype(page, 'defender-armies', '1, 500');
   assert.strictEqual(await note(page, 'defender-armies'), '2 territories: 1 and 500');
+  await page.selectOption('#language', 'de');
+  assert.strictEqual(await note(page, 'defender-armies'), '2 Gebiete: 1 und 500');
+  await page.selectOption('#language', 'en');
   await retype(page, 'defender-armies', '1,500');
   assert.strictEqual(await page.getAttribute('#defender-armies', 'aria-invalid'), 'true');
+  assert.ok(await page.isHidden('#leave'), 'no chain\'s fields for a question');
   assert.strictEqual(await note(page, 'defender-armies'),
     'Defender\'s armies: is "1,500" one territory of 1500 armies or a chain of 1 and 500? Write 1500 for one territory, or 1, 500 for a chain.');
   await retype(page, 'defender-armies', '1500');

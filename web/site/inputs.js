@@ -2,6 +2,9 @@
 // the values as typed), written into the address and the browser's storage, and read back.
 'use strict';
 
+// A number with thousands commas ("1,500"), which could also be meant as a chain.
+const GROUPED = /^\d{1,3}(,\d{3})+$/;
+
 const INPUTS = {
   texts: ['attacker-armies', 'defender-armies', 'attacker', 'defender', 'stop-at', 'leave', 'goal',
           'attacker-faces', 'defender-faces'],
@@ -15,7 +18,11 @@ const INPUTS = {
   value(id) { return this.el(id).value; },
   battle() { return document.querySelector('input[name=kind]:checked').value === 'battle'; },
   goalOn() { return this.el('goal-on').checked; },
-  chain() { return this.value('defender-armies').includes(','); },
+  // A chain has a comma; "1,500" is asked about first (doubts), and shows no chain's fields.
+  chain() {
+    const text = this.value('defender-armies').trim();
+    return text.includes(',') && !GROUPED.test(text);
+  },
 
   // What the core is asked, the values as typed.
   request() {
@@ -40,7 +47,7 @@ const INPUTS = {
   // Input the page asks about rather than guess: "1,500" in the defender's armies (1500 armies, or
   // a chain of 1 and 500?) and, in English, in the goal (1.5 %, or 1500 with a thousands comma?).
   doubts(lang) {
-    const grouped = /^\d{1,3}(,\d{3})+$/;
+    const grouped = GROUPED;
     const doubts = [];
     const defenders = this.value('defender-armies').trim();
     if (this.battle() && grouped.test(defenders)) {

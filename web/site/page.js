@@ -346,7 +346,9 @@ async function start() {
     applyLanguage();
     showAnswer();
     if (lastLuck) showLuck(lastLuck);
-    if (document.body.classList.contains('stale')) ask();  // the problem's line in the new language
+    // The problems' lines in the new language; what was read, in its words.
+    if (document.body.classList.contains('stale')) ask();
+    else if (shown) noteFields([], shown);
   });
   $('tables').addEventListener('click', (event) => {
     const row = event.target.closest('tr[data-end]');
@@ -371,11 +373,38 @@ async function start() {
   // Installable and offline: the service worker caches the page's files once they are loaded.
   if ('serviceWorker' in navigator)
     window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
-  // The first worker, started from the page's head, may be at work on the module already.
+  // A small first question is answered here, by the module that boot.js compiled, while the
+  // first worker is still starting (on a slow phone, most of the wait); every later one by the
+  // worker, started from the page's head.
+  const here = smallQuestion() && await answerHere(INPUTS.request());
+  if (here) answered({ id: ++latest, answer: here });
   workerSource = await BOOT.source;
   exactWorker = await BOOT.worker;
   exactWorker.onmessage = (event) => answered(event.data);
-  ask();
+  if (!here) ask();
+}
+
+// A whole battle or a throw of a few dice, with few armies: answered in milliseconds.
+function smallQuestion() {
+  const r = INPUTS.request();
+  const armies = (text) => (text || '0').split(',').reduce((sum, part) => sum + Number(part), 0);
+  return typeof VelmoranModule !== 'undefined' && !r.goal && !r['defender-choice'] && INPUTS.doubts(lang).length === 0 &&
+    Number(r.attacker) <= 3 && Number(r.defender) <= 3 && armies(r['attacker-armies']) + armies(r['defender-armies']) <= 200;
+}
+
+async function answerHere(request) {
+  try {
+    const module = await BOOT.module;
+    const core = await VelmoranModule({
+      instantiateWasm(imports, done) {
+        WebAssembly.instantiate(module, imports).then((instance) => done(instance));
+        return {};
+      },
+    });
+    return core.ccall('velmoran_answer', 'string', ['string'], [JSON.stringify({ ...request, seed: '0', iterations: '0' })]);
+  } catch (e) {
+    return null;  // the worker answers it
+  }
 }
 
 start();
