@@ -8,6 +8,7 @@
 
 #include "battle_budget.h"
 #include "chain_settings.h"
+#include "luck_record.h"
 #include "run_model.h"
 #include "run_settings.h"
 #include "territory_tree.h"
@@ -72,6 +73,8 @@ struct BatchRequest {
     std::optional<double> goal;
     // --advice: the defender's card of the battle or chain (its best play), in place of its figures.
     bool advice = false;
+    // --ended: how lucky that end was, in place of the figures.
+    std::optional<records::EndedAt> ended;
     // For --window, which may leave them to the window: whether each side's dice were given.
     bool attackerDiceGiven = true;
     bool defenderDiceGiven = true;

@@ -14,6 +14,7 @@
 #include "goal_run.h"
 #include "interruption.h"
 #include "json_records.h"
+#include "luck_run.h"
 #include "picture_step.h"
 #include "run_output.h"
 #include "text_records.h"
@@ -119,6 +120,8 @@ int RunBatch(const BatchRequest& given, PictureSink* pictures)
         return RunTree(given, seed, output, pictures, interruption);
     if (given.advice)
         return RunCard(given, *WriterFor(given, seed), output, pictures, interruption);
+    if (given.ended)
+        return RunLuck(given, output, interruption);
     BatchRequest request = given;  // with --goal, the armies it needs once they are known
     std::optional<records::GoalFigures> goal;
     if (given.goal) {

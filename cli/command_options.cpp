@@ -71,6 +71,14 @@ Options::Options()
                          "The defender's best play (--defender-choice best, within its limits), worked out "
                          "exactly: no -n, --seed or --jobs. With --plot, a lookup card that prints on one "
                          "A4 page.")),
+      ended(QStringLiteral("ended"),
+            CliText::tr("With -A and -D of one battle or chain: how lucky the end it came to was, in place of "
+                        "the figures. A:D gives the attacker's and the defender's armies left (A:D:T in a chain, "
+                        "T the territories taken, where A:D alone fits more than one end); prints the exact "
+                        "chance of an end as bad or worse for the attacker, and as good or better. In a chain "
+                        "more territories taken is better, then more attacker armies left, then fewer "
+                        "defender armies. Exact: no -n, --seed, --jobs or --plot."),
+            CliText::tr("A:D")),
       attackerArmies({QStringLiteral("A"), QStringLiteral("attacker-armies")},
                      CliText::tr("Whole battles, fought throw after throw to the end: the attacker's armies that "
                                  "fight, from 1 to %1, or a range LO-HI for a sweep. Needs --defender-armies; "
@@ -156,7 +164,7 @@ QList<QCommandLineOption> Options::All() const
 {
     return {help,          version,       attacker,      defender,      attackerArmies, defenderArmies,
             stopAt,        leave,         goal,          advantage,     ties,           attackerFaces,
-            defenderFaces, attackerBonus, defenderBonus, defenderChoice, advice,        iterations,
+            defenderFaces, attackerBonus, defenderBonus, defenderChoice, advice,        ended,         iterations,
             seed,          format,        jobs,          plot,          window,         quiet};
 }
 
@@ -203,6 +211,9 @@ QString Accepts(const Options& o, const QCommandLineOption& option)
         return CliText::tr("text, csv or json");
     if (&option == &o.plot)
         return CliText::tr("a file name ending in .png, .svg or .pdf");
+    if (&option == &o.ended)
+        return CliText::tr("each side's armies left as A:D, such as 0:3 (in a chain also A:D:T, T the territories "
+                           "taken)");
     return CliText::tr("a whole number, 1 or more");
 }
 
@@ -229,7 +240,7 @@ const QCommandLineOption* WithValue(const Options& o, const QString& name)
     for (const QCommandLineOption* option :
          {&o.attacker, &o.defender, &o.attackerArmies, &o.defenderArmies, &o.stopAt, &o.leave, &o.goal, &o.attackerFaces,
           &o.defenderFaces, &o.attackerBonus, &o.defenderBonus, &o.ties, &o.defenderChoice, &o.iterations, &o.seed,
-          &o.format, &o.jobs, &o.plot})
+          &o.format, &o.jobs, &o.plot, &o.ended})
         if (option->names().contains(name))
             return option;
     return nullptr;

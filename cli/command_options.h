@@ -32,6 +32,7 @@ struct Options {
     QCommandLineOption defenderBonus;
     QCommandLineOption defenderChoice;
     QCommandLineOption advice;
+    QCommandLineOption ended;
     QCommandLineOption attackerArmies;
     QCommandLineOption defenderArmies;
     QCommandLineOption stopAt;
@@ -83,6 +84,8 @@ std::optional<QString> ReadOutput(const Options& o, const QCommandLineParser& pa
 // --advice (advice_options.cpp): one battle or chain, worked out exactly, whose defender may
 // throw two dice or more.
 std::optional<QString> CheckAdvice(const Options& o, const QCommandLineParser& parser, const BatchRequest& request);
+// --ended (ended_options.cpp): the end one battle or chain came to, worked out exactly.
+std::optional<QString> ReadEnded(const Options& o, const QCommandLineParser& parser, BatchRequest& request);
 // --window: only what the window shows may come with it, and no ranges.
 std::optional<QString> CheckWindow(const Options& o, const QCommandLineParser& parser, const BatchRequest& request);
 

@@ -40,7 +40,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             return result;
         }
     }
-    for (const auto reader : {ReadBattle, ReadRun, ReadOutput}) {
+    for (const auto reader : {ReadBattle, ReadRun, ReadOutput, ReadEnded}) {
         if (const auto error = reader(o, parser, result.request)) {
             result.text = *error;
             return result;

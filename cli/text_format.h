@@ -11,6 +11,7 @@
 #include "card_record.h"
 #include "chain_record.h"
 #include "goal_record.h"
+#include "luck_record.h"
 #include "whole_battle_record.h"
 
 namespace velmoran::cli {
@@ -49,6 +50,9 @@ public:
     // --advice (card_text.cpp): the battle or chain, then the defender's card of it.
     QString CardHead(const BatchRequest& request) const;
     QString CardBody(const records::CardRecord& record) const;
+    // --ended (luck_text.cpp): the battle or chain, then how lucky its end was.
+    QString LuckHead(const BatchRequest& request) const;
+    QString LuckBody(const records::LuckRecord& record) const;
 
 private:
     // The chance to win with at least k left, exact where it exists, else simulated.

@@ -266,4 +266,28 @@ std::string RecordJson(const CardRecord& r)
     return o.Text();
 }
 
+std::string RecordJson(const LuckRecord& r)
+{
+    JsonWriter o;
+    o.StartObject();
+    o.Field("attacker_armies", r.settings.attackerArmies);
+    if (r.chain)
+        Territories(o, r.settings.defenderArmies);
+    else
+        o.Field("defender_armies", r.settings.defenderArmies.front());
+    AddDice(o, r.settings.dice);
+    o.Field("stop_at", r.settings.stopAt);
+    if (r.chain) {
+        o.Field("leave", r.settings.leave);
+        o.Field("territories_taken", r.territories);
+    }
+    o.Field("attacker_left", r.attackerLeft);
+    o.Field("defender_left", r.defenderLeft);
+    o.Field("exact", r.luck.probability);
+    o.Field("at_most_as_good", r.luck.atMostAsGood);
+    o.Field("at_least_as_good", r.luck.atLeastAsGood);
+    o.EndObject();
+    return o.Text();
+}
+
 }  // namespace velmoran::records

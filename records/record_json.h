@@ -9,6 +9,7 @@
 #include "card_record.h"
 #include "chain_record.h"
 #include "goal_record.h"
+#include "luck_record.h"
 #include "whole_battle_record.h"
 
 namespace velmoran::records {
@@ -26,5 +27,8 @@ std::string RecordJson(const GoalRecord& r);
 // territory, each with its "patterns": every pattern of the attacker's highest dice, the dice
 // best play throws against it, the gain and the exact chance with each number of dice.
 std::string RecordJson(const CardRecord& r);
+// How lucky an end was: the battle or chain, the end (territories_taken in a chain, each side's
+// armies left), its exact chance and the chances of an end at most and at least as good.
+std::string RecordJson(const LuckRecord& r);
 
 }  // namespace velmoran::records

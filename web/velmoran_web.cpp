@@ -5,7 +5,9 @@
 //   "run": "exact"    (the default) the exact figures, as `velmoran ... -n 0 -f json` prints them;
 //   "run": "start"    a seeded simulation, as `velmoran ... -s SEED -f json` prints it, worked on for
 //                     "slice" milliseconds (default 100);
-//   "run": "continue" the simulation started last, for another slice.
+//   "run": "continue" the simulation started last, for another slice;
+//   "run": "luck"     how lucky the end "ended" ("A:D", or "A:D:T" in a chain) was, as
+//                     `velmoran ... --ended A:D -f json` prints it.
 // The answer is the command line's JSON record; {"problems": [...]} for bad inputs, each field
 // with what is wrong; {"running": true, "done": share} while a simulation is under way; or
 // {"failure": "..."} when the core could not answer.
@@ -20,6 +22,7 @@
 
 #include "answers.h"
 #include "json_writer.h"
+#include "luck_answer.h"
 #include "question.h"
 
 namespace {
@@ -73,6 +76,12 @@ std::string Answer(const char* text)
     const velmoran::web::ReadQuestion read = velmoran::web::ReadRequest(request);
     if (!read.question)
         return velmoran::web::ProblemsJson(read.problems);
+    if (how == "luck") {
+        const auto ended = request.FindMember("ended");
+        return velmoran::web::LuckAnswer(*read.question, ended != request.MemberEnd() && ended->value.IsString()
+                                                             ? ended->value.GetString()
+                                                             : "");
+    }
     if (how == "start") {
         simulation = std::make_unique<velmoran::web::Simulation>(*read.question);
         return Progress(simulation->Step(Now() + slice));

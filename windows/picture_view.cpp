@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <QFontInfo>
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -89,6 +91,16 @@ bool PictureView::event(QEvent* event)
         return true;
     }
     return QWidget::event(event);
+}
+
+void PictureView::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The bar on top where bars and the title's spot overlap: the last painted.
+    const QPointF at = event->position();
+    const auto spot = std::find_if(spots_.rbegin(), spots_.rend(), [&](const plots::BarSpot& s) { return s.area.contains(at); });
+    if (event->button() == Qt::LeftButton && spot != spots_.rend())
+        emit SpotClicked(int(std::distance(spot, spots_.rend())) - 1);
+    QWidget::mouseReleaseEvent(event);
 }
 
 void PictureView::paintEvent(QPaintEvent*)

@@ -21,6 +21,7 @@ _velmoran_options=(
     '--defender-bonus high all'
     '--defender-choice most best'
     '--advice'
+    '--ended <>'
     '-n --iterations <>'
     '-s --seed <>'
     '-f --format text csv json'

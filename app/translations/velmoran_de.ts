@@ -185,6 +185,10 @@
             <numerusform>Seiten der Angreiferwürfel: zu viele für das beste Spiel des Verteidigers bei %n Würfeln gegeneinander; weniger Seiten oder Würfel.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2 is not below 1.</source>
+        <translation>%1: %2 liegt nicht unter 1.</translation>
+    </message>
 </context>
 <context>
     <name>velmoran::BattleReports</name>
@@ -206,7 +210,7 @@
     </message>
     <message>
         <source>Attacker armies %1 against a chain of territories %2, leaving %3 in each taken; stop at %4.</source>
-        <translation>Angreiferarmeen %1 gegen eine Kette von Gebieten %2, %3 bleiben in jedem eroberten; Halt bei %4.</translation>
+        <translation>Angreiferarmeen %1 gegen eine Kette von Gebieten %2; in jedem eroberten bleiben %3; Halt bei %4.</translation>
     </message>
     <message>
         <source>Attacker armies %1 against defender armies %2; stop at %3.</source>
@@ -305,6 +309,11 @@
             <numerusform>Am besten: %n Würfel.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The %1 rows the attack most likely meets, of %2; Save Picture… writes them all.</source>
+        <extracomment>Over a large defender&apos;s card in the window: %1 rows shown of %2.</extracomment>
+        <translation>Die %1 Zeilen, auf die der Angriff am wahrscheinlichsten trifft, von %2; Bild speichern … schreibt sie alle.</translation>
+    </message>
 </context>
 <context>
     <name>velmoran::EndsTable</name>
@@ -347,6 +356,15 @@
     <message>
         <source>Simulated, at least so many left (%)</source>
         <translation>Simuliert, mindestens so viele übrig (%)</translation>
+    </message>
+    <message>
+        <source>&lt;%1</source>
+        <translation>&lt;%1</translation>
+    </message>
+    <message>
+        <source>Stopped at territory %1</source>
+        <extracomment>An end of an attack through a chain: it stopped at territory %1 (from 1).</extracomment>
+        <translation>Angriff endet bei Gebiet %1</translation>
     </message>
 </context>
 <context>
@@ -681,6 +699,18 @@
     <message>
         <source>C&amp;opy</source>
         <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>This bar gathers several ends: click one of them in the table of the ends.</source>
+        <translation>Dieser Balken fasst mehrere Ausgänge zusammen: Klicken Sie einen davon in der Tabelle der Ausgänge an.</translation>
+    </message>
+    <message>
+        <source>The defender&apos;s card is being worked out… %1 %</source>
+        <translation>Die Verteidigerkarte wird berechnet … %1 %</translation>
+    </message>
+    <message>
+        <source>There are no exact figures for this end.</source>
+        <translation>Für diesen Ausgang gibt es keine exakten Zahlen.</translation>
     </message>
 </context>
 <context>
@@ -1654,6 +1684,78 @@ Angreiferarmeen %2 gegen Verteidigerarmeen %3.
         <translation>%1 passt nicht zu %2, das nur -a, -d, -A, -D, --advantage, --ties, --defender-choice, --stop-at, --leave, --goal und die Regeln der Würfel nimmt.</translation>
     </message>
     <message>
+        <source>With -A and -D of one battle or chain: how lucky the end it came to was, in place of the figures. A:D gives the attacker&apos;s and the defender&apos;s armies left (A:D:T in a chain, T the territories taken, where A:D alone fits more than one end); prints the exact chance of an end as bad or worse for the attacker, and as good or better. In a chain more territories taken is better, then more attacker armies left, then fewer defender armies. Exact: no -n, --seed, --jobs or --plot.</source>
+        <translation>Mit -A und -D einer einzelnen Schlacht oder Kette: wie viel Glück ihr Ausgang hatte, anstelle der Zahlen. A:D gibt die verbliebenen Armeen des Angreifers und des Verteidigers an (A:D:T in einer Kette, T die eroberten Gebiete, wo A:D allein zu mehr als einem Ausgang passt); ausgegeben wird die exakte Chance eines Ausgangs, der für den Angreifer so schlecht oder schlechter ist, und so gut oder besser. In einer Kette sind mehr eroberte Gebiete besser, dann mehr verbliebene Angreiferarmeen, dann weniger Verteidigerarmeen. Exakt: ohne -n, --seed, --jobs oder --plot.</translation>
+    </message>
+    <message>
+        <source>A:D</source>
+        <translation>A:D</translation>
+    </message>
+    <message>
+        <source>each side&apos;s armies left as A:D, such as 0:3 (in a chain also A:D:T, T the territories taken)</source>
+        <translation>die verbliebenen Armeen jeder Seite als A:D, etwa 0:3 (in einer Kette auch A:D:T, T die eroberten Gebiete)</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2, which tells how lucky the end of the battle given was, worked out exactly.</source>
+        <translation>%1 passt nicht zu %2, das exakt berechnet angibt, wie viel Glück der Ausgang der angegebenen Schlacht hatte.</translation>
+    </message>
+    <message>
+        <source>%1 is the end of a whole battle or chain, which a single throw is not: give %2 and %3 too.</source>
+        <translation>%1 ist der Ausgang einer ganzen Schlacht oder Kette, und ein einzelner Wurf ist keine: bitte auch %2 und %3 angeben.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is an end after %3 territories taken and after %4: say which, as %2:%3.</source>
+        <translation>%1 %2 ist ein Ausgang nach %3 eroberten Gebieten und nach %4: bitte angeben, welcher, etwa %2:%3.</translation>
+    </message>
+    <message>
+        <source>%1 %2: the battle cannot end so (armies left: attacker %3, defender %4).</source>
+        <translation>%1 %2: so kann die Schlacht nicht ausgehen (verbliebene Armeen: Angreifer %3, Verteidiger %4).</translation>
+    </message>
+    <message>
+        <source>%1 %2: the chain cannot end so (territories taken: %5; armies left: attacker %3, defender %4).</source>
+        <translation>%1 %2: so kann die Kette nicht ausgehen (eroberte Gebiete: %5; verbliebene Armeen: Angreifer %3, Verteidiger %4).</translation>
+    </message>
+    <message>
+        <source>%1 %2: the chain cannot end so (armies left: attacker %3, defender %4).</source>
+        <translation>%1 %2: so kann die Kette nicht ausgehen (verbliebene Armeen: Angreifer %3, Verteidiger %4).</translation>
+    </message>
+    <message>
+        <source>%1 needs the exact figures, which take at most %2 pairs of dice in a throw.</source>
+        <translation>%1 braucht die exakten Zahlen, die höchstens %2 Würfelpaare in einem Wurf zulassen.</translation>
+    </message>
+    <message>
+        <source>How lucky an end was: attacker armies %1 against defender armies %2.
+%3
+</source>
+        <translation>Wie viel Glück ein Ausgang hatte: Angreiferarmeen %1 gegen Verteidigerarmeen %2.
+%3
+</translation>
+    </message>
+    <message>
+        <source>How lucky an end was, for a chain of %1 territories:
+attacker armies %2 against defender armies %3.
+%4%5
+
+</source>
+        <translation>Wie viel Glück ein Ausgang hatte, für eine Kette von %1 Gebieten:
+Angreiferarmeen %2 gegen Verteidigerarmeen %3.
+%4%5
+
+</translation>
+    </message>
+    <message>
+        <source>%1
+The chance of this end: %2.
+%3
+%4
+</source>
+        <translation>%1
+Die Chance dieses Ausgangs: %2.
+%3
+%4
+</translation>
+    </message>
+    <message>
         <source>an empty branch at character %1</source>
         <translation>ein leerer Zweig bei Zeichen %1</translation>
     </message>
@@ -1693,6 +1795,18 @@ Angreiferarmeen %2 gegen Verteidigerarmeen %3.
     <message>
         <source>%1 with a tree takes at most %2 attacker armies, not &quot;%3&quot;.</source>
         <translation>%1 nimmt bei einem Baum höchstens %2 Angreiferarmeen, nicht „%3“.</translation>
+    </message>
+    <message>
+        <source>A tree&apos;s best plan needs exact figures, which need at most %1 pairs of dice in a throw; here a throw can have %2.</source>
+        <translation>Der beste Plan eines Baums braucht exakte Werte, und die höchstens %1 Würfelpaare in einem Wurf; hier kann ein Wurf %2 haben.</translation>
+    </message>
+    <message>
+        <source>%1 draws a tree for one count of attacker armies, not the range &quot;%2&quot;.</source>
+        <translation>%1 zeichnet einen Baum für eine Anzahl Angreiferarmeen, nicht für den Bereich „%2“.</translation>
+    </message>
+    <message>
+        <source>%1 is the defender&apos;s card of a whole battle or chain, not of a tree with branches or defences of its own.</source>
+        <translation>%1 ist die Karte des Verteidigers für eine ganze Schlacht oder Kette, nicht für einen Baum mit Zweigen oder eigener Verteidigung.</translation>
     </message>
     <message>
         <source>The defender&apos;s armies, as for --attacker-armies. The attacker wins when they are gone. A list such as 5,3,2 is a chain: territories attacked in that order, each taken on to the next with the armies left (at most %1 territories, %2 armies in all). A tree such as 5,3(2+1)+4 branches: 2 and 1 are attacked from the 3, 4 from home, in the order and with the moves that take everything most likely; 8d3h is a territory whose defenders throw up to 3 dice, +1 on the highest (at most %3 territories, %4 from one).</source>
@@ -1804,18 +1918,6 @@ Seed %6; Angriffe: %7.
 %3In jedem genommenen Gebiet bleiben %4 Armeen.
 
 </translation>
-    </message>
-    <message>
-        <source>%1 draws a tree for one count of attacker armies, not the range &quot;%2&quot;.</source>
-        <translation>%1 zeichnet einen Baum für eine Anzahl Angreiferarmeen, nicht für den Bereich „%2“.</translation>
-    </message>
-    <message>
-        <source>A tree&apos;s best plan needs exact figures, which need at most %1 pairs of dice in a throw; here a throw can have %2.</source>
-        <translation>Der beste Plan eines Baums braucht exakte Werte, und die höchstens %1 Würfelpaare in einem Wurf; hier kann ein Wurf %2 haben.</translation>
-    </message>
-    <message>
-        <source>%1 is the defender&apos;s card of a whole battle or chain, not of a tree with branches or defences of its own.</source>
-        <translation>%1 ist die Karte des Verteidigers für eine ganze Schlacht oder Kette, nicht für einen Baum mit Zweigen oder eigener Verteidigung.</translation>
     </message>
 </context>
 <context>
@@ -2361,6 +2463,10 @@ Seed %6; Angriffe: %7.
         <translation>&gt; %1 %</translation>
     </message>
     <message>
+        <source>No attack takes every territory: nothing reaches the end, and there are no armies left after the last one to chart.</source>
+        <translation>Kein Angriff erobert alle Gebiete: nichts erreicht das Ende, und nach dem letzten bleiben keine Armeen, die sich zeigen ließen.</translation>
+    </message>
+    <message>
         <source>the chance to take the territory under the best plan</source>
         <translation>die Chance, das Gebiet mit dem besten Plan zu nehmen</translation>
     </message>
@@ -2371,6 +2477,10 @@ Seed %6; Angriffe: %7.
     <message>
         <source>The best plan takes everything: %1</source>
         <translation>Der beste Plan nimmt alles: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2 attacker armies against %3; leaves %4 in each territory taken; %5</source>
+        <translation>%1; %2 Angreiferarmeen gegen %3; lässt %4 in jedem genommenen Gebiet; %5</translation>
     </message>
     <message>
         <source>%1 armies</source>
@@ -2384,10 +2494,6 @@ Seed %6; Angriffe: %7.
     <message>
         <source>The plan, for the counts it most likely meets</source>
         <translation>Der Plan, für die wahrscheinlichsten Anzahlen</translation>
-    </message>
-    <message>
-        <source>%1; %2 attacker armies against %3; leaves %4 in each territory taken; %5</source>
-        <translation>%1; %2 Angreiferarmeen gegen %3; lässt %4 in jedem genommenen Gebiet; %5</translation>
     </message>
 </context>
 <context>
@@ -2437,6 +2543,34 @@ Seed %6; Angriffe: %7.
         <source>the defender&apos;s best play</source>
         <extracomment>In a list of the rules, such as a picture&apos;s subtitle (no full stop).</extracomment>
         <translation>bestes Spiel des Verteidigers</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Territories taken: %1 of %2; armies left: attacker %3, defender %4.</source>
+        <translation>Eroberte Gebiete: %1 von %2; verbliebene Armeen: Angreifer %3, Verteidiger %4.</translation>
+    </message>
+    <message>
+        <source>Armies left: attacker %1, defender %2.</source>
+        <translation>Verbliebene Armeen: Angreifer %1, Verteidiger %2.</translation>
+    </message>
+    <message>
+        <source>%1 of attacks go this badly or worse.</source>
+        <translation>%1 der Angriffe gehen so schlecht oder schlechter aus.</translation>
+    </message>
+    <message>
+        <source>%1 of attacks go this well or better.</source>
+        <translation>%1 der Angriffe gehen so gut oder besser aus.</translation>
+    </message>
+    <message>
+        <source>%1 of battles go this badly or worse.</source>
+        <translation>%1 der Schlachten gehen so schlecht oder schlechter aus.</translation>
+    </message>
+    <message>
+        <source>%1 of battles go this well or better.</source>
+        <translation>%1 der Schlachten gehen so gut oder besser aus.</translation>
     </message>
 </context>
 </TS>

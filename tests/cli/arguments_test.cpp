@@ -322,6 +322,48 @@ private slots:
         QTest::newRow("a card past best play's attacker armies")
             << QStringList{"-a", "3", "-d", "2", "-A", "10001", "-D", "8", "--advice"} << "--advice"
             << "at most 10000 attacker armies, not 10001";
+        // How lucky an end was: of one battle or chain, worked out exactly, an end it can come to.
+        const QString ended = "each side's armies left as A:D";
+        QTest::newRow("an end of a single throw")
+            << QStringList{"-a", "3", "-d", "2", "--ended", "0:1"} << "--ended" << "-A/--attacker-armies";
+        QTest::newRow("an end of a sweep of attacker armies")
+            << QStringList{"-a", "3", "-d", "2", "-A", "5-10", "-D", "8", "--ended", "0:1"} << "--ended" << "\"5-10\"";
+        QTest::newRow("an end of a sweep of defender armies")
+            << QStringList{"-a", "3", "-d", "2", "-A", "10", "-D", "1-8", "--ended", "0:1"} << "--ended" << "\"1-8\"";
+        QTest::newRow("an end of a goal")
+            << QStringList{"-a", "3", "-d", "2", "--goal", "0.8", "-D", "8", "--ended", "0:1"} << "--goal" << "--ended";
+        QTest::newRow("an end simulated")
+            << (QStringList(battle) << "--ended" << "0:1" << "-n" << "1000") << "-n/--iterations" << "--ended";
+        QTest::newRow("an end with a seed") << (QStringList(battle) << "-s" << "5" << "--ended" << "0:1") << "-s/--seed"
+                                            << "--ended";
+        QTest::newRow("an end drawn") << (QStringList(battle) << "--ended" << "0:1" << "--plot" << "x.png") << "--plot"
+                                      << "--ended";
+        QTest::newRow("an end and a card") << (QStringList(battle) << "--ended" << "0:1" << "--advice") << "--advice"
+                                           << "--ended";
+        QTest::newRow("an end in the window")
+            << QStringList{"--window", "-A", "10", "-D", "8", "--ended", "0:1"} << "--window" << "--ended";
+        QTest::newRow("an end of one number") << (QStringList(battle) << "--ended" << "3") << "--ended" << ended;
+        QTest::newRow("an end of a negative count") << (QStringList(battle) << "--ended" << "-1:2") << "--ended" << ended;
+        QTest::newRow("an end of blanks") << (QStringList(battle) << "--ended" << " 0 : 1") << "--ended" << ended;
+        QTest::newRow("an end with territories in a battle") << (QStringList(battle) << "--ended" << "0:1:1")
+                                                             << "--ended" << ended;
+        QTest::newRow("an end of four numbers in a chain")
+            << QStringList{"-a", "3", "-d", "2", "-A", "10", "-D", "3,2", "--ended", "0:1:1:1"} << "--ended" << ended;
+        QTest::newRow("an end past the armies") << (QStringList(battle) << "--ended" << "11:0") << "--ended 11:0"
+                                                << "the battle cannot end so (armies left: attacker 11, defender 0)";
+        QTest::newRow("an end where both sides are left")
+            << (QStringList(battle) << "--ended" << "3:3") << "--ended 3:3" << "the battle cannot end so";
+        QTest::newRow("an end where neither is left")
+            << (QStringList(battle) << "--ended" << "0:0") << "--ended 0:0" << "the battle cannot end so";
+        // From 10, two pairs of dice a throw: a stop at 5 or fewer lands on 5 or 4, never on 3.
+        QTest::newRow("an end below the stop")
+            << (QStringList(battle) << "--stop-at" << "5" << "--ended" << "3:4") << "--ended 3:4" << "cannot end so";
+        QTest::newRow("an end of the chain's territories")
+            << QStringList{"-a", "3", "-d", "2", "-A", "10", "-D", "3,2", "--ended", "0:3:2"} << "--ended 0:3:2"
+            << "the chain cannot end so (territories taken: 2; armies left: attacker 0, defender 3)";
+        QTest::newRow("an end of more than one territory count")
+            << QStringList{"-a", "1", "-d", "1", "-A", "2", "-D", "1,1", "--ended", "0:1"} << "--ended 0:1"
+            << "after 0 territories taken and after 1: say which, as 0:1:0";
         // A value too long to read back in one line is quoted by its start, as a long list is.
         const QString nines(100000, QLatin1Char('9'));
         const QString start = QLatin1Char('"') + QString(37, QLatin1Char('9')) + QLatin1String("...\"");

@@ -199,3 +199,36 @@ test('a simulation in slices gives the record of one run', async () => {
   }
 });
 
+
+// How lucky an end was: the module's answer is the command line's --ended record, and an end
+// that cannot happen (or that the armies alone leave open) is refused by both.
+test('the module says how lucky an end was as the command line does', async (t) => {
+  const ask = await loadCore();
+  const sixAgainstOne = { ...plain, advantage: true, 'attacker-armies': '6', 'defender-armies': '1' };
+  const chain = { attacker: '1', defender: '1', advantage: true, 'attacker-armies': '2', 'defender-armies': '1,1', leave: '1' };
+  for (const [name, request, ended] of [
+    ['all six lost', sixAgainstOne, '0:1'],
+    ['a stop', { ...plain, 'attacker-armies': '12', 'defender-armies': '9', 'stop-at': '3' }, '2:4'],
+    ['a chain held at its second territory', chain, '0:1:1'],
+    ['a chain taken', { ...plain, advantage: true, 'attacker-armies': '20', 'defender-armies': '5,3,2', leave: '1' }, '7:0'],
+    ['best play', { ...plain, ties: 'defender', 'defender-choice': 'best', 'attacker-armies': '10', 'defender-armies': '8' }, '3:0'],
+  ]) {
+    await t.test(name, () => {
+      const [expected] = commandLine([...options(request), '--ended', ended]);
+      const answer = ask({ ...request, run: 'luck', ended });
+      if (bestPlay(request)) assertClose(answer, expected);
+      else assert.deepStrictEqual(answer, expected);
+    });
+  }
+  // 6 against 1, all lost: (441/1296)^4 (91/216) (21/36), the worst end there is.
+  const worst = ask({ ...sixAgainstOne, run: 'luck', ended: '0:1' });
+  const lost = (441 / 1296) ** 4 * (91 / 216) * (21 / 36);
+  assert.ok(Math.abs(worst.at_most_as_good - lost) < 1e-15 && Math.abs(worst.at_least_as_good - 1) < 1e-15);
+  for (const [request, ended, problem] of [[sixAgainstOne, '7:0', 'no_such_end'], [sixAgainstOne, '0:1:1', 'not_accepted'],
+                                           [chain, '0:1', 'end_ambiguous'], [chain, '0:1:2', 'no_such_end']]) {
+    const answer = ask({ ...request, run: 'luck', ended });
+    assert.deepStrictEqual(answer.problems.map((p) => [p.field, p.problem]), [['ended', problem]], ended);
+    const run = spawnSync(PROGRAM, [...options(request), '--ended', ended], { env: ENV, encoding: 'utf8' });
+    assert.strictEqual(run.status, 2, run.stderr);
+  }
+});

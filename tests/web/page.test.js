@@ -192,3 +192,27 @@ test('an address with a doubled slash opens its question', async (t) => {
   assert.match(await page.evaluate(() => location.href), /\/\/index\.html\?.*defender-armies=10/);
   assert.deepStrictEqual(errors, []);
 });
+
+// A tap on an end's row or bar says how lucky that end was, from the core: 6 against 1, all 6
+// lost is 0.33 % of battles; winning with all 6 at the first throw, 855/1296 = 65.97 %.
+test('a tap on an end says how lucky it was, in both languages', async (t) => {
+  const { page, errors } = await open(t, '?attacker=3&defender=2&advantage&attacker-armies=6&defender-armies=1',
+                                      { viewport: { width: 360, height: 740 } });
+  const luck = () => page.textContent('#luck');
+  await page.click('#ends tbody tr:first-child button.end');
+  await page.waitForFunction(() => document.getElementById('luck').textContent !== '', null, { timeout: 60000 });
+  assert.strictEqual(await luck(), 'Armies left: attacker 0, defender 1. 0.33 % of battles go this badly or worse. ' +
+                                   '100.00 % of battles go this well or better.');
+  // The last bar: the attacker winning with all 6 left.
+  await page.locator('#picture svg rect.bar').last().click();
+  await page.waitForFunction(() => /attacker 6/.test(document.getElementById('luck').textContent), null, { timeout: 60000 });
+  assert.strictEqual(await luck(), 'Armies left: attacker 6, defender 0. 100.00 % of battles go this badly or worse. ' +
+                                   '65.97 % of battles go this well or better.');
+  await page.selectOption('#language', 'de');
+  assert.strictEqual(await luck(), 'Verbliebene Armeen: Angreifer 6, Verteidiger 0. 100,00 % der Schlachten gehen so ' +
+                                   'schlecht oder schlechter aus. 65,97 % der Schlachten gehen so gut oder besser aus.');
+  // A new answer takes the line away: it was about the last one's end.
+  await retype(page, 'attacker-armies', '7');
+  assert.strictEqual(await luck(), '');
+  assert.deepStrictEqual(errors, []);
+});

@@ -104,7 +104,10 @@ const FIGURES = {
         const share = simulated.get(`${e.territories}:${e.attacker_left}:${e.defender_left}`);
         cells.push(share === undefined || share === null ? '' : NUMBERS.percent(share));
       }
-      html.push(`<tr>${cells.map((c) => `<td>${escapeHtml(c)}</td>`).join('')}</tr>`);
+      // The first cell a button: a tap (or Enter) on it asks how lucky that end was.
+      const end = `${e.attacker_left}:${e.defender_left}${chain ? ':' + e.territories : ''}`;
+      html.push(`<tr data-end="${end}">${cells.map((c, i) => (i ? `<td>${escapeHtml(c)}</td>`
+        : `<td><button type="button" class="end">${escapeHtml(c)}</button></td>`)).join('')}</tr>`);
     }
     if (restCount) {
       html.push(`<tr><td colspan="${heads.length}" class="rest">` +

@@ -21,6 +21,17 @@ const NUMBERS = {
     if (p >= 0.99995 && p < 1) return '> ' + this.fixed(99.99, 2) + ' %';
     return this.fixed(100 * p, 2) + ' %';
   },
+  // How lucky an end was: two decimals, or as many more as it takes not to read as 0 % or 100 %
+  // when it is neither, as the program's other front ends write it.
+  luckPercent(p) {
+    if (p > 1 - 1e-12) p = 1;  // a sum of every end lacks its last units in the last place
+    const misleads = (d) => { const shown = Number((100 * p).toFixed(d)); return (p > 0 && shown === 0) || (p < 1 && shown >= 100); };
+    let digits = 2;
+    while (digits < 10 && misleads(digits)) ++digits;
+    if (misleads(digits) && p > 0 && p < 0.5)
+      return String(Number((100 * p).toPrecision(3))).replace('.', this.lang === 'de' ? ',' : '.') + ' %';
+    return this.fixed(100 * p, digits) + ' %';
+  },
   armies(x) { return x === null || x === undefined ? null : this.fixed(x, 2); },
   ratio(x) { return x === null || x === undefined ? null : this.fixed(x, 4); },
 };

@@ -147,6 +147,7 @@ function answered(message) {
   document.body.classList.remove('stale');
   $('simulate').disabled = false;
   shown = reply;
+  clearLuck();  // the end tapped was one of the last answer's
   window.lastAnswerMs = message.ms;  // the core's time in the worker (for the page's benchmark)
   showAnswer();
   window.lastShownAt = performance.now();
@@ -226,6 +227,49 @@ function drawPicture(width = pictureWidth()) {
   else if (shown.ends) PICTURE.battle(box, caption, width, shown, t());
 }
 
+// ---- How lucky an end was ----------------------------------------------------------------
+
+// A tap on an end asks the core, beside the exact answers, for the chances of an end as bad or
+// worse and as good or better; a newer answer or tap drops an older one's reply.
+let luckWorker = null;
+let luckAsked = 0;
+function askLuck(end) {
+  if (!shown || !workerSource) return;
+  const request = { ...INPUTS.request(), seed: '0', iterations: '0', run: 'luck', ended: end };
+  if (request.goal !== undefined) {  // the goal's armies, as the figures shown found them
+    delete request.goal;
+    request['attacker-armies'] = String(shown.attacker_armies);
+  }
+  if (!luckWorker) {
+    luckWorker = newWorker();
+    luckWorker.onmessage = (event) => {
+      if (!event.data.ready && event.data.id === luckAsked) showLuck(JSON.parse(event.data.answer));
+    };
+  }
+  luckWorker.postMessage({ id: ++luckAsked, request });
+}
+let lastLuck = null;  // said again in a new language
+function showLuck(reply) {
+  lastLuck = reply;
+  const words = t();
+  if (reply.problems || reply.failure) {
+    $('luck').textContent = words.luckNone;
+    return;
+  }
+  const of = Array.isArray(reply.defender_armies) ? reply.defender_armies.length : 1;
+  const chain = of > 1;
+  $('luck').textContent = [words.luckEnd(NUMBERS.whole(reply.territories_taken ?? 1), NUMBERS.whole(of),
+                                         NUMBERS.whole(reply.attacker_left), NUMBERS.whole(reply.defender_left)),
+                           words.luckWorse(NUMBERS.luckPercent(reply.at_most_as_good), chain),
+                           words.luckBetter(NUMBERS.luckPercent(reply.at_least_as_good), chain)].join(' ');
+}
+function clearLuck() {
+  ++luckAsked;
+  lastLuck = null;
+  $('luck').textContent = '';
+}
+PICTURE.onEnd = askLuck;
+
 // ---- Simulation -------------------------------------------------------------------------
 
 function randomSeed() {
@@ -301,9 +345,14 @@ async function start() {
     try { localStorage.setItem('velmoran-language', lang); } catch (e) { /* nothing kept */ }
     applyLanguage();
     showAnswer();
+    if (lastLuck) showLuck(lastLuck);
     // The problems' lines in the new language; what was read, in its words.
     if (document.body.classList.contains('stale')) ask();
     else if (shown) noteFields([], shown);
+  });
+  $('tables').addEventListener('click', (event) => {
+    const row = event.target.closest('tr[data-end]');
+    if (row) askLuck(row.dataset.end);
   });
   $('simulate').addEventListener('click', simulate);
   $('cancel').addEventListener('click', () => { stopSimulation(); $('sim-status').textContent = ''; });

@@ -21,7 +21,8 @@ const PICTURE = {
     return t;
   },
 
-  // bars: [{value, colour, label, figure}] in order; curve: [{x (bar index), value}] on a
+  // bars: [{value, colour, label, figure, end}] in order (end: "A:D" of a bar of one end, which a
+  // tap hands to onEnd); curve: [{x (bar index), value}] on a
   // 0..1 axis of its own at the right; ticks: which bar labels to write.
   draw(box, caption, width, { title, bars, curve, xTitle, legend }) {
     box.textContent = '';
@@ -64,7 +65,7 @@ const PICTURE = {
         width: Math.max(1, step > 4 ? step * 0.8 : step), height: Math.max(0, h), fill: b.colour, class: 'bar' }, svg);
       this.node('title', {}, r).textContent = b.figure;
       r.addEventListener('mouseenter', () => show(b.figure));
-      r.addEventListener('click', () => show(b.figure));
+      r.addEventListener('click', () => { show(b.figure); if (b.end && this.onEnd) this.onEnd(b.end); });
     });
     // Labels under the bars, thinned to fit.
     const every = Math.max(1, Math.ceil(bars.length / Math.max(1, Math.floor(plotW / 34))));
@@ -112,7 +113,8 @@ const PICTURE = {
       const what = won ? t.endWins(range(bin, (e) => e.attacker_left)) : t.endHolds(range(bin, (e) => e.defender_left), range(bin, (e) => e.attacker_left));
       return { value, colour: won ? COLOURS.attacker : COLOURS.defender,
                label: won ? range(bin, (e) => e.attacker_left).split('–')[0] : range(bin, (e) => e.defender_left).split('–')[0],
-               figure: t.barFigure(what, NUMBERS.percent(value)) };
+               figure: t.barFigure(what, NUMBERS.percent(value)),
+               end: bin.length === 1 ? `${bin[0].attacker_left}:${bin[0].defender_left}` : null };
     });
     const curve = [];
     bins.forEach((bin, i) => { if (wins(bin[0])) curve.push({ x: i, value: atLeast.get(bin[0].attacker_left) ?? 0 }); });

@@ -94,6 +94,11 @@ const TEXTS = {
     endWins: (a) => `Attacker wins with ${a} left`,
     failure: (what) => `The core could not answer: ${what}`,
     stale: 'The figures below are for the last good input.',
+    luckEnd: (taken, of, a, d) => (of > 1 ? `Territories taken: ${taken} of ${of}; armies left: attacker ${a}, defender ${d}.`
+                                          : `Armies left: attacker ${a}, defender ${d}.`),
+    luckWorse: (p, chain) => `${p} of ${chain ? 'attacks' : 'battles'} go this badly or worse.`,
+    luckBetter: (p, chain) => `${p} of ${chain ? 'attacks' : 'battles'} go this well or better.`,
+    luckNone: 'There are no exact figures for this end.',
     chainRead: (armies) => `${armies.length} ${armies.length === 1 ? 'territory' : 'territories'}: ${chainList(armies, 'en', 'more')}`,
     stopEmpty: 'Empty: the battle stops at 0.',
     accepts: {
@@ -222,6 +227,11 @@ const TEXTS = {
     endWins: (a) => `Angreifer siegt mit ${a} übrig`,
     failure: (what) => `Der Kern konnte nicht antworten: ${what}`,
     stale: 'Die Zahlen unten gehören zur letzten gültigen Eingabe.',
+    luckEnd: (taken, of, a, d) => (of > 1 ? `Eroberte Gebiete: ${taken} von ${of}; verbliebene Armeen: Angreifer ${a}, Verteidiger ${d}.`
+                                          : `Verbliebene Armeen: Angreifer ${a}, Verteidiger ${d}.`),
+    luckWorse: (p, chain) => `${p} der ${chain ? 'Angriffe' : 'Schlachten'} gehen so schlecht oder schlechter aus.`,
+    luckBetter: (p, chain) => `${p} der ${chain ? 'Angriffe' : 'Schlachten'} gehen so gut oder besser aus.`,
+    luckNone: 'Für diesen Ausgang gibt es keine exakten Zahlen.',
     chainRead: (armies) => `${armies.length} ${armies.length === 1 ? 'Gebiet' : 'Gebiete'}: ${chainList(armies, 'de', 'weitere')}`,
     stopEmpty: 'Leer: die Schlacht endet bei 0.',
     accepts: {
