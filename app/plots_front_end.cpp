@@ -42,16 +42,16 @@ public:
         request_ = request;
     }
 
-    void Add(const cli::SweepRecord& record) override
+    void Add(const records::SweepRecord& record) override
     {
-        if (const auto* row = std::get_if<cli::GoalRecord>(&record)) {
+        if (const auto* row = std::get_if<records::GoalRecord>(&record)) {
             AddToPicture(std::get<plots::GoalTable>(picture_), *row);
         } else if (alone_)
             picture_ = record;
         else if (auto* sweep = std::get_if<plots::ThrowSweep>(&picture_))
-            AddToPicture(*sweep, std::get<cli::BattleRecord>(record));
+            AddToPicture(*sweep, std::get<records::BattleRecord>(record));
         else if (auto* wholeSweep = std::get_if<plots::WholeBattleSweep>(&picture_))
-            AddToPicture(*wholeSweep, std::get<cli::WholeBattleRecord>(record));
+            AddToPicture(*wholeSweep, std::get<records::WholeBattleRecord>(record));
     }
 
     std::optional<QString> Draw(const QString& file, bool partial, const std::function<bool()>& stopped) override
@@ -79,32 +79,32 @@ public:
     }
 
 private:
-    static std::optional<QString> DrawAlone(const QString& file, const cli::SweepRecord& record, bool partial,
+    static std::optional<QString> DrawAlone(const QString& file, const records::SweepRecord& record, bool partial,
                                             const plots::Stopped& stopped)
     {
-        if (const auto* card = std::get_if<cli::CardRecord>(&record)) {
+        if (const auto* card = std::get_if<records::CardRecord>(&record)) {
             const plots::DefenderCardPicture picture = CardPicture(*card, partial);
             const plots::PictureCanvas canvas{plots::CardCanvas(picture),
                                               QPageSize(plots::CardPageMillimetres(picture), QPageSize::Millimeter)};
             return plots::WritePicture(
                 file, [&](QPainter& p) { plots::PaintDefenderCard(p, picture, canvas.logical); }, stopped, canvas);
         }
-        if (const auto* chain = std::get_if<cli::ChainRecord>(&record)) {
+        if (const auto* chain = std::get_if<records::ChainRecord>(&record)) {
             const plots::Chain picture = ChainPicture(*chain, partial);
             return plots::WritePicture(file, [&](QPainter& p) { plots::PaintChain(p, picture); }, stopped);
         }
-        if (const auto* whole = std::get_if<cli::WholeBattleRecord>(&record)) {
+        if (const auto* whole = std::get_if<records::WholeBattleRecord>(&record)) {
             const plots::WholeBattle picture = WholeBattlePicture(*whole, partial);
             return plots::WritePicture(file, [&](QPainter& p) { plots::PaintWholeBattle(p, picture); }, stopped);
         }
-        const plots::ThrowOutcomes picture = OutcomesPicture(std::get<cli::BattleRecord>(record), partial);
+        const plots::ThrowOutcomes picture = OutcomesPicture(std::get<records::BattleRecord>(record), partial);
         return plots::WritePicture(file, [&](QPainter& p) { plots::PaintThrowOutcomes(p, picture); }, stopped);
     }
 
     bool alone_ = false;
     cli::BatchRequest request_;
     // A sweep's heatmap, a goal table, or a battle (or chain, or the defender's card) alone.
-    std::variant<plots::ThrowSweep, plots::WholeBattleSweep, plots::GoalTable, cli::SweepRecord> picture_;
+    std::variant<plots::ThrowSweep, plots::WholeBattleSweep, plots::GoalTable, records::SweepRecord> picture_;
 };
 
 // The offscreen platform asks where the session's runtime folder is; over ssh or in CI there may

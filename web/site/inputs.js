@@ -2,6 +2,9 @@
 // the values as typed), written into the address and the browser's storage, and read back.
 'use strict';
 
+// A number with thousands commas ("1,500"), which could also be meant as a chain.
+const GROUPED = /^\d{1,3}(,\d{3})+$/;
+
 const INPUTS = {
   texts: ['attacker-armies', 'defender-armies', 'attacker', 'defender', 'stop-at', 'leave', 'goal',
           'attacker-faces', 'defender-faces'],
@@ -15,7 +18,11 @@ const INPUTS = {
   value(id) { return this.el(id).value; },
   battle() { return document.querySelector('input[name=kind]:checked').value === 'battle'; },
   goalOn() { return this.el('goal-on').checked; },
-  chain() { return this.value('defender-armies').includes(','); },
+  // A chain has a comma; "1,500" is asked about first (doubts), and shows no chain's fields.
+  chain() {
+    const text = this.value('defender-armies').trim();
+    return text.includes(',') && !GROUPED.test(text);
+  },
 
   // What the core is asked, the values as typed.
   request() {
@@ -35,6 +42,22 @@ const INPUTS = {
       if (this.value(side + '-bonus') !== 'none') r[side + '-bonus'] = this.value(side + '-bonus');
     }
     return r;
+  },
+
+  // Input the page asks about rather than guess: "1,500" in the defender's armies (1500 armies, or
+  // a chain of 1 and 500?) and, in English, in the goal (1.5 %, or 1500 with a thousands comma?).
+  doubts(lang) {
+    const grouped = GROUPED;
+    const doubts = [];
+    const defenders = this.value('defender-armies').trim();
+    if (this.battle() && grouped.test(defenders)) {
+      const parts = defenders.split(',');
+      doubts.push({ field: 'defender-armies', problem: 'grouped_chain', whole: parts.join(''), parts, spaced: parts.join(', ') });
+    }
+    const goal = this.value('goal').trim();
+    if (this.battle() && this.goalOn() && lang === 'en' && grouped.test(goal))
+      doubts.push({ field: 'goal', problem: 'grouped_goal', point: goal.replace(',', '.') });
+    return doubts;
   },
 
   // The address's query: every input that differs from what the command line assumes, under
@@ -66,7 +89,7 @@ const INPUTS = {
     this.el('goal-on').checked = params.has('goal');
     for (const id of this.texts) {
       if (!params.has(id)) continue;
-      this.el(id).value = id === 'goal' ? shareToPercent(params.get(id)) : params.get(id);
+      this.el(id).value = id === 'goal' ? linkedGoal(params.get(id)) : params.get(id);
     }
     if (params.has('advantage')) this.el('ties').value = 'defender';
     if (params.has('ties')) this.setChoice('ties', params.get('ties'));
@@ -86,7 +109,11 @@ const INPUTS = {
   // The address and the storage follow the inputs: the address replaced, not a new entry.
   remember() {
     const query = this.query();
-    history.replaceState(null, '', location.pathname + query);
+    // The whole address, not the path alone: a path that starts with two slashes ("//index.html")
+    // would be read as another host's, which replaceState refuses.
+    const address = new URL(location.href);
+    address.search = query;
+    try { history.replaceState(null, '', address.href); } catch (e) { /* the address stays as it was */ }
     try { localStorage.setItem(this.storageKey, query); } catch (e) { /* storage off: nothing kept */ }
   },
   recall() {
