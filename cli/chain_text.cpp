@@ -27,19 +27,27 @@ QString TextFormat::AtLeastCell(const std::vector<records::AtLeastShare>& atLeas
     return chance ? CliText::tr("%1 %").arg(Percent(chance, 3)) : CliText::tr("n/a");
 }
 
-QString TextFormat::ChainHead(const BatchRequest& request, std::uint64_t seed) const
+QString TextFormat::ChainDefenders(const BatchRequest& request) const
 {
     QStringList defenders;
-    for (const std::int32_t armies : request.chain)
+    for (const std::int32_t armies : request.ChainSettings().defenderArmies)
         defenders << Count(armies);
+    return defenders.join(CliText::tr(", "));
+}
+
+QString TextFormat::LeaveLine(const BatchRequest& request) const
+{
+    return CliText::tr("Armies left in each territory taken: %1; the others fight on.").arg(Count(request.leave));
+}
+
+QString TextFormat::ChainHead(const BatchRequest& request, std::uint64_t seed) const
+{
     const mMain::ChainSettings settings = request.ChainSettings();
     const std::int64_t attacks = request.iterationsGiven ? request.iterations : records::DefaultAttacks(settings);
-    const QString leave = CliText::tr("Armies left in each territory taken: %1; the others fight on.")
-                              .arg(Count(request.leave));
     return CliText::tr("A chain of %1 territories: attacker armies %2 against defender armies %3.\n%4%5\n"
                        "Seed %6; attacks: %7.\n\n")
         .arg(Count(std::int64_t(request.chain.size())), Count(settings.attackerArmies),
-             defenders.join(CliText::tr(", ")), WholeBattleWhat(request), leave, QString::number(seed), Count(attacks));
+             ChainDefenders(request), WholeBattleWhat(request), LeaveLine(request), QString::number(seed), Count(attacks));
 }
 
 QString TextFormat::ChainBody(const records::ChainRecord& r) const

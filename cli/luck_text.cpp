@@ -14,15 +14,10 @@ QString TextFormat::LuckHead(const BatchRequest& request) const
         return CliText::tr("How lucky an end was: attacker armies %1 against defender armies %2.\n%3\n")
             .arg(Count(settings.attackerArmies), Count(settings.defenderArmies.front()), WholeBattleWhat(request));
     }
-    QStringList defenders;
-    for (const std::int32_t armies : settings.defenderArmies)
-        defenders << Count(armies);
-    const QString leave = CliText::tr("Armies left in each territory taken: %1; the others fight on.")
-                              .arg(Count(request.leave));
     return CliText::tr("How lucky an end was, for a chain of %1 territories:\nattacker armies %2 against defender "
                        "armies %3.\n%4%5\n\n")
         .arg(Count(std::int64_t(settings.defenderArmies.size())), Count(settings.attackerArmies),
-             defenders.join(CliText::tr(", ")), WholeBattleWhat(request), leave);
+             ChainDefenders(request), WholeBattleWhat(request), LeaveLine(request));
 }
 
 QString TextFormat::LuckBody(const records::LuckRecord& r) const

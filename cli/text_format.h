@@ -68,6 +68,9 @@ private:
     QString Mean(const std::optional<mMain::MeanEstimate>& estimate) const;
     QString MeanRange(const std::optional<mMain::MeanEstimate>& estimate) const;
     QString WholeBattleWhat(const BatchRequest& request) const;
+    // A chain's defender armies in a list, and the line on the armies left in each territory taken.
+    QString ChainDefenders(const BatchRequest& request) const;
+    QString LeaveLine(const BatchRequest& request) const;
 
     QLocale locale_;
     std::vector<int> sweepWidths_;
