@@ -3,12 +3,41 @@
 #include "battle_budget.h"
 #include "best_defence.h"
 
+#include <utility>
+
 namespace velmoran {
+
+mMain::TreeSettings BattleQuestion::TreeOf() const
+{
+    return {chain.dice, chain.attackerArmies, tree.value_or(mMain::TerritoryTree{}), chain.leave, chain.stopAt};
+}
+
+namespace {
+
+// A tree under the attacker's best plan, and with a goal the fewest armies that reach it.
+ExactAnswer AnswerTree(ExactAnswer answer, const mMain::ExactWork& work)
+{
+    mMain::TreeSettings settings = answer.question.TreeOf();
+    if (answer.question.goal) {
+        answer.treeGoal = mMain::TreeGoalArmies(settings, *answer.question.goal, work);
+        if (!answer.treeGoal)
+            return answer;
+        settings.attackerArmies = *answer.treeGoal;
+        answer.question.chain.attackerArmies = *answer.treeGoal;
+    }
+    work.Check();
+    answer.tree = mMain::ExactTreeOdds(settings, work);
+    return answer;
+}
+
+}  // namespace
 
 ExactAnswer AnswerExactly(const BattleQuestion& question, const mMain::ExactWork& work)
 {
     ExactAnswer answer;
     answer.question = question;
+    if (question.IsTree())
+        return AnswerTree(std::move(answer), work);
     mMain::ChainSettings& settings = answer.question.chain;
     if (question.goal) {
         answer.goal = mMain::ArmiesForGoal(settings, *question.goal, work);

@@ -5,6 +5,7 @@
 #include "attack_patterns.h"
 #include "defender_play.h"
 #include "number_text.h"
+#include "tree_words.h"
 #include "whole_battle_settings.h"
 
 namespace velmoran {
@@ -196,7 +197,15 @@ std::variant<BattleQuestion, InputProblems> BattleInputs::Read(const BattleInput
     }
 
     const mMain::DefendersText defenders = mMain::ReadDefenders(text.defenderArmies.toStdString());
-    if (defenders.list) {
+    if (TreeWords::LooksLikeTree(text.defenderArmies)) {
+        const mMain::TreeText tree = mMain::ReadTree(text.defenderArmies.toStdString());
+        if (tree.problem != mMain::TreeText::Problem::None)
+            read.Add(Field::DefenderArmies,
+                     tr("%1: %2.").arg(tr("Defender's armies"), TreeWords::Problem(tree, text.defenderArmies)));
+        for (const mMain::TreeTerritory& territory : tree.tree.territories)
+            chain.defenderArmies.push_back(territory.defenders);
+        question.tree = tree.tree;
+    } else if (defenders.list) {
         if (defenders.chain.problem != mMain::ChainText::Problem::None)
             read.Add(Field::DefenderArmies, tr("%1: %2.").arg(tr("Defender's armies"), ChainProblem(defenders.chain)));
         chain.defenderArmies = defenders.chain.territories;
@@ -237,7 +246,7 @@ std::variant<BattleQuestion, InputProblems> BattleInputs::Read(const BattleInput
                                     .arg(chain.attackerArmies));
     else if (const auto stopAt = read.Count(Field::StopAt, stopName, text.stopAt, 0, chain.attackerArmies - 1, false))
         chain.stopAt = *stopAt;
-    if (question.IsChain()) {
+    if (question.IsChain() || question.IsTree()) {
         if (const auto leave = read.Count(Field::Leave, tr("Armies left in each territory taken"), text.leave, 1,
                                           mMain::kMaxArmies, false))
             chain.leave = *leave;

@@ -18,6 +18,7 @@
 #include "ends_table.h"
 #include "picture_file.h"
 #include "picture_view.h"
+#include "tree_report.h"
 #include "whole_battle_window.h"
 
 namespace velmoran {
@@ -113,7 +114,8 @@ void WholeBattleWindow::Copy()
     if (!answer_)
         return;
     const SimulatedTallies* simulated = MatchingSimulation();
-    const BattleReport report = BattleReports::Make(*answer_, simulated, locale());
+    const BattleReport report = answer_->question.IsTree() ? TreeReports::Make(*answer_, locale())
+                                                           : BattleReports::Make(*answer_, simulated, locale());
     QStringList lines;
     // Figures that are not those of the inputs as they stand say so first.
     if (!question_)

@@ -29,6 +29,7 @@
 #include "ends_table.h"
 #include "figures_panel.h"
 #include "picture_view.h"
+#include "plan_view.h"
 #include "program_info.h"
 
 namespace velmoran {
@@ -365,6 +366,13 @@ QWidget* WholeBattleWindow::BuildResults()
     card_->setAccessibleDescription(tr("Rest the pointer on a cell to read its chances"));
     tabResults_->addTab(card_, tr("Defender's card"));
     tabResults_->setTabVisible(tabResults_->indexOf(card_), false);
+
+    // Only for a tree of territories: the attacker's best plan.
+    plan_ = new PlanView;
+    plan_->setObjectName(QStringLiteral("plan"));
+    plan_->setAccessibleName(tr("The attacker's plan"));
+    tabResults_->addTab(plan_, tr("Plan"));
+    tabResults_->setTabVisible(tabResults_->indexOf(plan_), false);
     connect(tabResults_, &QTabWidget::currentChanged, this, &WholeBattleWindow::UpdateButtons);
     return tabResults_;
 }

@@ -30,6 +30,7 @@ class ElidedLabel;
 class EndsTable;
 class FiguresPanel;
 class PictureView;
+class PlanView;
 
 // The whole-battle window: a battle or a chain of territories, maybe with a goal, answered
 // exactly as the inputs change, in a thread of its own; simulated battles on request; the
@@ -95,6 +96,8 @@ private:
     void ShowFailure(const QString& why);
     void ShowReport();
     void ShowCard();
+    void ShowTree(const SimulatedTallies* simulated);
+    void ShowTabs(const BattleInputText& text);
     bool CardShown() const;
     void ShowPlaceholders(const BattleQuestion& question);
     void UpdateBusy();
@@ -138,6 +141,7 @@ private:
     EndsTable* ends_;
     QTableView* tblEnds_;
     CardView* card_;
+    PlanView* plan_;
     QScrollArea* scroll_;
     QProgressBar* prgSimulation_;
     ElidedLabel* lblStatus_;
