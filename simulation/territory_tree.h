@@ -57,6 +57,7 @@ struct TreeSettings {
 };
 
 // Throws std::invalid_argument, naming what is wrong, unless every part lies in its range.
+// A stop other than 0 is refused for a tree that is not a chain.
 void CheckTree(const TreeSettings& settings);
 
 // A tree as people write it: "5,3,2" (a chain), "4(2+3(1))" (branches from a territory),
@@ -73,6 +74,7 @@ struct TreeText {
         TooMany,          // more than kMaxTreeTerritories territories
         TooManyBranches,  // more than kMaxBranches from one territory
         TooManyArmies,    // more than kMaxChainDefenders armies in all
+        Unexpected,       // a character with no place where it stands ("4 5", "4*2")
     };
     TerritoryTree tree;  // when Problem::None
     Problem problem = Problem::None;
