@@ -106,8 +106,13 @@ std::string TreeAnswer(const Question& q)
     Exact(o, "throws", "mean", exact ? std::optional{exact->throws} : std::nullopt);
     if (exact)
         Plan(o, *q.tree, *exact);
-    if (q.goal)
+    if (q.goal) {
         o.Field("goal", *q.goal);
+        // The chance with one army fewer, as a chain's goal says it.
+        o.Field("exact_with_one_fewer", armies && *armies > 1
+                                            ? std::optional{mMain::TreeWinsByArmies(settings, *armies - 1, *armies - 1).at(0)}
+                                            : std::nullopt);
+    }
     o.EndObject();
     return o.Text();
 }

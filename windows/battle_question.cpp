@@ -127,11 +127,15 @@ QString BattleInputs::AttackerArmiesAccepts()
 }
 QString BattleInputs::DefenderArmiesAccepts()
 {
-    return tr("The defender's armies: a whole number from 1 to %1, or a chain of territories such as 5, 3, 2 "
-              "(at most %2 territories and %3 armies in all)")
+    return tr("The defender's armies: a whole number from 1 to %1, a chain of territories such as 5, 3, 2 "
+              "(at most %2 territories and %3 armies in all), or a tree such as 5, 3(2+1)+4: what is attacked "
+              "from a territory in parentheses after it, side by side joined by +, and a territory's own "
+              "defence after its count (d3: up to 3 dice, h: highest die +1, a: every die +1; at most %4 "
+              "territories)")
         .arg(mMain::kMaxArmies)
         .arg(mMain::kMaxTerritories)
-        .arg(mMain::kMaxChainDefenders);
+        .arg(mMain::kMaxChainDefenders)
+        .arg(mMain::kMaxTreeTerritories);
 }
 QString BattleInputs::DiceAccepts()
 {
@@ -197,8 +201,8 @@ std::variant<BattleQuestion, InputProblems> BattleInputs::Read(const BattleInput
     }
 
     const mMain::DefendersText defenders = mMain::ReadDefenders(text.defenderArmies.toStdString());
-    if (TreeWords::LooksLikeTree(text.defenderArmies)) {
-        const mMain::TreeText tree = mMain::ReadTree(text.defenderArmies.toStdString());
+    if (defenders.branching) {
+        const mMain::TreeText& tree = defenders.tree;
         if (tree.problem != mMain::TreeText::Problem::None)
             read.Add(Field::DefenderArmies,
                      tr("%1: %2.").arg(tr("Defender's armies"), TreeWords::Problem(tree, text.defenderArmies)));
@@ -246,6 +250,9 @@ std::variant<BattleQuestion, InputProblems> BattleInputs::Read(const BattleInput
                                     .arg(chain.attackerArmies));
     else if (const auto stopAt = read.Count(Field::StopAt, stopName, text.stopAt, 0, chain.attackerArmies - 1, false))
         chain.stopAt = *stopAt;
+    if (question.IsTree() && !question.tree->IsChain() && chain.stopAt != 0 && !read.Has(Field::StopAt))
+        read.Add(Field::StopAt, tr("%1: a tree with branches or defences of its own is attacked to its end; give 0.")
+                                    .arg(stopName));
     if (question.IsChain() || question.IsTree()) {
         if (const auto leave = read.Count(Field::Leave, tr("Armies left in each territory taken"), text.leave, 1,
                                           mMain::kMaxArmies, false))

@@ -80,12 +80,13 @@ QString TreeWords::Problem(const mMain::TreeText& read, const QString& typed)
     switch (read.problem) {
     case P::Empty: what = tr("an empty branch"); break;
     case P::NotANumber: what = tr("a territory that does not start with its count"); break;
-    case P::OutOfRange: what = tr("a count not from 1 to %1").arg(mMain::kMaxArmies); break;
+    case P::OutOfRange: what = tr("a count not from 1 to %1, or dice not from 1").arg(mMain::kMaxArmies); break;
     case P::UnknownDefence: what = tr("a defence other than d and a number of dice, h or a"); break;
     case P::Unbalanced: what = tr("a parenthesis without its partner"); break;
     case P::TooMany: what = tr("more than %1 territories").arg(mMain::kMaxTreeTerritories); break;
     case P::TooManyBranches: what = tr("more than %1 territories attacked from one").arg(mMain::kMaxBranches); break;
     case P::TooManyArmies: what = tr("more than %1 armies in all").arg(mMain::kMaxChainDefenders); break;
+    case P::Unexpected: what = tr("a character out of place"); break;
     case P::None: return QString();
     }
     // The place as a character of the text (the reader counts bytes), marked where it lies.
@@ -100,23 +101,6 @@ QString TreeWords::Problem(const mMain::TreeText& read, const QString& typed)
         shown.append(QChar(0x2026));
     //: %1 what is wrong, %2 the character it lies at (from 1), %3 the text with a mark at that place.
     return tr("%1 at character %2: %3").arg(what).arg(at + 1).arg(shown);
-}
-
-bool TreeWords::LooksLikeTree(const QString& typed)
-{
-    for (qsizetype k = 0; k < typed.size(); ++k) {
-        const QChar c = typed[k];
-        if (c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char('+'))
-            return true;
-        if (!c.isLetter())
-            continue;
-        qsizetype before = k - 1;  // spaces are ignored: "8 d3" too
-        while (before >= 0 && typed[before].isSpace())
-            --before;
-        if (before >= 0 && typed[before].isDigit())
-            return true;
-    }
-    return false;
 }
 
 }  // namespace velmoran

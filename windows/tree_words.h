@@ -21,9 +21,6 @@ public:
     static QString Territory(const mMain::TerritoryTree& tree, std::int32_t index, const QLocale& locale);
     // What is wrong with a tree as typed, naming the place: "an empty branch at character 3: 4(▸+2)".
     static QString Problem(const mMain::TreeText& read, const QString& typed);
-    // Whether a defender's field holds a tree rather than a count or a plain chain: branches
-    // ("(", "+") or a territory's own defence ("8d3").
-    static bool LooksLikeTree(const QString& typed);
 };
 
 }  // namespace velmoran

@@ -15,7 +15,8 @@ const INPUTS = {
   value(id) { return this.el(id).value; },
   battle() { return document.querySelector('input[name=kind]:checked').value === 'battle'; },
   goalOn() { return this.el('goal-on').checked; },
-  chain() { return this.value('defender-armies').includes(','); },
+  // A chain or a tree: the leave applies.
+  chain() { return /[,()+]|\d\s*[dha]/.test(this.value('defender-armies')); },
 
   // What the core is asked, the values as typed.
   request() {
@@ -42,8 +43,10 @@ const INPUTS = {
   query() {
     const r = this.request();
     const parts = [];
+    // A tree's '+' as %2B (a '+' in a query reads as a space) and its parentheses encoded too,
+    // which some mail and chat programs take for the link's end.
     const add = (key, value) => parts.push(value === true ? key
-      : key + '=' + encodeURIComponent(value).replace(/%2C/gi, ','));
+      : key + '=' + encodeURIComponent(value).replace(/%2C/gi, ',').replace(/[()]/g, (c) => (c === '(' ? '%28' : '%29')));
     for (const key of ['attacker', 'defender', 'advantage', 'ties', 'defender-choice', 'attacker-armies',
                        'defender-armies', 'goal', 'stop-at', 'leave', 'attacker-faces', 'defender-faces',
                        'attacker-bonus', 'defender-bonus']) {
@@ -67,6 +70,12 @@ const INPUTS = {
     for (const id of this.texts) {
       if (!params.has(id)) continue;
       this.el(id).value = id === 'goal' ? shareToPercent(params.get(id)) : params.get(id);
+    }
+    // A tree typed into a link by hand ("4+3") keeps its '+': no defender's field has a space
+    // to mean.
+    const typed = /(?:^|[?&])defender-armies=([^&]*)/.exec(query);
+    if (typed) {
+      try { this.el('defender-armies').value = decodeURIComponent(typed[1]); } catch (e) { /* as read above */ }
     }
     if (params.has('advantage')) this.el('ties').value = 'defender';
     if (params.has('ties')) this.setChoice('ties', params.get('ties'));

@@ -127,7 +127,9 @@ function answered(message) {
       for (const p of reply.problems) $(p.field).setAttribute('aria-invalid', 'true');
       const first = reply.problems[0];
       const typed = $(first.field).value;
-      $('problem').textContent = problemLine(lang, { ...first, text: typed }, labelOf(first.field));
+      if (first.position !== undefined) TREE.problem($('problem'), first, typed, labelOf(first.field), t());
+      else $('problem').textContent = problemLine(lang, { ...first, text: typed }, labelOf(first.field));
+      $('defender-words').textContent = '';
     } else {
       $('problem').textContent = t().failure(reply.failure);
     }
@@ -137,7 +139,7 @@ function answered(message) {
   }
   $('problem').textContent = '';
   document.body.classList.remove('stale');
-  $('simulate').disabled = false;
+  $('simulate').disabled = TREE.is(reply);  // simulated attacks on a tree: the command line's -n
   shown = reply;
   window.lastAnswerMs = message.ms;  // the core's time in the worker (for the page's benchmark)
   showAnswer();
@@ -159,14 +161,24 @@ let tablesFor = 0;
 function showAnswer() {
   if (!shown) return;
   const width = pictureWidth();
-  FIGURES.show($('figures'), shown, simulated, t());
+  const tree = TREE.is(shown);
+  // A tree's words under its field, its plan in a section of its own.
+  $('defender-words').textContent = tree ? TREE.words(shown, t()) : '';
+  $('plan').hidden = !tree;
+  if (tree) {
+    TREE.figures($('figures'), shown, t());
+    TREE.plan($('plan'), shown, t());
+  } else {
+    FIGURES.show($('figures'), shown, simulated, t());
+  }
   drawPicture(width);
   const answer = ++tablesFor;
   requestAnimationFrame(() => setTimeout(() => {
     // The frame with the answer and the picture is drawn by now (for the page's benchmark).
     window.drawnAt = performance.now();
     if (answer !== tablesFor || !shown) return;
-    FIGURES.tables($('tables'), shown, simulated, t());
+    if (TREE.is(shown)) $('tables').textContent = '';
+    else FIGURES.tables($('tables'), shown, simulated, t());
     window.tablesShown = answer;  // for the tests and the page's benchmark
     window.tablesShownAt = performance.now();
   }, 0));
@@ -181,6 +193,7 @@ function drawPicture(width = pictureWidth()) {
   const caption = $('bar-figure');
   if (shown.outcomes !== undefined || shown.exact_a_per_d !== undefined) PICTURE.throw(box, caption, width, shown, t());
   else if (shown.attacker_armies === null) box.textContent = '';
+  else if (TREE.is(shown)) TREE.picture(box, caption, width, shown, t());
   else if (Array.isArray(shown.defender_armies)) PICTURE.chain(box, caption, width, shown, t());
   else if (shown.ends) PICTURE.battle(box, caption, width, shown, t());
 }
@@ -230,7 +243,7 @@ function stopSimulation() {
   simWorker = null;
   ++simId;
   $('cancel').disabled = true;
-  $('simulate').disabled = document.body.classList.contains('stale');
+  $('simulate').disabled = document.body.classList.contains('stale') || Boolean(shown && TREE.is(shown));
   $('sim-progress').hidden = true;
 }
 
