@@ -77,8 +77,14 @@ void CheckTree(const TreeSettings& settings)
         throw std::invalid_argument("The armies left in a territory taken must be from 1 to " +
                                     std::to_string(kMaxArmies) + ", not " + std::to_string(settings.leave));
     CheckStop(settings.stopAt, settings.attackerArmies);
-    if (settings.stopAt != 0 && !settings.tree.IsChain())
+    if (settings.tree.IsChain())
+        return;
+    if (settings.stopAt != 0)
         throw std::invalid_argument("A stop applies to a chain, not to a tree with branches or defences of its own");
+    if (settings.attackerArmies > kMaxTreeAttackers)
+        throw std::invalid_argument("A tree with branches or defences of its own takes at most " +
+                                    std::to_string(kMaxTreeAttackers) + " attacker armies, not " +
+                                    std::to_string(settings.attackerArmies));
 }
 
 namespace {

@@ -38,6 +38,9 @@ struct TerritoryTree {
 
 inline constexpr std::size_t kMaxTreeTerritories = 100;
 inline constexpr std::size_t kMaxBranches = 8;  // territories attacked from one territory
+// The most attacker armies a tree other than a chain is worked out for: its plan keeps a decision
+// for every count up to them, and this many keep the largest tree within 200 MB.
+inline constexpr std::int32_t kMaxTreeAttackers = 2000;
 
 // The dice of a battle against a territory: the battle's own, with the territory's defence in place.
 RunSettings DiceAgainst(const RunSettings& dice, const TreeTerritory& territory);
@@ -57,7 +60,7 @@ struct TreeSettings {
 };
 
 // Throws std::invalid_argument, naming what is wrong, unless every part lies in its range.
-// A stop other than 0 is refused for a tree that is not a chain.
+// A tree that is not a chain takes no stop other than 0 and at most kMaxTreeAttackers.
 void CheckTree(const TreeSettings& settings);
 
 // A tree as people write it: "5,3,2" (a chain), "4(2+3(1))" (branches from a territory),

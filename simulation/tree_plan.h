@@ -4,6 +4,7 @@
 // conquest how many armies to move in. Worked out by the exact core, followed by simulated runs
 // and described by every front end.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,13 +16,38 @@ namespace mMain {
 // `remaining` is a bit set over ChildrenOf(place): bit i set while child i is still to be taken.
 class TreePlan {
 public:
+    // A plan that attacks the first child still to take and moves every army in: the only plan
+    // of a chain.
+    TreePlan() = default;
+    // Room for every decision with up to `armies` armies at a place, each set as above until
+    // changed.
+    TreePlan(const TerritoryTree& tree, std::int32_t armies);
+
+    void SetNext(std::int32_t place, std::uint32_t remaining, std::int32_t armies, std::int32_t child);
+    void SetMoveIn(std::int32_t place, std::uint32_t remaining, std::int32_t child, std::int32_t left,
+                   std::int32_t moveIn);
+    std::int32_t Armies() const { return armies_; }
+
     // The child (an index into ChildrenOf) to attack next from `place` with `armies` there while
     // `remaining` are still to be taken.
     std::int32_t Next(std::int32_t place, std::uint32_t remaining, std::int32_t armies) const;
     // After taking child `child` of `place` (with `remaining` still to be taken before that
     // attack) with `left` armies: the armies moved in, leave..left.
     std::int32_t MoveIn(std::int32_t place, std::uint32_t remaining, std::int32_t child, std::int32_t left) const;
+
+private:
+    std::size_t NextAt(std::int32_t place, std::uint32_t remaining, std::int32_t armies) const;
+    std::size_t MoveAt(std::int32_t place, std::uint32_t remaining, std::int32_t child, std::int32_t left) const;
+
+    std::int32_t armies_ = 0;
+    std::vector<std::size_t> nextFrom_;    // [place]: where its choices start in next_
+    std::vector<std::size_t> moveFrom_;    // [place]: where its moves start in behind_
+    std::vector<std::uint32_t> slots_;     // [subsetFrom_[place] + remaining]: the moves before those of this set
+    std::vector<std::size_t> subsetFrom_;  // [place]
+    std::vector<std::uint8_t> next_;       // by place, remaining, armies
+    std::vector<std::uint16_t> behind_;    // left - moveIn, by place, remaining, child in it, left
 };
+
 
 // One decision of the plan as a player meets it at the table, with the chance to meet it.
 struct PlanRow {

@@ -145,9 +145,12 @@ TEST(TerritoryTree, ChecksEveryPart)
     refused([](auto& s) { s.attackerArmies = 0; });
     refused([](auto& s) { s.leave = 0; });
     refused([](auto& s) { s.stopAt = 2; });  // a stop with branches
+    refused([](auto& s) { s.attackerArmies = mMain::kMaxTreeAttackers + 1; });
     settings.tree = mMain::ReadTree("4,2").tree;
     settings.stopAt = 2;
     EXPECT_NO_THROW(mMain::CheckTree(settings));  // a chain keeps its stop
+    settings.attackerArmies = mMain::kMaxTreeAttackers + 1;
+    EXPECT_NO_THROW(mMain::CheckTree(settings));  // and its armies
 }
 
 TEST(TerritoryTree, DefendersTextsGoToTheirReaders)
