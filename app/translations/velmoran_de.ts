@@ -15,10 +15,6 @@
 <context>
     <name>velmoran::BattleInputs</name>
     <message>
-        <source>The defender&apos;s armies: a whole number from 1 to %1, or a chain of territories such as 5, 3, 2 (at most %2 territories and %3 armies in all)</source>
-        <translation>Die Armeen des Verteidigers: eine ganze Zahl von 1 bis %1 oder eine Kette von Gebieten wie 5, 3, 2 (höchstens %2 Gebiete und %3 Armeen insgesamt)</translation>
-    </message>
-    <message>
         <source>The most dice a side throws at once: a whole number from 1 to %1</source>
         <translation>Die meisten Würfel, die eine Seite auf einmal wirft: eine ganze Zahl von 1 bis %1</translation>
     </message>
@@ -185,6 +181,14 @@
             <numerusform>Seiten der Angreiferwürfel: zu viele für das beste Spiel des Verteidigers bei %n Würfeln gegeneinander; weniger Seiten oder Würfel.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The defender&apos;s armies: a whole number from 1 to %1, a chain of territories such as 5, 3, 2 (at most %2 territories and %3 armies in all), or a tree such as 5, 3(2+1)+4: what is attacked from a territory in parentheses after it, side by side joined by +, and a territory&apos;s own defence after its count (d3: up to 3 dice, h: highest die +1, a: every die +1; at most %4 territories)</source>
+        <translation>Die Armeen des Verteidigers: eine ganze Zahl von 1 bis %1, eine Kette von Gebieten wie 5, 3, 2 (höchstens %2 Gebiete und %3 Armeen insgesamt) oder ein Baum wie 5, 3(2+1)+4: was von einem Gebiet aus angegriffen wird, in Klammern dahinter, Nebeneinanderliegendes mit + verbunden, und die eigene Verteidigung eines Gebiets hinter seiner Zahl (d3: bis zu 3 Würfel, h: höchster Würfel +1, a: jeder Würfel +1; höchstens %4 Gebiete)</translation>
+    </message>
+    <message>
+        <source>%1: a tree with branches or defences of its own is attacked to its end; give 0.</source>
+        <translation>%1: Ein Baum mit Zweigen oder eigener Verteidigung wird bis zum Ende angegriffen; bitte 0.</translation>
+    </message>
 </context>
 <context>
     <name>velmoran::BattleReports</name>
@@ -282,6 +286,10 @@
         <source>%1 (simulated %2, 95 %: %3)</source>
         <translation>%1 (simuliert %2, 95 %: %3)</translation>
     </message>
+    <message>
+        <source>Attacker armies %1 against %2, leaving %3 in each territory taken; stop at %4.</source>
+        <translation>Angreiferarmeen %1 gegen %2, %3 bleiben in jedem eroberten Gebiet; Halt bei %4.</translation>
+    </message>
 </context>
 <context>
     <name>velmoran::CardView</name>
@@ -374,6 +382,179 @@
     <message>
         <source>%1, 95 % interval</source>
         <translation>%1, 95-%-Intervall</translation>
+    </message>
+</context>
+<context>
+    <name>velmoran::PlanView</name>
+    <message>
+        <source>Chance to come to it</source>
+        <translation>Chance, dahin zu kommen</translation>
+    </message>
+    <message>
+        <source>Armies stand at</source>
+        <translation>Armeen stehen in</translation>
+    </message>
+    <message>
+        <source>Still to take</source>
+        <translation>Noch zu erobern</translation>
+    </message>
+    <message>
+        <source>Armies</source>
+        <translation>Armeen</translation>
+    </message>
+    <message>
+        <source>The best plan</source>
+        <translation>Der beste Plan</translation>
+    </message>
+    <message>
+        <source>The attacker&apos;s plan</source>
+        <translation>Der Plan des Angreifers</translation>
+    </message>
+    <message>
+        <source>The decisions the attack most likely meets, most likely first: which territory to attack next, and after each conquest how many armies to move in.</source>
+        <translation>Die Entscheidungen, auf die der Angriff am wahrscheinlichsten trifft, die wahrscheinlichste zuerst: welches Gebiet als Nächstes anzugreifen ist und wie viele Armeen nach jeder Eroberung nachrücken.</translation>
+    </message>
+</context>
+<context>
+    <name>velmoran::TreeReports</name>
+    <message>
+        <source>home</source>
+        <translation>zu Hause</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n. v.</translation>
+    </message>
+    <message>
+        <source>Fewest attacker armies that reach the goal</source>
+        <translation>Wenigste Angreiferarmeen, die das Ziel erreichen</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation>mehr als %1</translation>
+    </message>
+    <message>
+        <source>The goal is out of reach: no count of attacker armies takes the tree with its chance.</source>
+        <translation>Das Ziel ist unerreichbar: keine Zahl von Angreiferarmeen erobert den Baum mit seiner Chance.</translation>
+    </message>
+    <message>
+        <source>Chance to take everything under the best plan</source>
+        <translation>Chance, alles zu erobern, mit dem besten Plan</translation>
+    </message>
+    <message>
+        <source>Attacker&apos;s armies left in all</source>
+        <translation>Übrige Armeen des Angreifers insgesamt</translation>
+    </message>
+    <message>
+        <source>Throws</source>
+        <translation>Würfe</translation>
+    </message>
+    <message>
+        <source>Chance to take %1</source>
+        <translation>Chance, %1 zu erobern</translation>
+    </message>
+    <message>
+        <source>attack %1 next</source>
+        <translation>als Nächstes %1 angreifen</translation>
+    </message>
+    <message>
+        <source>move %1 into %2, keep %3 behind</source>
+        <extracomment>After taking a territory: %1 armies moved into it, %2 the territory, %3 armies that stay behind.</extracomment>
+        <translation>%1 nach %2 nachrücken, %3 zurücklassen</translation>
+    </message>
+</context>
+<context>
+    <name>velmoran::TreeWords</name>
+    <message numerus="yes">
+        <source>%n dice</source>
+        <translation>
+            <numerusform>%n Würfel</numerusform>
+            <numerusform>%n Würfel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>highest die +1</source>
+        <translation>höchster Würfel +1</translation>
+    </message>
+    <message>
+        <source>every die +1</source>
+        <translation>jeder Würfel +1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, then %2</source>
+        <translation>%1, dann %2</translation>
+    </message>
+    <message>
+        <source>(%1)</source>
+        <translation>(%1)</translation>
+    </message>
+    <message>
+        <source>%1, then %2 from it</source>
+        <extracomment>A territory and those attacked from it: &quot;5, then 3 and 2 from it&quot;.</extracomment>
+        <translation>%1, dann %2 von dort</translation>
+    </message>
+    <message>
+        <source>%1 from home</source>
+        <extracomment>The last of the territories attacked from the attacker&apos;s own: &quot;4 from home&quot;.</extracomment>
+        <translation>%1 von zu Hause</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n territories: %1</source>
+        <extracomment>A tree as read from the defender&apos;s armies: &quot;6 territories: 5, then 3 and 2 from it; 4 from home&quot;.</extracomment>
+        <translation>
+            <numerusform>%n Gebiet: %1</numerusform>
+            <numerusform>%n Gebiete: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>#%1 (%2)</source>
+        <extracomment>A territory of a tree by its place in the text and its defence: &quot;#2 (3)&quot;.</extracomment>
+        <translation>#%1 (%2)</translation>
+    </message>
+    <message>
+        <source>an empty branch</source>
+        <translation>ein leerer Zweig</translation>
+    </message>
+    <message>
+        <source>a territory that does not start with its count</source>
+        <translation>ein Gebiet, das nicht mit seiner Zahl beginnt</translation>
+    </message>
+    <message>
+        <source>a count not from 1 to %1, or dice not from 1</source>
+        <translation>eine Zahl nicht von 1 bis %1 oder Würfel nicht ab 1</translation>
+    </message>
+    <message>
+        <source>a defence other than d and a number of dice, h or a</source>
+        <translation>eine andere Verteidigung als d mit einer Zahl von Würfeln, h oder a</translation>
+    </message>
+    <message>
+        <source>a parenthesis without its partner</source>
+        <translation>eine Klammer ohne ihr Gegenstück</translation>
+    </message>
+    <message>
+        <source>more than %1 territories</source>
+        <translation>mehr als %1 Gebiete</translation>
+    </message>
+    <message>
+        <source>more than %1 territories attacked from one</source>
+        <translation>mehr als %1 Gebiete von einem aus angegriffen</translation>
+    </message>
+    <message>
+        <source>more than %1 armies in all</source>
+        <translation>mehr als %1 Armeen insgesamt</translation>
+    </message>
+    <message>
+        <source>a character out of place</source>
+        <translation>ein Zeichen fehl am Platz</translation>
+    </message>
+    <message>
+        <source>%1 at character %2: %3</source>
+        <extracomment>%1 what is wrong, %2 the character it lies at (from 1), %3 the text with a mark at that place.</extracomment>
+        <translation>%1 bei Zeichen %2: %3</translation>
     </message>
 </context>
 <context>
@@ -681,6 +862,26 @@
     <message>
         <source>C&amp;opy</source>
         <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>The picture of the tree comes with its figures.</source>
+        <translation>Das Bild des Baums kommt mit seinen Zahlen.</translation>
+    </message>
+    <message>
+        <source>The attacker has nothing to decide: one way leads through the tree.</source>
+        <translation>Der Angreifer hat nichts zu entscheiden: ein einziger Weg führt durch den Baum.</translation>
+    </message>
+    <message>
+        <source>Nothing to show: there are no exact figures for this tree.</source>
+        <translation>Nichts zu zeigen: Für diesen Baum gibt es keine exakten Zahlen.</translation>
+    </message>
+    <message>
+        <source>The attacker&apos;s plan</source>
+        <translation>Der Plan des Angreifers</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
     </message>
 </context>
 <context>

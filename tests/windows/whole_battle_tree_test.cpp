@@ -2,6 +2,7 @@
 // words, a bad tree named at its place, the chance under the best plan and the plan itself.
 // ctest runs it under an English and a German locale; each row gives both languages' words.
 
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -134,6 +135,43 @@ private slots:
         auto* tabs = Find<QTabWidget>(window, "tabResults");
         QVERIFY(tabs->isTabVisible(tabs->indexOf(Find<QWidget>(window, "plan"))));
         QVERIFY(!tabs->isTabVisible(tabs->indexOf(Find<QWidget>(window, "card"))));
+    }
+
+    // The reference of the issue: 12 armies against 3(2+2)+4, ties to the defender, under the
+    // best plan; and the plan's first decision, met for certain, at home with all 12.
+    void chanceAndPlan()
+    {
+        WholeBattleWindow* window = Open(QStringLiteral("3(2+2)+4"));
+        QVERIFY(window);
+        Find<QLineEdit>(window, "txtAttackerArmies")->setText(QStringLiteral("12"));
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        QVERIFY(!window->Stale());
+        const QLocale locale;
+        QCOMPARE(Text(window, "lblWin"), locale.toString(46.38, 'f', 2) + QStringLiteral(" %"));
+        auto* tabs = Find<QTabWidget>(window, "tabResults");
+        auto* plan = Find<QWidget>(window, "plan");
+        tabs->setCurrentWidget(plan);
+        auto* table = Find<QTableWidget>(window, "tblPlan");
+        QVERIFY(table->rowCount() > 1);
+        QCOMPARE(table->item(0, 0)->text(), locale.toString(100.0, 'f', 2) + QStringLiteral(" %"));
+        QCOMPARE(table->item(0, 1)->text(), Words("home", "zu Hause"));
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("12"));
+        QVERIFY2(table->item(0, 4)->text().contains(QStringLiteral("#1 (3)")) ||
+                     table->item(0, 4)->text().contains(QStringLiteral("#4 (4)")),
+                 qPrintable(table->item(0, 4)->text()));
+        // Every move keeps the leave and moves no more than are left.
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const QString plan = table->item(r, 4)->text();
+            const QRegularExpressionMatch move =
+                QRegularExpression(Words("^move (\\d+) into .*, keep (\\d+) behind$",
+                                         "^(\\d+) nach .* nachrücken, (\\d+) zurücklassen$"))
+                    .match(plan);
+            if (!move.hasMatch())
+                continue;
+            QVERIFY2(move.captured(1).toInt() >= 1, qPrintable(plan));
+            QCOMPARE(move.captured(1).toInt() + move.captured(2).toInt(), table->item(r, 3)->text().toInt());
+        }
+        QVERIFY(!Find<QPushButton>(window, "cmdSimulate")->isEnabled());
     }
 
     // A tree with branches is attacked to its end: a stop is refused at its field.
