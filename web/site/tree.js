@@ -4,7 +4,11 @@
 // pictures) and the plan's likely decisions.
 'use strict';
 
-Object.assign(TEXTS.en, {
+// In the page the scripts share one scope; in Node's tests each is a module of its own.
+const TREE_TEXTS = typeof TEXTS !== 'undefined' ? TEXTS : require('./texts.js').TEXTS;
+const TREE_NUMBERS = typeof NUMBERS !== 'undefined' ? NUMBERS : require('./numbers.js').NUMBERS;
+
+Object.assign(TREE_TEXTS.en, {
   treeTerritories: (n, words) => `${n} ${n === 1 ? 'territory' : 'territories'}: ${words}`,
   treeThen: (first, next) => `${first}, then ${next}`,
   treeFromIt: (first, list) => `${first}, then ${list} from it`,
@@ -28,7 +32,7 @@ Object.assign(TEXTS.en, {
   planAttack: (chance, where, armies, rest, target) => `${chance}: with ${armies} ${where} (${rest} still to take), attack ${target} next.`,
   planMove: (chance, target, left, moveIn, keep) => `${chance}: having taken ${target} with ${left} left, move ${moveIn} in and keep ${keep} behind.`,
 });
-Object.assign(TEXTS.en.problem, {
+Object.assign(TREE_TEXTS.en.problem, {
   tree_empty: (label, p) => `${label}: an empty branch at character ${p.at}: `,
   tree_not_a_number: (label, p) => `${label}: a territory that does not start with its count at character ${p.at}: `,
   tree_out_of_range: (label, p) => `${label}: a count not from 1 to ${p.high}, or dice not from 1, at character ${p.at}: `,
@@ -40,7 +44,7 @@ Object.assign(TEXTS.en.problem, {
   tree_unexpected: (label, p) => `${label}: a character out of place at character ${p.at}: `,
   tree_stop: (label) => `${label}: a tree with branches or defences of its own is attacked to its end; give 0.`,
 });
-Object.assign(TEXTS.de, {
+Object.assign(TREE_TEXTS.de, {
   treeTerritories: (n, words) => `${n} ${n === 1 ? 'Gebiet' : 'Gebiete'}: ${words}`,
   treeThen: (first, next) => `${first}, dann ${next}`,
   treeFromIt: (first, list) => `${first}, dann ${list} von dort`,
@@ -64,7 +68,7 @@ Object.assign(TEXTS.de, {
   planAttack: (chance, where, armies, rest, target) => `${chance}: mit ${armies} ${where} (${rest} noch zu erobern) als Nächstes ${target} angreifen.`,
   planMove: (chance, target, left, moveIn, keep) => `${chance}: ${target} mit ${left} übrig erobert: ${moveIn} nachrücken, ${keep} zurücklassen.`,
 });
-Object.assign(TEXTS.de.problem, {
+Object.assign(TREE_TEXTS.de.problem, {
   tree_empty: (label, p) => `${label}: ein leerer Zweig bei Zeichen ${p.at}: `,
   tree_not_a_number: (label, p) => `${label}: ein Gebiet, das nicht mit seiner Zahl beginnt, bei Zeichen ${p.at}: `,
   tree_out_of_range: (label, p) => `${label}: eine Zahl nicht von 1 bis ${p.high} oder Würfel nicht ab 1 bei Zeichen ${p.at}: `,
@@ -97,7 +101,7 @@ const TREE = {
     if (c.dice) defence.push(t.treeDice(c.dice));
     if (c.bonus === 'high') defence.push(t.treeHigh);
     if (c.bonus === 'all') defence.push(t.treeAll);
-    const count = NUMBERS.whole(c.defenders);
+    const count = TREE_NUMBERS.whole(c.defenders);
     return defence.length ? `${count} (${defence.join(', ')})` : count;
   },
   name(record, k, t) { return t.treeName(k + 1, this.label(record.territories[k], t)); },
