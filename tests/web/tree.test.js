@@ -1,0 +1,100 @@
+// Trees of territories in the page's module and in the page's words: every bad tree refused at
+// its place with a line in both languages, the issue's reference chances, a chain written as a
+// tree of one branch, the plan's decisions within their bounds, and the tree read back in words.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const path = require('node:path');
+const { loadCore } = require('./core.js');
+const { TEXTS } = require(path.join(__dirname, '../../web/site/texts.js'));
+const { TREE } = require(path.join(__dirname, '../../web/site/tree.js'));
+
+let ask;
+test.before(async () => { ask = await loadCore(); });
+
+const tree = (defenders, more = {}) => ({ attacker: '3', defender: '2', advantage: true, 'attacker-armies': '12', 'defender-armies': defenders, ...more });
+
+test('every bad tree is refused at its place, with a line in English and German', () => {
+  const many = '1' + ',1'.repeat(100) + '(1)';
+  const cases = [
+    ['4(2+3', 'tree_unbalanced', 1], ['4(2+3))', 'tree_unbalanced', 6], ['4(+2)', 'tree_empty', 2], ['4+', 'tree_empty', 2],
+    ['4(0)', 'tree_out_of_range', 2], ['4+8d0', 'tree_out_of_range', 4], ['4+8q', 'tree_unknown_defence', 3],
+    ['(4)+1', 'tree_not_a_number', 0], ['1(1+1+1+1+1+1+1+1+1)', 'tree_too_many_branches', 18],
+    ['600000+600000', 'tree_too_many_armies', 7], ['4*2+1', 'tree_unexpected', 1], [many, 'tree_too_many', 200],
+  ];
+  for (const [text, problem, position] of cases) {
+    const answer = ask(tree(text));
+    assert.ok(answer.problems, `${text} is refused`);
+    assert.deepStrictEqual(answer.problems.map((p) => [p.field, p.problem, p.position]), [['defender-armies', problem, position]], text);
+    for (const [lang, word] of [['en', 'character'], ['de', 'Zeichen']]) {
+      const line = TEXTS[lang].problem[problem]("Defender's armies", { ...answer.problems[0], at: position + 1 });
+      assert.ok(line.includes(`${word} ${position + 1}`), `${lang}: ${line}`);
+    }
+  }
+  // A stop with a tree of branches, at the stop's field.
+  const stop = ask(tree('3(2+2)+4', { 'stop-at': '2' }));
+  assert.deepStrictEqual(stop.problems.map((p) => [p.field, p.problem]), [['stop-at', 'tree_stop']]);
+  assert.ok(TEXTS.de.problem.tree_stop('Halt bei').includes('bitte 0'));
+});
+
+test('the issue\'s reference chances, and a chain as a tree of one branch', () => {
+  const branches = ask(tree('3(2+2)+4'));
+  assert.ok(Math.abs(branches.attacker_wins.exact - 0.46377058535737975) <= 1e-14, String(branches.attacker_wins.exact));
+  // 1+1+1 from home with 3 armies, leave 1: the chain 1,1,1's chance.
+  const home = ask(tree('1+1+1', { 'attacker-armies': '3', leave: '1' }));
+  const chain = ask(tree('1,1,1', { 'attacker-armies': '3', leave: '1' }));
+  assert.ok(Math.abs(home.attacker_wins.exact - 0.15907653892318244) <= 1e-14, String(home.attacker_wins.exact));
+  assert.strictEqual(home.attacker_wins.exact, chain.attacker_wins.exact);
+  // A chain with a territory's own defence goes the tree's way: with "d2", which changes nothing
+  // against two dice, its chances are the chain's (to rounding).
+  const plain = ask(tree('5,3,2', { 'attacker-armies': '20' }));
+  const written = ask(tree('5,3d2,2', { 'attacker-armies': '20' }));
+  const near = (a, b) => assert.ok(Math.abs(a - b) <= 1e-14, `${a} against ${b}`);
+  near(written.attacker_wins.exact, plain.attacker_wins.exact);
+  written.territories.forEach((c, k) => near(c.taken, plain.conquered[k].exact));
+});
+
+test('the plan\'s decisions stay within their bounds, the territories in the tree\'s order', () => {
+  const r = ask(tree('3(2+2)+4', { leave: '2' }));
+  assert.deepStrictEqual(r.territories.map((c) => [c.defenders, c.from]), [[3, 0], [2, 1], [2, 1], [4, 0]]);
+  assert.ok(r.plan.length > 0);
+  assert.deepStrictEqual([r.plan[0].place, r.plan[0].armies, r.plan[0].probability], [0, 12, 1]);
+  for (const p of r.plan) {
+    assert.ok(p.probability > 0 && p.probability <= 1);
+    assert.ok(p.territory >= 1 && p.territory <= 4);
+    // At least the leave moves in, or all there are when fewer are left.
+    if (p.move_in !== undefined) assert.ok(p.move_in <= p.armies && (p.move_in >= 2 || p.move_in === p.armies), JSON.stringify(p));
+    else assert.ok(p.remaining.includes(p.territory), JSON.stringify(p));
+  }
+  // Each territory's chance is at most its parent's, and taking everything at most each's.
+  r.territories.forEach((c) => {
+    assert.ok(r.attacker_wins.exact <= c.taken + 1e-15);
+    if (c.from > 0) assert.ok(c.taken <= r.territories[c.from - 1].taken + 1e-15);
+  });
+});
+
+test('a goal with a tree gives the fewest armies, and the chance with one fewer falls short', () => {
+  const r = ask({ attacker: '3', defender: '2', advantage: true, goal: '0.5', 'defender-armies': '3(2+2)+4' });
+  assert.ok(r.attacker_armies > 1);
+  assert.ok(r.attacker_wins.exact >= 0.5 && r.exact_with_one_fewer < 0.5);
+  const fewer = ask(tree('3(2+2)+4', { 'attacker-armies': String(r.attacker_armies - 1) }));
+  assert.strictEqual(fewer.attacker_wins.exact, r.exact_with_one_fewer);
+});
+
+test('a tree read back in words, in English and German', () => {
+  const cases = [
+    ['5(3+2)+4', '4 territories: 5, then 3 and 2 from it; 4 from home', '4 Gebiete: 5, dann 3 und 2 von dort; 4 von zu Hause'],
+    ['5(3+2(1+1))+4', '6 territories: 5, then 3 and (2, then 1 and 1 from it) from it; 4 from home',
+      '6 Gebiete: 5, dann 3 und (2, dann 1 und 1 von dort) von dort; 4 von zu Hause'],
+    ['5, 3d3, 2', '3 territories: 5, then 3 (3 dice), then 2', '3 Gebiete: 5, dann 3 (3 Würfel), dann 2'],
+    ['8d3h', '1 territory: 8 (3 dice, highest die +1)', '1 Gebiet: 8 (3 Würfel, höchster Würfel +1)'],
+  ];
+  for (const [text, english, german] of cases) {
+    const r = ask(tree(text, { 'attacker-armies': '30' }));
+    assert.strictEqual(TREE.words(r, TEXTS.en), english);
+    const { NUMBERS } = require(path.join(__dirname, '../../web/site/numbers.js'));
+    NUMBERS.lang = 'de';
+    assert.strictEqual(TREE.words(r, TEXTS.de), german);
+    NUMBERS.lang = 'en';
+  }
+});
