@@ -9,6 +9,7 @@ const TREE_TEXTS = typeof TEXTS !== 'undefined' ? TEXTS : require('./texts.js').
 const TREE_NUMBERS = typeof NUMBERS !== 'undefined' ? NUMBERS : require('./numbers.js').NUMBERS;
 
 Object.assign(TREE_TEXTS.en, {
+  'defender-armies': "Defender's armies (one count, a chain 5, 3, 2 or a tree 5(3+2)+4)",
   treeTerritories: (n, words) => `${n} ${n === 1 ? 'territory' : 'territories'}: ${words}`,
   treeThen: (first, next) => `${first}, then ${next}`,
   treeFromIt: (first, list) => `${first}, then ${list} from it`,
@@ -45,6 +46,7 @@ Object.assign(TREE_TEXTS.en.problem, {
   tree_stop: (label) => `${label}: a tree with branches or defences of its own is attacked to its end; give 0.`,
 });
 Object.assign(TREE_TEXTS.de, {
+  'defender-armies': 'Armeen des Verteidigers (eine Zahl, eine Kette 5, 3, 2 oder ein Baum 5(3+2)+4)',
   treeTerritories: (n, words) => `${n} ${n === 1 ? 'Gebiet' : 'Gebiete'}: ${words}`,
   treeThen: (first, next) => `${first}, dann ${next}`,
   treeFromIt: (first, list) => `${first}, dann ${list} von dort`,
