@@ -38,7 +38,12 @@ void BestMoves(const TreeSettings& settings, const Place& place, std::uint32_t r
             double best = -1;
             const double* t = takes.data();  // t[n] = T(n), n = m - leave
             const double* r = rest.data() + (y - leave);  // r[-n] = F(rest, y - m)
+            // T and F grow with the armies: once T(n) times F's most is no gain, no fewer
+            // moved in can be.
+            const double restMost = r[0];
             for (std::int32_t n = y - leave; n >= 0; --n) {
+                if (t[n] * restMost <= best + best * kRoundingGain)
+                    break;
                 const std::int32_t m = n + leave;
                 const double value = t[n] * r[-n];
                 if (value > best + best * kRoundingGain) {

@@ -262,4 +262,36 @@ TreeText ReadTree(std::string_view text)
     return TreeReader(text).Read();
 }
 
+namespace {
+
+std::string Branches(const TerritoryTree& tree, std::int32_t parent)
+{
+    std::string text;
+    for (const std::int32_t t : tree.ChildrenOf(parent)) {
+        const TreeTerritory& territory = tree.territories[static_cast<std::size_t>(t)];
+        if (!text.empty())
+            text += '+';
+        text += std::to_string(territory.defenders);
+        if (territory.dice > 0)
+            text += 'd' + std::to_string(territory.dice);
+        if (territory.bonus == DieBonus::High)
+            text += 'h';
+        else if (territory.bonus == DieBonus::All)
+            text += 'a';
+        const std::size_t children = tree.ChildrenOf(t).size();
+        if (children == 1)
+            text += ',' + Branches(tree, t);
+        else if (children > 1)
+            text += '(' + Branches(tree, t) + ')';
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string WriteTree(const TerritoryTree& tree)
+{
+    return Branches(tree, -1);
+}
+
 }  // namespace mMain

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -84,5 +85,9 @@ struct TreeText {
     std::size_t position = 0;  // where in the text (a byte offset) the problem lies
 };
 TreeText ReadTree(std::string_view text);
+
+// A tree as ReadTree reads it back: a single branch after a comma, several in parentheses, each
+// territory's own defence after its count ("5,3(2+1)+4", "8d3h").
+std::string WriteTree(const TerritoryTree& tree);
 
 }  // namespace mMain

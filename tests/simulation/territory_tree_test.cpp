@@ -44,7 +44,11 @@ TEST(TerritoryTree, ReadsChainsBranchesAndDefences)
         const mMain::TreeText read = mMain::ReadTree(c.text);
         EXPECT_EQ(read.problem, Problem::None) << c.text;
         EXPECT_EQ(read.tree.territories, c.territories) << c.text;
+        // Written back, it reads as the same tree.
+        EXPECT_EQ(mMain::ReadTree(mMain::WriteTree(read.tree)).tree, read.tree) << c.text;
     }
+    EXPECT_EQ(mMain::WriteTree(mMain::ReadTree(" 5 , 3 ( 2 + 1 ) + 4 ").tree), "5,3(2+1)+4");
+    EXPECT_EQ(mMain::WriteTree(mMain::ReadTree("8hd3(1(2))").tree), "8d3h,1,2");
 }
 
 std::string Repeated(const std::string& part, int times, const std::string& joint)
