@@ -119,10 +119,14 @@ public:
                 problems.push_back(p);
                 return std::nullopt;
             }
-            tree = read.tree.tree;
             std::vector<std::int32_t> counts;
             for (const mMain::TreeTerritory& territory : read.tree.tree.territories)
                 counts.push_back(territory.defenders);
+            // A tree of one branch without defences of its own is a chain, and runs as one.
+            if (read.tree.tree.IsChain())
+                chain = true;
+            else
+                tree = read.tree.tree;
             return counts;
         }
         chain = read.list || Has("leave");
@@ -253,9 +257,13 @@ ReadQuestion ReadRequest(const rapidjson::Value& request)
             q.battle.stopAt = in.Count("stop-at", 0, below - 1).value_or(0);
         if ((q.chain || q.tree) && in.Has("leave"))
             q.battle.leave = in.Count("leave", 1, mMain::kMaxArmies).value_or(1);
-        // A tree with branches or defences of its own is attacked to its end.
-        if (q.tree && !q.tree->IsChain() && q.battle.stopAt != 0)
+        // A tree with branches or defences of its own is attacked to its end, by at most
+        // kMaxTreeAttackers, and against the defender's most dice.
+        if (q.tree && q.battle.stopAt != 0)
             in.problems.push_back({"stop-at", "tree_stop", in.Text("stop-at"), 0, 0, 0});
+        if (q.tree && attackerArmies && *attackerArmies > mMain::kMaxTreeAttackers)
+            in.problems.push_back({"attacker-armies", "tree_attackers", in.Text("attacker-armies"), 1,
+                                   static_cast<std::uint64_t>(mMain::kMaxTreeAttackers), 0});
     }
     if (in.Has("iterations") && !in.Text("iterations").empty())
         if (const auto n = in.Whole("iterations", 0, kMaxIterations))
@@ -279,7 +287,9 @@ ReadQuestion ReadRequest(const rapidjson::Value& request)
             in.problems.push_back({"goal", "pairs", in.Text("goal"), static_cast<std::uint64_t>(mMain::kMaxOutcomePairs),
                                    static_cast<std::uint64_t>(pairs), 0});
     }
-    if (dice.defenderChoice == mMain::DefenderChoice::Best)
+    if (dice.defenderChoice == mMain::DefenderChoice::Best && q.tree)
+        in.problems.push_back({"defender-choice", "tree_best", "best", 0, 0, 0});
+    else if (dice.defenderChoice == mMain::DefenderChoice::Best)
         CheckBestPlay(q, attackerArmies, defenders, attackerDice, defenderDice, in.problems);
     ReadQuestion read;
     read.problems = std::move(in.problems);

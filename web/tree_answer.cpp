@@ -5,6 +5,7 @@
 #include "json_writer.h"
 #include "rule_names.h"
 #include "tree_odds.h"
+#include "tree_record.h"
 
 namespace velmoran::web {
 
@@ -22,51 +23,67 @@ void Exact(JsonWriter& out, const char* key, const char* figure, const std::opti
     out.EndObject();
 }
 
-void Territories(JsonWriter& out, const mMain::TerritoryTree& tree, const mMain::ExactTree* exact)
+// The settings every tree's record begins with, as the command line writes them.
+void Settings(JsonWriter& o, const mMain::TreeSettings& s, std::optional<std::int32_t> armies)
 {
-    out.Key("territories");
-    out.StartArray();
-    for (std::size_t k = 0; k < tree.territories.size(); ++k) {
-        const mMain::TreeTerritory& t = tree.territories[k];
-        const bool known = exact && k < exact->territories.size();
-        out.StartObject();
-        out.Field("defenders", t.defenders);
-        out.Field("from", t.parent + 1);  // 0: the attacker's own territory, k: territory k
-        if (t.dice > 0)
-            out.Field("dice", t.dice);
-        if (t.bonus)
-            out.Field("bonus", mMain::NameOf(*t.bonus));
-        out.Field("taken", known ? std::optional{exact->territories[k].taken} : std::nullopt);
-        out.Field("armies_at_end", known ? std::optional{exact->territories[k].armiesAtEnd} : std::nullopt);
-        out.EndObject();
-    }
-    out.EndArray();
+    o.Key("attacker_armies");
+    armies ? o.Value(*armies) : o.Null();
+    o.Field("defender_armies", mMain::WriteTree(s.tree));
+    o.Field("attacker_dice", s.dice.lngAttackerDice);
+    o.Field("defender_dice", s.dice.lngDefenderDice);
+    o.Field("defender_advantage", s.dice.blnDefAdvantage());
+    o.Field("attacker_faces", s.dice.attackerFaces);
+    o.Field("defender_faces", s.dice.defenderFaces);
+    o.Field("attacker_bonus", mMain::NameOf(s.dice.attackerBonus));
+    o.Field("defender_bonus", mMain::NameOf(s.dice.defenderBonus));
+    o.Field("ties", mMain::NameOf(s.dice.ties));
+    o.Field("defender_choice", mMain::NameOf(s.dice.defenderChoice));
+    o.Field("leave", s.leave);
 }
 
-// The plan's decisions the attack most likely meets: where the armies stand (0 home, k territory
-// k), which territories are still to be taken from there, and what to do.
-void Plan(JsonWriter& out, const mMain::TerritoryTree& tree, const mMain::ExactTree& exact)
+void Territories(JsonWriter& o, const mMain::TreeSettings& s, const std::optional<mMain::ExactTree>& exact)
 {
-    out.Key("plan");
-    out.StartArray();
-    for (const mMain::PlanRow& row : exact.likely) {
-        out.StartObject();
-        out.Field("place", row.place);
-        out.Key("remaining");
-        out.StartArray();
+    o.Key("territories");
+    o.StartArray();
+    for (std::size_t t = 0; t < s.tree.territories.size(); ++t) {
+        o.StartObject();
+        o.Field("territory", static_cast<std::int64_t>(t) + 1);
+        o.Field("from", cli::FromName(s.tree, t));
+        o.Field("defenders", s.tree.territories[t].defenders);
+        o.Field("defence", cli::DefenceName(s.tree.territories[t]));
+        Exact(o, "taken", "share", exact ? std::optional{exact->territories[t].taken} : std::nullopt);
+        o.Field("armies_at_end", exact ? std::optional{exact->territories[t].armiesAtEnd} : std::nullopt);
+        o.EndObject();
+    }
+    o.EndArray();
+}
+
+// The plan's decisions the attack most likely meets, as the command line lists them.
+void Plan(JsonWriter& o, const mMain::TerritoryTree& tree, const std::optional<mMain::ExactTree>& exact)
+{
+    o.Key("plan");
+    o.StartArray();
+    for (const mMain::PlanRow& row : exact ? exact->likely : std::vector<mMain::PlanRow>{}) {
+        o.StartObject();
+        o.Field("from", row.place == 0 ? std::string("home") : std::to_string(row.place));
+        o.Key("remaining");
+        o.StartArray();
         const std::vector<std::int32_t> children = tree.ChildrenOf(row.place - 1);
         for (std::size_t c = 0; c < children.size(); ++c)
             if (row.remaining & (1u << c))
-                out.Value(children[c] + 1);
-        out.EndArray();
-        out.Field("armies", row.armies);
-        out.Field("territory", row.child + 1);
-        if (row.moveIn > 0)
-            out.Field("move_in", row.moveIn);
-        out.Field("probability", row.probability);
-        out.EndObject();
+                o.Value(static_cast<std::int64_t>(children[c]) + 1);
+        o.EndArray();
+        o.Field("armies", row.armies);
+        if (row.moveIn == 0) {
+            o.Field("attack", static_cast<std::int64_t>(row.child) + 1);
+        } else {
+            o.Field("taken", static_cast<std::int64_t>(row.child) + 1);
+            o.Field("move_in", row.moveIn);
+        }
+        o.Field("probability", row.probability);
+        o.EndObject();
     }
-    out.EndArray();
+    o.EndArray();
 }
 
 }  // namespace
@@ -74,45 +91,38 @@ void Plan(JsonWriter& out, const mMain::TerritoryTree& tree, const mMain::ExactT
 std::string TreeAnswer(const Question& q)
 {
     mMain::TreeSettings settings{q.battle.dice, q.battle.attackerArmies, *q.tree, q.battle.leave, q.battle.stopAt};
-    std::optional<std::int32_t> armies = settings.attackerArmies;
-    if (q.goal) {
-        armies = mMain::TreeGoalArmies(settings, *q.goal);
-        settings.attackerArmies = armies.value_or(0);
-    }
-    const std::optional<mMain::ExactTree> exact =
-        armies ? mMain::ExactTreeOdds(settings) : std::optional<mMain::ExactTree>{};
-
+    std::optional<double> withOneFewer;
     JsonWriter o;
     o.StartObject();
-    o.Key("attacker_armies");
-    armies ? o.Value(*armies) : o.Null();
-    Territories(o, *q.tree, exact ? &*exact : nullptr);
-    o.Field("attacker_dice", q.battle.dice.lngAttackerDice);
-    o.Field("defender_dice", q.battle.dice.lngDefenderDice);
-    o.Field("defender_advantage", q.battle.dice.blnDefAdvantage());
-    o.Field("attacker_faces", q.battle.dice.attackerFaces);
-    o.Field("defender_faces", q.battle.dice.defenderFaces);
-    o.Field("attacker_bonus", mMain::NameOf(q.battle.dice.attackerBonus));
-    o.Field("defender_bonus", mMain::NameOf(q.battle.dice.defenderBonus));
-    o.Field("ties", mMain::NameOf(q.battle.dice.ties));
-    o.Field("defender_choice", mMain::NameOf(q.battle.dice.defenderChoice));
-    o.Field("stop_at", q.battle.stopAt);
-    o.Field("leave", q.battle.leave);
+    if (q.goal) {
+        const std::optional<std::int32_t> armies = mMain::TreeGoalArmies(settings, *q.goal);
+        if (!armies) {
+            // Out of reach: the chance with the most armies the search tries, as the command line says.
+            Settings(o, settings, std::nullopt);
+            o.Field("goal", *q.goal);
+            Exact(o, "attacker_wins", "share",
+                  mMain::TreeWinsByArmies(settings, mMain::kMaxTreeAttackers, mMain::kMaxTreeAttackers).front());
+            o.EndObject();
+            return o.Text();
+        }
+        settings.attackerArmies = *armies;
+        if (*armies > 1)
+            withOneFewer = mMain::TreeWinsByArmies(settings, *armies - 1, *armies - 1).front();
+    }
+    const std::optional<mMain::ExactTree> exact = mMain::ExactTreeOdds(settings);
+    Settings(o, settings, settings.attackerArmies);
     o.Field("iterations", std::int64_t{0});
     o.Field("seed", q.seed);
     o.Field("partial", false);
     Exact(o, "attacker_wins", "share", exact ? std::optional{exact->attackerWins} : std::nullopt);
     Exact(o, "attacker_left", "mean", exact ? std::optional{exact->attackerLeft} : std::nullopt);
     Exact(o, "throws", "mean", exact ? std::optional{exact->throws} : std::nullopt);
-    if (exact)
-        Plan(o, *q.tree, *exact);
     if (q.goal) {
         o.Field("goal", *q.goal);
-        // The chance with one army fewer, as a chain's goal says it.
-        o.Field("exact_with_one_fewer", armies && *armies > 1
-                                            ? std::optional{mMain::TreeWinsByArmies(settings, *armies - 1, *armies - 1).at(0)}
-                                            : std::nullopt);
+        o.Field("exact_with_one_fewer", withOneFewer);
     }
+    Territories(o, settings, exact);
+    Plan(o, settings.tree, exact);
     o.EndObject();
     return o.Text();
 }

@@ -208,7 +208,9 @@ std::variant<BattleQuestion, InputProblems> BattleInputs::Read(const BattleInput
                      tr("%1: %2.").arg(tr("Defender's armies"), TreeWords::Problem(tree, text.defenderArmies)));
         for (const mMain::TreeTerritory& territory : tree.tree.territories)
             chain.defenderArmies.push_back(territory.defenders);
-        question.tree = tree.tree;
+        // A tree of one branch without defences of its own is a chain, and runs as one.
+        if (!tree.tree.IsChain())
+            question.tree = tree.tree;
     } else if (defenders.list) {
         if (defenders.chain.problem != mMain::ChainText::Problem::None)
             read.Add(Field::DefenderArmies, tr("%1: %2.").arg(tr("Defender's armies"), ChainProblem(defenders.chain)));
@@ -250,15 +252,25 @@ std::variant<BattleQuestion, InputProblems> BattleInputs::Read(const BattleInput
                                     .arg(chain.attackerArmies));
     else if (const auto stopAt = read.Count(Field::StopAt, stopName, text.stopAt, 0, chain.attackerArmies - 1, false))
         chain.stopAt = *stopAt;
-    if (question.IsTree() && !question.tree->IsChain() && chain.stopAt != 0 && !read.Has(Field::StopAt))
-        read.Add(Field::StopAt, tr("%1: a tree with branches or defences of its own is attacked to its end; give 0.")
-                                    .arg(stopName));
+    if (question.IsTree()) {
+        // A tree's plan is worked out for at most kMaxTreeAttackers, to the tree's end, against the
+        // defender's most dice.
+        if (chain.stopAt != 0 && !read.Has(Field::StopAt))
+            read.Add(Field::StopAt, tr("%1: a tree with branches or defences of its own is attacked to its end; give 0.")
+                                        .arg(stopName));
+        if (!text.goalWanted && chain.attackerArmies > mMain::kMaxTreeAttackers && !read.Has(Field::AttackerArmies))
+            read.Add(Field::AttackerArmies, tr("Attacker's armies: the best plan over a tree is worked out for at most %1.")
+                                                .arg(mMain::kMaxTreeAttackers));
+        if (text.defenderChoice == mMain::DefenderChoice::Best && !read.Has(Field::DefenderArmies))
+            read.Add(Field::DefenderArmies, tr("Defender's armies: the defender's best play is worked out for battles and "
+                                               "chains, not for a tree with branches or defences of its own."));
+    }
     if (question.IsChain() || question.IsTree()) {
         if (const auto leave = read.Count(Field::Leave, tr("Armies left in each territory taken"), text.leave, 1,
                                           mMain::kMaxArmies, false))
             chain.leave = *leave;
     }
-    if (text.defenderChoice == mMain::DefenderChoice::Best)
+    if (text.defenderChoice == mMain::DefenderChoice::Best && !question.IsTree())
         CheckBestPlayLimits(read, question, text.goalWanted);
     if (!read.problems.isEmpty())
         return read.problems;

@@ -189,6 +189,14 @@
         <source>%1: a tree with branches or defences of its own is attacked to its end; give 0.</source>
         <translation>%1: Ein Baum mit Zweigen oder eigener Verteidigung wird bis zum Ende angegriffen; bitte 0.</translation>
     </message>
+    <message>
+        <source>Attacker&apos;s armies: the best plan over a tree is worked out for at most %1.</source>
+        <translation>Angreiferarmeen: Der beste Plan für einen Baum wird für höchstens %1 berechnet.</translation>
+    </message>
+    <message>
+        <source>Defender&apos;s armies: the defender&apos;s best play is worked out for battles and chains, not for a tree with branches or defences of its own.</source>
+        <translation>Verteidigerarmeen: Das beste Spiel des Verteidigers wird für Schlachten und Ketten berechnet, nicht für einen Baum mit Zweigen oder eigener Verteidigung.</translation>
+    </message>
 </context>
 <context>
     <name>velmoran::BattleReports</name>

@@ -5,7 +5,14 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const path = require('node:path');
+const { execFileSync } = require('node:child_process');
 const { loadCore } = require('./core.js');
+
+const PROGRAM = process.env.VELMORAN_PROGRAM || path.join(__dirname, '../../build/app/velmoran');
+const ENV = { ...process.env, LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8', LANGUAGE: '' };
+function commandLine(args) {
+  return JSON.parse(execFileSync(PROGRAM, [...args, '-n', '0', '-f', 'json', '-q'], { env: ENV, encoding: 'utf8' }));
+}
 const { TEXTS } = require(path.join(__dirname, '../../web/site/texts.js'));
 const { TREE } = require(path.join(__dirname, '../../web/site/tree.js'));
 
@@ -34,6 +41,14 @@ test('every bad tree is refused at its place, with a line in English and German'
   // A stop with a tree of branches, at the stop's field.
   const stop = ask(tree('3(2+2)+4', { 'stop-at': '2' }));
   assert.deepStrictEqual(stop.problems.map((p) => [p.field, p.problem]), [['stop-at', 'tree_stop']]);
+  // Beyond the armies a tree's plan is worked out for, and the defender's best play.
+  const armies = ask(tree('3(2+2)+4', { 'attacker-armies': '2001' }));
+  assert.deepStrictEqual(armies.problems.map((p) => [p.field, p.problem, p.high]), [['attacker-armies', 'tree_attackers', 2000]]);
+  const best = ask(tree('3(2+2)+4', { 'defender-choice': 'best' }));
+  assert.deepStrictEqual(best.problems.map((p) => [p.field, p.problem]), [['defender-choice', 'tree_best']]);
+  for (const lang of ['en', 'de'])
+    for (const p of [...stop.problems, ...armies.problems, ...best.problems])
+      assert.ok(TEXTS[lang].problem[p.problem]('X', p, '', TEXTS[lang]).length > 10);
   assert.ok(TEXTS.de.problem.tree_stop('Halt bei').includes('bitte 0'));
 });
 
@@ -51,25 +66,42 @@ test('the issue\'s reference chances, and a chain as a tree of one branch', () =
   const written = ask(tree('5,3d2,2', { 'attacker-armies': '20' }));
   const near = (a, b) => assert.ok(Math.abs(a - b) <= 1e-14, `${a} against ${b}`);
   near(written.attacker_wins.exact, plain.attacker_wins.exact);
-  written.territories.forEach((c, k) => near(c.taken, plain.conquered[k].exact));
+  written.territories.forEach((c, k) => near(c.taken.exact, plain.conquered[k].exact));
+});
+
+test('the module\'s record of a tree is the command line\'s, its keys and figures', () => {
+  for (const [args, request] of [
+    [['-a', '3', '-d', '2', '--advantage', '-A', '12', '-D', '3(2+2)+4'], tree('3(2+2)+4')],
+    [['-a', '3', '-d', '2', '-A', '25', '-D', '5,3(2+1d3)+4h', '--leave', '2'],
+      { attacker: '3', defender: '2', 'attacker-armies': '25', 'defender-armies': '5,3(2+1d3)+4h', leave: '2' }],
+    [['-a', '3', '-d', '2', '--advantage', '--goal', '0.6', '-D', '3(2+2)+4'],
+      { attacker: '3', defender: '2', advantage: true, goal: '0.6', 'defender-armies': '3(2+2)+4' }],
+  ]) {
+    const expected = commandLine(args);
+    const actual = ask(request);
+    delete expected.seed;
+    delete actual.seed;
+    assert.deepStrictEqual(actual, expected, args.join(' '));
+  }
 });
 
 test('the plan\'s decisions stay within their bounds, the territories in the tree\'s order', () => {
   const r = ask(tree('3(2+2)+4', { leave: '2' }));
-  assert.deepStrictEqual(r.territories.map((c) => [c.defenders, c.from]), [[3, 0], [2, 1], [2, 1], [4, 0]]);
+  assert.deepStrictEqual(r.territories.map((c) => [c.defenders, c.from]), [[3, 'home'], [2, '1'], [2, '1'], [4, 'home']]);
   assert.ok(r.plan.length > 0);
-  assert.deepStrictEqual([r.plan[0].place, r.plan[0].armies, r.plan[0].probability], [0, 12, 1]);
+  assert.deepStrictEqual([r.plan[0].from, r.plan[0].armies, r.plan[0].probability], ['home', 12, 1]);
   for (const p of r.plan) {
     assert.ok(p.probability > 0 && p.probability <= 1);
-    assert.ok(p.territory >= 1 && p.territory <= 4);
+    const territory = p.move_in !== undefined ? p.taken : p.attack;
+    assert.ok(territory >= 1 && territory <= 4);
     // At least the leave moves in, or all there are when fewer are left.
     if (p.move_in !== undefined) assert.ok(p.move_in <= p.armies && (p.move_in >= 2 || p.move_in === p.armies), JSON.stringify(p));
-    else assert.ok(p.remaining.includes(p.territory), JSON.stringify(p));
+    else assert.ok(p.remaining.includes(p.attack), JSON.stringify(p));
   }
   // Each territory's chance is at most its parent's, and taking everything at most each's.
   r.territories.forEach((c) => {
-    assert.ok(r.attacker_wins.exact <= c.taken + 1e-15);
-    if (c.from > 0) assert.ok(c.taken <= r.territories[c.from - 1].taken + 1e-15);
+    assert.ok(r.attacker_wins.exact <= c.taken.exact + 1e-15);
+    if (c.from !== 'home') assert.ok(c.taken.exact <= r.territories[Number(c.from) - 1].taken.exact + 1e-15);
   });
 });
 

@@ -2,6 +2,10 @@
 // words, a bad tree named at its place, the chance under the best plan and the plan itself.
 // ctest runs it under an English and a German locale; each row gives both languages' words.
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -172,6 +176,48 @@ private slots:
             QCOMPARE(move.captured(1).toInt() + move.captured(2).toInt(), table->item(r, 3)->text().toInt());
         }
         QVERIFY(!Find<QPushButton>(window, "cmdSimulate")->isEnabled());
+    }
+
+    // Each territory's chance as the command line's record has it, the same tree and dice.
+    void figuresAsTheCommandLine()
+    {
+        WholeBattleWindow* window = Open(QStringLiteral("5,3(2+1d3)+4h"));
+        QVERIFY(window);
+        Find<QLineEdit>(window, "txtAttackerArmies")->setText(QStringLiteral("25"));
+        Find<QLineEdit>(window, "txtLeave")->setText(QStringLiteral("2"));
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(VELMORAN_PROGRAM), {"-a", "3", "-d", "2", "--advantage", "-A", "25", "--leave", "2",
+                                                          "-D", "5,3(2+1d3)+4h", "-n", "0", "-f", "json", "-q"});
+        QVERIFY(program.waitForFinished(60000));
+        const QJsonObject record = QJsonDocument::fromJson(program.readAllStandardOutput()).object();
+        const QLocale locale;
+        const auto percent = [&](double share) { return locale.toString(100 * share, 'f', 2) + QStringLiteral(" %"); };
+        QCOMPARE(Text(window, "lblWin"), percent(record["attacker_wins"].toObject()["exact"].toDouble()));
+        const QJsonArray territories = record["territories"].toArray();
+        QCOMPARE(territories.size(), 5);
+        for (int k = 0; k < territories.size(); ++k)
+            QCOMPARE(Text(window, QStringLiteral("lblTerritory%1").arg(k + 1).toLatin1().constData()),
+                     percent(territories[k].toObject()["taken"].toObject()["exact"].toDouble()));
+    }
+
+    // Beyond what a tree's plan is worked out for: marked at the field that goes beyond.
+    void limitsOfATree()
+    {
+        WholeBattleWindow* window = Open(QStringLiteral("3(2+2)+4"));
+        QVERIFY(window);
+        Find<QLineEdit>(window, "txtAttackerArmies")->setText(QStringLiteral("2001"));
+        QVERIFY(Find<QLineEdit>(window, "txtAttackerArmies")->property("marked").toBool());
+        QVERIFY(Find<ElidedLabel>(window, "lblProblem")->Line().contains(QStringLiteral("2000")));
+        Find<QLineEdit>(window, "txtAttackerArmies")->setText(QStringLiteral("2000"));
+        QVERIFY(!Find<QLineEdit>(window, "txtAttackerArmies")->property("marked").toBool());
+        auto* choice = Find<QComboBox>(window, "cboDefenderChoice");
+        choice->setCurrentIndex(choice->findData(int(mMain::DefenderChoice::Best)));
+        QVERIFY(Find<QLineEdit>(window, "txtDefenderArmies")->property("marked").toBool());
+        QVERIFY(window->Stale());
     }
 
     // A tree with branches is attacked to its end: a stop is refused at its field.

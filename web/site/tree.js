@@ -44,9 +44,11 @@ Object.assign(TREE_TEXTS.en.problem, {
   tree_too_many_armies: (label, p) => `${label}: more than 1000000 armies in all at character ${p.at}: `,
   tree_unexpected: (label, p) => `${label}: a character out of place at character ${p.at}: `,
   tree_stop: (label) => `${label}: a tree with branches or defences of its own is attacked to its end; give 0.`,
+  tree_attackers: (label, p) => `${label}: the best plan over a tree is worked out for at most ${p.high} armies, not ${p.text}.`,
+  tree_best: (label, p, a, t) => `${label}: "${t.choiceBest}" is worked out for battles and chains, not for a tree with branches or defences of its own.`,
 });
 Object.assign(TREE_TEXTS.de, {
-  'defender-armies': 'Armeen des Verteidigers (eine Zahl, eine Kette 5, 3, 2 oder ein Baum 5(3+2)+4)',
+  'defender-armies': 'Verteidigerarmeen (eine Zahl, eine Kette 5, 3, 2 oder ein Baum 5(3+2)+4)',
   treeTerritories: (n, words) => `${n} ${n === 1 ? 'Gebiet' : 'Gebiete'}: ${words}`,
   treeThen: (first, next) => `${first}, dann ${next}`,
   treeFromIt: (first, list) => `${first}, dann ${list} von dort`,
@@ -81,6 +83,8 @@ Object.assign(TREE_TEXTS.de.problem, {
   tree_too_many_armies: (label, p) => `${label}: mehr als 1000000 Armeen insgesamt bei Zeichen ${p.at}: `,
   tree_unexpected: (label, p) => `${label}: ein Zeichen fehl am Platz bei Zeichen ${p.at}: `,
   tree_stop: (label) => `${label}: ein Baum mit Zweigen oder eigener Verteidigung wird bis zum Ende angegriffen; bitte 0.`,
+  tree_attackers: (label, p) => `${label}: der beste Plan für einen Baum wird für höchstens ${p.high} Armeen berechnet, nicht ${p.text}.`,
+  tree_best: (label, p, a, t) => `${label}: „${t.choiceBest}“ wird für Schlachten und Ketten berechnet, nicht für einen Baum mit Zweigen oder eigener Verteidigung.`,
 });
 
 // Chances from 0 to 1 on the program's scale for them (viridis), as its pictures colour them.
@@ -90,9 +94,11 @@ const VIRIDIS = ['#440154', '#482475', '#414487', '#355f8d', '#2a788e', '#21918c
 const TREE = {
   // A tree's record from the page's module, as against a battle's or a chain's.
   is(record) { return Array.isArray(record.territories); },
+  // Where a territory is attacked from: 0 home, k territory k (the record names them "home", "k").
+  from(c) { return c.from === 'home' ? 0 : Number(c.from); },
   childrenOf(record, place) {
     const children = [];
-    record.territories.forEach((c, k) => { if (c.from === place) children.push(k); });
+    record.territories.forEach((c, k) => { if (this.from(c) === place) children.push(k); });
     return children;
   },
   list(items, t) {
@@ -100,9 +106,10 @@ const TREE = {
   },
   label(c, t) {
     const defence = [];
-    if (c.dice) defence.push(t.treeDice(c.dice));
-    if (c.bonus === 'high') defence.push(t.treeHigh);
-    if (c.bonus === 'all') defence.push(t.treeAll);
+    const dice = /d(\d+)/.exec(c.defence || '');
+    if (dice) defence.push(t.treeDice(Number(dice[1])));
+    if (/h/.test(c.defence)) defence.push(t.treeHigh);
+    if (/a/.test(c.defence)) defence.push(t.treeAll);
     const count = TREE_NUMBERS.whole(c.defenders);
     return defence.length ? `${count} (${defence.join(', ')})` : count;
   },
@@ -147,7 +154,7 @@ const TREE = {
     const { table, row } = FIGURES.figuresTable(null, t);
     row(t.attackerLeftAll, NUMBERS.armies(r.attacker_left.exact), '', 'attacker-left');
     row(t.throws, NUMBERS.armies(r.throws.exact), '', 'throws');
-    r.territories.forEach((c, k) => row(t.treeTaken(this.name(r, k, t)), NUMBERS.percent(c.taken)));
+    r.territories.forEach((c, k) => row(t.treeTaken(this.name(r, k, t)), NUMBERS.percent(c.taken.exact)));
     box.appendChild(table);
   },
 
@@ -183,16 +190,18 @@ const TREE = {
     order.forEach(([k, depth], i) => {
       rowOf.set(k, i + 1);
       const c = r.territories[k];
-      const parentRow = c.from === 0 ? 0 : rowOf.get(c.from - 1);
-      const parentDepth = c.from === 0 ? 0 : order[parentRow - 1][1];
+      const from = this.from(c);
+      const parentRow = from === 0 ? 0 : rowOf.get(from - 1);
+      const parentDepth = from === 0 ? 0 : order[parentRow - 1][1];
       const lineX = x(parentDepth) + indent / 2;
       const boxX = x(depth), boxY = y(i + 1);
       PICTURE.node('path', { d: `M${lineX},${y(parentRow) + boxH} V${boxY + boxH / 2} H${boxX - 1}`, class: 'tree-link', 'marker-end': 'url(#tree-arrow)' }, svg);
-      const fill = this.colour(c.taken);
+      const taken = c.taken.exact;
+      const fill = this.colour(taken);
       const g = PICTURE.node('g', { class: 'tree-box' }, svg);
       PICTURE.node('rect', { x: boxX, y: boxY, width: Math.max(60, width - boxX - 4), height: boxH, rx: 4, fill }, g);
-      const light = (c.taken ?? 0) > 0.6;
-      const chance = NUMBERS.percent(c.taken) ?? t.na;
+      const light = (taken ?? 0) > 0.6;
+      const chance = NUMBERS.percent(taken) ?? t.na;
       const figure = t.barFigure(this.name(r, k, t), chance);
       PICTURE.node('title', {}, g).textContent = figure;
       PICTURE.text(g, boxX + 6, boxY + 17, this.name(r, k, t), { class: light ? 'tree-dark' : 'tree-light' });
@@ -219,16 +228,16 @@ const TREE = {
     list.textContent = '';
     const rows = r.plan || [];
     intro.textContent = rows.length ? t.planIntro : t.planNothing;
-    const where = (place) => (place === 0 ? t.atHome : t.atPlace(this.name(r, place - 1, t)));
+    const where = (from) => (from === 'home' ? t.atHome : t.atPlace(this.name(r, Number(from) - 1, t)));
     for (const p of rows) {
       const item = document.createElement('li');
       const chance = NUMBERS.percent(p.probability);
-      const target = this.name(r, p.territory - 1, t);
+      const target = this.name(r, (p.move_in !== undefined ? p.taken : p.attack) - 1, t);
       if (p.move_in !== undefined) {
         item.textContent = t.planMove(chance, target, NUMBERS.whole(p.armies), NUMBERS.whole(p.move_in), NUMBERS.whole(p.armies - p.move_in));
       } else {
         const rest = this.list(p.remaining.map((k) => this.name(r, k - 1, t)), t);
-        item.textContent = t.planAttack(chance, where(p.place), NUMBERS.whole(p.armies), rest, target);
+        item.textContent = t.planAttack(chance, where(p.from), NUMBERS.whole(p.armies), rest, target);
       }
       list.appendChild(item);
     }
