@@ -79,7 +79,9 @@ WholeBattlePrefill PrefillFrom(const cli::BatchRequest& request)
     if (request.attackerArmies)
         prefill.attackerArmies = request.attackerArmies->low;
     // The territories as read: one count, or a chain.
-    if (request.defenderArmies)
+    if (request.Tree())
+        prefill.tree = request.tree;
+    else if (request.defenderArmies)
         prefill.defenderArmies = request.ChainSettings().defenderArmies;
     prefill.stopAt = request.stopAt;
     prefill.leave = request.leave;
