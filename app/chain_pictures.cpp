@@ -4,17 +4,17 @@
 
 namespace velmoran {
 
-plots::AtLeastCurve AtLeastPicture(const std::vector<cli::AtLeastShare>& atLeast)
+plots::AtLeastCurve AtLeastPicture(const std::vector<records::AtLeastShare>& atLeast)
 {
     plots::AtLeastCurve curve;
-    for (const cli::AtLeastShare& k : atLeast) {
+    for (const records::AtLeastShare& k : atLeast) {
         curve.exact.push_back(k.exact);
         curve.simulated.push_back(k.share);
     }
     return curve;
 }
 
-plots::Chain ChainPicture(const cli::ChainRecord& record, bool partial)
+plots::Chain ChainPicture(const records::ChainRecord& record, bool partial)
 {
     const mMain::ChainSettings& settings = record.settings;
     plots::Chain picture;
@@ -37,7 +37,7 @@ plots::Chain ChainPicture(const cli::ChainRecord& record, bool partial)
     }
     // The attacks that took every territory, by the armies they had left.
     const auto all = std::int32_t(settings.defenderArmies.size());
-    for (const cli::ChainEndShare& end : record.ends)
+    for (const records::ChainEndShare& end : record.ends)
         if (end.territories == all)
             picture.armiesLeft.push_back({end.attackerLeft, end.exact, end.share});
     picture.atLeast = AtLeastPicture(record.atLeast);
@@ -53,7 +53,7 @@ plots::GoalTable GoalTablePicture(const cli::BatchRequest& request)
     return picture;
 }
 
-void AddToPicture(plots::GoalTable& picture, const cli::GoalRecord& row)
+void AddToPicture(plots::GoalTable& picture, const records::GoalRecord& row)
 {
     plots::GoalMark mark;
     mark.defenderArmies = row.defenderArmies.front();

@@ -16,6 +16,7 @@
 #include "program_identity.h"
 #include "chain_pictures.h"
 #include "record_pictures.h"
+#include "tree_pictures.h"
 #include "translations.h"
 
 namespace velmoran {
@@ -30,6 +31,8 @@ public:
 
     void Begin(const cli::BatchRequest& request, std::uint64_t seed) override
     {
+        if (request.Tree())
+            return;  // its one record comes through AddTree
         // A battle alone stopped before it was done is drawn as a sweep of one, with nothing in it.
         alone_ = request.Battles() == 1;
         // The goal's rows come before its armies are known; the battles with them come after.
@@ -42,20 +45,26 @@ public:
         request_ = request;
     }
 
-    void Add(const cli::SweepRecord& record) override
+    void Add(const records::SweepRecord& record) override
     {
-        if (const auto* row = std::get_if<cli::GoalRecord>(&record)) {
+        if (const auto* row = std::get_if<records::GoalRecord>(&record)) {
             AddToPicture(std::get<plots::GoalTable>(picture_), *row);
         } else if (alone_)
             picture_ = record;
         else if (auto* sweep = std::get_if<plots::ThrowSweep>(&picture_))
-            AddToPicture(*sweep, std::get<cli::BattleRecord>(record));
+            AddToPicture(*sweep, std::get<records::BattleRecord>(record));
         else if (auto* wholeSweep = std::get_if<plots::WholeBattleSweep>(&picture_))
-            AddToPicture(*wholeSweep, std::get<cli::WholeBattleRecord>(record));
+            AddToPicture(*wholeSweep, std::get<records::WholeBattleRecord>(record));
     }
+
+    void AddTree(const records::TreeRecord& record) override { tree_ = record; }
 
     std::optional<QString> Draw(const QString& file, bool partial, const std::function<bool()>& stopped) override
     {
+        if (tree_) {
+            const plots::TreePicture picture = TreePicture(*tree_, partial);
+            return plots::WritePicture(file, [&](QPainter& p) { plots::PaintTree(p, picture); }, stopped);
+        }
         return std::visit(
             [&](auto& picture) -> std::optional<QString> {
                 using Picture = std::decay_t<decltype(picture)>;
@@ -79,32 +88,33 @@ public:
     }
 
 private:
-    static std::optional<QString> DrawAlone(const QString& file, const cli::SweepRecord& record, bool partial,
+    static std::optional<QString> DrawAlone(const QString& file, const records::SweepRecord& record, bool partial,
                                             const plots::Stopped& stopped)
     {
-        if (const auto* card = std::get_if<cli::CardRecord>(&record)) {
+        if (const auto* card = std::get_if<records::CardRecord>(&record)) {
             const plots::DefenderCardPicture picture = CardPicture(*card, partial);
             const plots::PictureCanvas canvas{plots::CardCanvas(picture),
                                               QPageSize(plots::CardPageMillimetres(picture), QPageSize::Millimeter)};
             return plots::WritePicture(
                 file, [&](QPainter& p) { plots::PaintDefenderCard(p, picture, canvas.logical); }, stopped, canvas);
         }
-        if (const auto* chain = std::get_if<cli::ChainRecord>(&record)) {
+        if (const auto* chain = std::get_if<records::ChainRecord>(&record)) {
             const plots::Chain picture = ChainPicture(*chain, partial);
             return plots::WritePicture(file, [&](QPainter& p) { plots::PaintChain(p, picture); }, stopped);
         }
-        if (const auto* whole = std::get_if<cli::WholeBattleRecord>(&record)) {
+        if (const auto* whole = std::get_if<records::WholeBattleRecord>(&record)) {
             const plots::WholeBattle picture = WholeBattlePicture(*whole, partial);
             return plots::WritePicture(file, [&](QPainter& p) { plots::PaintWholeBattle(p, picture); }, stopped);
         }
-        const plots::ThrowOutcomes picture = OutcomesPicture(std::get<cli::BattleRecord>(record), partial);
+        const plots::ThrowOutcomes picture = OutcomesPicture(std::get<records::BattleRecord>(record), partial);
         return plots::WritePicture(file, [&](QPainter& p) { plots::PaintThrowOutcomes(p, picture); }, stopped);
     }
 
     bool alone_ = false;
     cli::BatchRequest request_;
+    std::optional<records::TreeRecord> tree_;
     // A sweep's heatmap, a goal table, or a battle (or chain, or the defender's card) alone.
-    std::variant<plots::ThrowSweep, plots::WholeBattleSweep, plots::GoalTable, cli::SweepRecord> picture_;
+    std::variant<plots::ThrowSweep, plots::WholeBattleSweep, plots::GoalTable, records::SweepRecord> picture_;
 };
 
 // The offscreen platform asks where the session's runtime folder is; over ssh or in CI there may

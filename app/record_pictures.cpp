@@ -9,7 +9,7 @@
 
 namespace velmoran {
 
-plots::ThrowOutcomes OutcomesPicture(const cli::BattleRecord& record, bool partial)
+plots::ThrowOutcomes OutcomesPicture(const records::BattleRecord& record, bool partial)
 {
     return plots::OutcomesPicture(record.settings, record.tallies, record.seed, partial);
 }
@@ -25,14 +25,14 @@ plots::ThrowSweep SweepPicture(const cli::BatchRequest& request, std::uint64_t s
     return picture;
 }
 
-void AddToPicture(plots::ThrowSweep& picture, const cli::BattleRecord& record)
+void AddToPicture(plots::ThrowSweep& picture, const records::BattleRecord& record)
 {
     const auto exact = record.exact.AttackerPerDefender();
     picture.attackerPerDefender.At(record.settings.lngAttackerDice, record.settings.lngDefenderDice) =
         exact ? exact : record.statistics.attackerPerDefender;
 }
 
-plots::WholeBattle WholeBattlePicture(const cli::WholeBattleRecord& record, bool partial)
+plots::WholeBattle WholeBattlePicture(const records::WholeBattleRecord& record, bool partial)
 {
     const mMain::WholeBattleSettings& settings = record.settings;
     plots::WholeBattle picture;
@@ -44,7 +44,7 @@ plots::WholeBattle WholeBattlePicture(const cli::WholeBattleRecord& record, bool
     if (record.exact)
         picture.exactWin = record.exact->attackerWins;
     picture.simulatedWin = record.statistics.attackerWins;
-    for (const cli::EndShare& end : record.ends)
+    for (const records::EndShare& end : record.ends)
         picture.ends.push_back({end.attackerLeft, end.defenderLeft, end.exact, end.share});
     picture.atLeast = AtLeastPicture(record.atLeast);
     return picture;
@@ -65,14 +65,14 @@ plots::WholeBattleSweep WholeBattleSweepPicture(const cli::BatchRequest& request
     return picture;
 }
 
-void AddToPicture(plots::WholeBattleSweep& picture, const cli::WholeBattleRecord& record)
+void AddToPicture(plots::WholeBattleSweep& picture, const records::WholeBattleRecord& record)
 {
     picture.run.runs = std::max(picture.run.runs, record.requestedBattles);
     picture.attackerWins.At(record.settings.attackerArmies, record.settings.defenderArmies) =
         record.exact ? std::optional(record.exact->attackerWins) : record.statistics.attackerWins;
 }
 
-plots::DefenderCardPicture CardPicture(const cli::CardRecord& record, bool partial)
+plots::DefenderCardPicture CardPicture(const records::CardRecord& record, bool partial)
 {
     plots::DefenderCardPicture picture;
     picture.dice = plots::DiceSetup::Of(record.settings.dice);

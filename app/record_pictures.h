@@ -14,17 +14,17 @@ namespace velmoran {
 
 // The picture of a command-line run of single throws, from its records: one battle's outcomes
 // (it has at most kMaxOutcomePairs pairs), or a sweep's A per D.
-plots::ThrowOutcomes OutcomesPicture(const cli::BattleRecord& record, bool partial);
+plots::ThrowOutcomes OutcomesPicture(const records::BattleRecord& record, bool partial);
 // A sweep's picture is begun empty, and each battle's value put in its cell as it comes.
 plots::ThrowSweep SweepPicture(const cli::BatchRequest& request, std::uint64_t seed);
-void AddToPicture(plots::ThrowSweep& picture, const cli::BattleRecord& record);
+void AddToPicture(plots::ThrowSweep& picture, const records::BattleRecord& record);
 
 // The picture of a run of whole battles: one battle's ends, or a sweep's chances to win.
-plots::WholeBattle WholeBattlePicture(const cli::WholeBattleRecord& record, bool partial);
+plots::WholeBattle WholeBattlePicture(const records::WholeBattleRecord& record, bool partial);
 plots::WholeBattleSweep WholeBattleSweepPicture(const cli::BatchRequest& request, std::uint64_t seed);
-void AddToPicture(plots::WholeBattleSweep& picture, const cli::WholeBattleRecord& record);
+void AddToPicture(plots::WholeBattleSweep& picture, const records::WholeBattleRecord& record);
 
 // --advice: the defender's card.
-plots::DefenderCardPicture CardPicture(const cli::CardRecord& record, bool partial);
+plots::DefenderCardPicture CardPicture(const records::CardRecord& record, bool partial);
 
 }  // namespace velmoran

@@ -46,7 +46,7 @@ struct Drawn {
 };
 
 // Each battle printed and drawn as soon as it is out, in order, until the last or a signal.
-Drawn TakeBattles(BattleSweep& sweep, const BatchRequest& request, const std::optional<GoalFigures>& goal,
+Drawn TakeBattles(BattleSweep& sweep, const BatchRequest& request, const std::optional<records::GoalFigures>& goal,
                   const RecordWriter& writer, RunOutput& output, PictureSink* pictures,
                   const Interruption& interruption)
 {
@@ -58,7 +58,7 @@ Drawn TakeBattles(BattleSweep& sweep, const BatchRequest& request, const std::op
         if (!next.records.empty())
             output.ClearProgress();
         for (const auto& held : next.records) {
-            SweepRecord& record = *held;
+            records::SweepRecord& record = *held;
             if (goal)
                 std::visit([&](auto& r) {
                     if constexpr (requires { r.goal = goal; })
@@ -83,7 +83,7 @@ Drawn TakeBattles(BattleSweep& sweep, const BatchRequest& request, const std::op
 }
 
 // The battles (with --goal, with the armies it found), printed and drawn as each is done.
-int RunBattles(const BatchRequest& request, std::uint64_t seed, const std::optional<GoalFigures>& goal,
+int RunBattles(const BatchRequest& request, std::uint64_t seed, const std::optional<records::GoalFigures>& goal,
                RunOutput& output, PictureSink* pictures, const Interruption& interruption)
 {
     if (request.plot)
@@ -120,7 +120,7 @@ int RunBatch(const BatchRequest& given, PictureSink* pictures)
     if (given.advice)
         return RunCard(given, *WriterFor(given, seed), output, pictures, interruption);
     BatchRequest request = given;  // with --goal, the armies it needs once they are known
-    std::optional<GoalFigures> goal;
+    std::optional<records::GoalFigures> goal;
     if (given.goal) {
         const GoalOutcome found = RunGoal(given, seed, *WriterFor(given, seed), output, pictures, interruption);
         if (found.exitCode)

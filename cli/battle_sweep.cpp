@@ -184,7 +184,7 @@ mMain::WholeBattleSettings BattleSweep::WholeSettingsAt(std::int64_t place) cons
 
 std::int64_t BattleSweep::BattlesAt(std::int64_t place) const
 {
-    return request_.iterationsGiven ? request_.iterations : DefaultBattles(WholeSettingsAt(place));
+    return request_.iterationsGiven ? request_.iterations : mMain::DefaultBattles(WholeSettingsAt(place));
 }
 
 bool BattleSweep::WaitForExact()
@@ -234,22 +234,22 @@ BattleSweep::Next BattleSweep::WaitForNext(std::chrono::milliseconds timeout)
     return next;
 }
 
-SweepRecord BattleSweep::Fight(std::int64_t place, Progress& progress)
+records::SweepRecord BattleSweep::Fight(std::int64_t place, Progress& progress)
 {
     const mMain::RunSettings settings = SettingsAt(place);
     const std::uint64_t seed = mMain::BattleSeed(seed_, static_cast<std::uint64_t>(place));
     if (request_.iterations == 0)  // the exact figures alone
-        return MakeRecord(settings, seed, 0, false, mMain::RunTallies{});
+        return records::MakeRecord(settings, seed, 0, false, mMain::RunTallies{});
     mMain::RandomSource random(seed);
     mMain::HeadlessRun run(settings, random, request_.iterations, stop_, progress.iterations);
     run.Run();
-    BattleRecord record = MakeRecord(settings, seed, request_.iterations, run.Partial(), run.Tallies());
+    records::BattleRecord record = records::MakeRecord(settings, seed, request_.iterations, run.Partial(), run.Tallies());
     throwsOfFinished_.fetch_add(record.tallies.lngIterations, std::memory_order_relaxed);
     progress.iterations.store(0, std::memory_order_relaxed);
     return record;
 }
 
-SweepRecord BattleSweep::FightWhole(std::int64_t place, Progress& progress)
+records::SweepRecord BattleSweep::FightWhole(std::int64_t place, Progress& progress)
 {
     const mMain::WholeBattleSettings settings = WholeSettingsAt(place);
     const std::uint64_t seed = mMain::BattleSeed(seed_, static_cast<std::uint64_t>(place));
@@ -257,7 +257,7 @@ SweepRecord BattleSweep::FightWhole(std::int64_t place, Progress& progress)
     mMain::RandomSource random(seed);
     progress.iterations.store(0, std::memory_order_relaxed);
     // With nothing to simulate (-n 0) the battle is all exact work, counted apart.
-    progress.planned.store(battles > 0 ? static_cast<double>(battles) * EstimatedThrows(settings) : 0.0,
+    progress.planned.store(battles > 0 ? static_cast<double>(battles) * mMain::EstimatedThrows(settings) : 0.0,
                            std::memory_order_relaxed);
     // Under best play the battles follow the play worked out for the sweep; without one (stopped
     // before it was done) none is fought.
@@ -301,8 +301,8 @@ SweepRecord BattleSweep::FightWhole(std::int64_t place, Progress& progress)
         else
             exactMissing = true;
     }
-    WholeBattleRecord record =
-        MakeWholeBattleRecord(settings, seed, battles, unplayable || run->Partial() || exactMissing,
+    records::WholeBattleRecord record =
+        records::MakeWholeBattleRecord(settings, seed, battles, unplayable || run->Partial() || exactMissing,
                               run ? run->Tallies() : none, exact, ends);
     progress.planned.store(0, std::memory_order_relaxed);
     progress.iterations.store(0, std::memory_order_relaxed);
@@ -319,7 +319,7 @@ void BattleSweep::Work(Progress& progress)
             if (place >= battles_ || !WaitForTurn(place))
                 break;
             // Made where it stays until written: a record holds tables of some size.
-            auto record = std::make_unique<SweepRecord>(request_.Chain()          ? FightChain(progress)
+            auto record = std::make_unique<records::SweepRecord>(request_.Chain()          ? FightChain(progress)
                                                         : request_.WholeBattles() ? FightWhole(place, progress)
                                                                                   : Fight(place, progress));
             const bool partial = std::visit([](const auto& r) { return r.partial; }, *record);

@@ -37,7 +37,7 @@ public:
     BattleSweep& operator=(const BattleSweep&) = delete;
 
     struct Next {
-        std::vector<std::unique_ptr<SweepRecord>> records;  // the next battles in order that are done
+        std::vector<std::unique_ptr<records::SweepRecord>> records;  // the next battles in order that are done
         bool finished = false;                               // nothing more will come
     };
     // Waits at most the timeout for the next battle in order; takes it with those done after it.
@@ -86,11 +86,11 @@ private:
     };
 
     void Work(Progress& progress);
-    SweepRecord Fight(std::int64_t place, Progress& progress);
-    SweepRecord FightWhole(std::int64_t place, Progress& progress);
+    records::SweepRecord Fight(std::int64_t place, Progress& progress);
+    records::SweepRecord FightWhole(std::int64_t place, Progress& progress);
     // A chain: its attacks simulated while its exact figures are worked out beside them
     // (chain_sweep.cpp).
-    SweepRecord FightChain(Progress& progress);
+    records::SweepRecord FightChain(Progress& progress);
     mMain::RunSettings SettingsAt(std::int64_t place) const;
     mMain::WholeBattleSettings WholeSettingsAt(std::int64_t place) const;
     std::int64_t BattlesAt(std::int64_t place) const;
@@ -118,7 +118,7 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
-    std::map<std::int64_t, std::unique_ptr<SweepRecord>> done_;  // finished, waiting for those before them
+    std::map<std::int64_t, std::unique_ptr<records::SweepRecord>> done_;  // finished, waiting for those before them
     std::int64_t nextOut_ = 0;
     int workersRunning_ = 0;
     std::optional<std::string> failure_;

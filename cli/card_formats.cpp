@@ -12,43 +12,12 @@ using namespace format;
 
 namespace {
 
-QString Defenders(const CardRecord& r, QChar between)
+QString Defenders(const records::CardRecord& r, QChar between)
 {
     QStringList each;
     for (const std::int32_t armies : r.settings.defenderArmies)
         each << Whole(std::int64_t{armies});
     return each.join(between);
-}
-
-QString JsonRow(const mMain::CardRow& row, const std::vector<std::vector<std::int32_t>>& patterns)
-{
-    QStringList cells;
-    for (std::size_t p = 0; p < row.cells.size(); ++p) {
-        const mMain::CardCell& cell = row.cells[p];
-        QStringList faces;
-        for (const std::int32_t face : patterns[p])
-            faces << Whole(std::int64_t{face});
-        QStringList chances;
-        for (const double chance : cell.chances)
-            chances << JsonNumber(Number(chance));
-        cells << JsonObject()
-                     .Add("attacker_highest", JsonList(faces))
-                     .Add("dice", Whole(std::int64_t{cell.bestDice}))
-                     .Add("gain", JsonNumber(Number(cell.gain)))
-                     .Add("exact_by_dice", JsonList(chances))
-                     .Text();
-    }
-    const QString same = row.attacker ? JsonList({Whole(std::int64_t{row.sameLow}), Whole(std::int64_t{row.sameHigh})})
-                                      : QStringLiteral("null");
-    return JsonObject()
-        .Add("territory", Whole(std::int64_t(row.territory) + 1))
-        .Add("defender_armies", Whole(std::int64_t{row.defender}))
-        .Add("attacker_armies", row.attacker ? Whole(std::int64_t{*row.attacker}) : QStringLiteral("null"))
-        .Add("same_for", same)
-        .Add("reach", JsonNumber(Number(row.reach)))
-        .Add("most_dice", Whole(std::int64_t{row.mostDice}))
-        .Add("patterns", JsonList(cells))
-        .Text();
 }
 
 // The battle's columns, then the row's, then the pattern's, then the rules'.
@@ -60,29 +29,6 @@ const char* const kCardColumns[] = {
 
 }  // namespace
 
-QString JsonLine(const CardRecord& r)
-{
-    const std::vector<std::vector<std::int32_t>> patterns = CardPatterns(r);
-    QStringList rows;
-    for (const mMain::CardRow& row : r.card.rows)
-        rows << JsonRow(row, patterns);
-    JsonObject object;
-    object.Add("attacker_armies", Whole(std::int64_t{r.settings.attackerArmies}))
-        .Add("defender_armies", r.chain ? QLatin1Char('[') + Defenders(r, QLatin1Char(',')) + QLatin1Char(']')
-                                        : Defenders(r, QLatin1Char(',')))
-        .Add("attacker_dice", Whole(std::int64_t{r.settings.dice.lngAttackerDice}))
-        .Add("defender_dice", Whole(std::int64_t{r.settings.dice.lngDefenderDice}))
-        .Add("defender_advantage", Bool(r.settings.dice.blnDefAdvantage()))
-        .AddRules(r.settings.dice)
-        .Add("stop_at", Whole(std::int64_t{r.settings.stopAt}));
-    if (r.chain)
-        object.Add("leave", Whole(std::int64_t{r.settings.leave}));
-    object.Add("partial", Bool(r.partial))
-        .Add("pattern_dice", Whole(std::int64_t{r.card.patternDice}))
-        .Add("rows", JsonList(rows));
-    return object.Text() + QLatin1Char('\n');
-}
-
 QString CardCsvHeader()
 {
     QStringList names;
@@ -91,7 +37,7 @@ QString CardCsvHeader()
     return names.join(QLatin1Char(',')) + kCsvLineEnd;
 }
 
-QString CsvRows(const CardRecord& r)
+QString CsvRows(const records::CardRecord& r)
 {
     const mMain::RunSettings& dice = r.settings.dice;
     const QStringList battle{Whole(std::int64_t{r.settings.attackerArmies}), Defenders(r, QLatin1Char(' ')),
@@ -107,7 +53,7 @@ QString CsvRows(const CardRecord& r)
     };
     if (r.card.rows.empty())
         return line(QStringList(7, QString()), QStringList(5, QString()));  // a card stopped before any row
-    const std::vector<std::vector<std::int32_t>> patterns = CardPatterns(r);
+    const std::vector<std::vector<std::int32_t>> patterns = records::CardPatterns(r);
     QString text;
     for (const mMain::CardRow& row : r.card.rows) {
         const QStringList rowFields{Whole(std::int64_t(row.territory) + 1),
@@ -121,7 +67,7 @@ QString CsvRows(const CardRecord& r)
             text += line(rowFields, QStringList(5, QString()));
         for (std::size_t p = 0; p < row.cells.size(); ++p) {
             const mMain::CardCell& cell = row.cells[p];
-            text += line(rowFields, {PatternText(patterns[p]), Whole(std::int64_t{cell.bestDice}),
+            text += line(rowFields, {QString::fromStdString(records::PatternText(patterns[p])), Whole(std::int64_t{cell.bestDice}),
                                      Number(cell.gain).value_or(QString()),
                                      Number(cell.chances.back()).value_or(QString()),
                                      Number(cell.chances[std::size_t(cell.bestDice - 1)]).value_or(QString())});

@@ -20,7 +20,7 @@ int RunCard(const BatchRequest& request, const RecordWriter& writer, RunOutput& 
     if (request.plot)
         pictures->Begin(request, 0);
     output.Write(writer.Head());
-    CardRecord record;
+    records::CardRecord record;
     record.settings = request.ChainSettings();
     record.chain = request.Chain();
     std::atomic<bool> stop{false};
@@ -46,7 +46,7 @@ int RunCard(const BatchRequest& request, const RecordWriter& writer, RunOutput& 
     if (output.Ended())
         return *output.Ended();
     if (request.plot)
-        pictures->Add(SweepRecord{record});
+        pictures->Add(records::SweepRecord{record});
     if (const auto failed = DrawPicture(request, pictures, record.partial, interruption))
         return *failed;
     return interruption.Requested() ? interruption.ExitCode() : kExitDone;

@@ -69,7 +69,7 @@ QString TextFormat::CardHead(const BatchRequest& request) const
              defenders.join(CliText::tr(", ")), WholeBattleWhat(request), leave);
 }
 
-QString TextFormat::CardBody(const CardRecord& r) const
+QString TextFormat::CardBody(const records::CardRecord& r) const
 {
     if (r.partial)
         return CliText::tr("Interrupted before the card was worked out.") + QLatin1Char('\n');
@@ -91,7 +91,7 @@ QString TextFormat::CardBody(const CardRecord& r) const
                                          "\"Holds for\".")) +
                    QLatin1Char('\n');
 
-    const std::vector<std::vector<std::int32_t>> faces = CardPatterns(r);
+    const std::vector<std::vector<std::int32_t>> faces = records::CardPatterns(r);
     QStringList heads;
     std::vector<Align> aligns;
     if (r.chain) {
@@ -129,8 +129,8 @@ QString TextFormat::CardBody(const CardRecord& r) const
             const double points = cell.gain * 100;
             const QString gain = points < 0.005 ? CliText::tr("< %1").arg(locale_.toString(0.01, 'f', 2))
                                                 : locale_.toString(points, 'f', 2);
-            items << (twoDice ? CliText::tr("%1 (%2)").arg(PatternText(faces[p]), gain)
-                              : CliText::tr("%1 (%2, %3)").arg(PatternText(faces[p]), Count(cell.bestDice), gain));
+            items << (twoDice ? CliText::tr("%1 (%2)").arg(QString::fromStdString(records::PatternText(faces[p])), gain)
+                              : CliText::tr("%1 (%2, %3)").arg(QString::fromStdString(records::PatternText(faces[p])), Count(cell.bestDice), gain));
         }
         if (items.isEmpty())
             items << CliText::tr("none");

@@ -8,27 +8,6 @@ namespace velmoran::cli {
 
 using namespace format;
 
-namespace format {
-
-QString JsonAtLeast(const std::vector<AtLeastShare>& atLeast)
-{
-    QStringList items;
-    for (const AtLeastShare& k : atLeast)
-        items << JsonObject()
-                     .Add("attacker_left", Whole(std::int64_t{k.attackerLeft}))
-                     .Add("share", JsonNumber(Number(k.share)))
-                     .Add("exact", JsonNumber(Number(k.exact)))
-                     .Text();
-    return JsonList(items);
-}
-
-void AddGoal(JsonObject& object, const GoalFigures& goal)
-{
-    object.Add("goal", JsonNumber(Number(goal.goal))).Add("exact_with_one_fewer", JsonNumber(Number(goal.withOneFewer)));
-}
-
-}  // namespace format
-
 namespace {
 
 QString Territories(const std::vector<std::int32_t>& defenders, QChar between)
@@ -39,7 +18,7 @@ QString Territories(const std::vector<std::int32_t>& defenders, QChar between)
     return each.join(between);
 }
 
-using C = const ChainRecord&;
+using C = const records::ChainRecord&;
 std::optional<double> Exact(C r, double mMain::BattleOdds::*figure)
 {
     return r.exact ? std::optional{r.exact->odds.*figure} : std::nullopt;
@@ -89,7 +68,7 @@ const ChainCsvColumn kChainCsvColumns[] = {
     {"defender_choice", [](C r) -> std::optional<QString> { return ChoiceName(r.settings.dice.defenderChoice); }},
 };
 
-using G = const GoalRecord&;
+using G = const records::GoalRecord&;
 std::optional<QString> Armies(G r)
 {
     return r.goal && r.goal->armies ? std::optional{Whole(std::int64_t{*r.goal->armies})} : std::nullopt;
@@ -142,79 +121,15 @@ QString Row(const Columns& columns, const Record& record)
 
 }  // namespace
 
-QString JsonLine(const ChainRecord& r)
-{
-    const mMain::ChainStatistics& s = r.statistics;
-    QStringList conquered;
-    for (std::size_t k = 0; k < r.settings.defenderArmies.size(); ++k)
-        conquered << JsonShare(k < s.conquered.size() ? std::optional{s.conquered[k]} : std::nullopt,
-                               k < s.conquered95.size() ? std::optional{s.conquered95[k]} : std::nullopt,
-                               r.exact ? std::optional{r.exact->conquered[k]} : std::nullopt);
-    QStringList ends;
-    for (const ChainEndShare& end : r.ends) {
-        ends << JsonObject()
-                    .Add("territories", Whole(std::int64_t{end.territories}))
-                    .Add("attacker_left", Whole(std::int64_t{end.attackerLeft}))
-                    .Add("defender_left", Whole(std::int64_t{end.defenderLeft}))
-                    .Add("share", JsonNumber(Number(end.share)))
-                    .Add("exact", JsonNumber(Number(end.exact)))
-                    .Text();
-    }
-    JsonObject object;
-    object.Add("attacker_armies", Whole(std::int64_t{r.settings.attackerArmies}))
-        .Add("defender_armies", QLatin1Char('[') + Territories(r.settings.defenderArmies, QLatin1Char(',')) + QLatin1Char(']'))
-        .Add("attacker_dice", Whole(std::int64_t{r.settings.dice.lngAttackerDice}))
-        .Add("defender_dice", Whole(std::int64_t{r.settings.dice.lngDefenderDice}))
-        .Add("defender_advantage", Bool(r.settings.dice.blnDefAdvantage()))
-        .AddRules(r.settings.dice)
-        .Add("stop_at", Whole(std::int64_t{r.settings.stopAt}))
-        .Add("leave", Whole(std::int64_t{r.settings.leave}))
-        .Add("iterations", Whole(r.tallies.attacks))
-        .Add("seed", Whole(r.seed))
-        .Add("partial", Bool(r.partial))
-        .Add("attacker_wins", JsonShare(s.takesAll, s.takesAll95, Exact(r, &mMain::BattleOdds::attackerWins)))
-        .Add("attacker_left", JsonMean(s.attackerLeft, Exact(r, &mMain::BattleOdds::attackerLeft)))
-        .Add("defender_left", JsonMean(s.defenderLeft, Exact(r, &mMain::BattleOdds::defenderLeft)))
-        .Add("throws", JsonMean(s.throws, Exact(r, &mMain::BattleOdds::throws)))
-        .Add("territories", JsonMean(s.territories, ExactTerritories(r)))
-        .Add("conquered", JsonList(conquered))
-        .Add("ends", JsonList(ends))
-        .Add("at_least", JsonAtLeast(r.atLeast));
-    if (r.goal)
-        AddGoal(object, *r.goal);
-    return object.Text() + QLatin1Char('\n');
-}
-
 QString ChainCsvHeader() { return Header(kChainCsvColumns); }
-QString CsvRow(const ChainRecord& record) { return Row(kChainCsvColumns, record); }
-
-QString JsonLine(const GoalRecord& r)
-{
-    const QString defenders = r.chain ? QLatin1Char('[') + Territories(r.defenderArmies, QLatin1Char(',')) + QLatin1Char(']')
-                                      : Territories(r.defenderArmies, QLatin1Char(','));
-    JsonObject object;
-    object.Add("attacker_armies", JsonNumber(Armies(r)))
-        .Add("defender_armies", defenders)
-        .Add("attacker_dice", Whole(std::int64_t{r.dice.lngAttackerDice}))
-        .Add("defender_dice", Whole(std::int64_t{r.dice.lngDefenderDice}))
-        .Add("defender_advantage", Bool(r.dice.blnDefAdvantage()))
-        .AddRules(r.dice)
-        .Add("stop_at", Whole(std::int64_t{r.stopAt}));
-    if (r.chain)
-        object.Add("leave", Whole(std::int64_t{r.leave}));
-    object.Add("attacker_wins", JsonShare(std::nullopt, std::nullopt, r.goal ? std::optional{r.goal->chance} : std::nullopt));
-    if (r.goal)
-        AddGoal(object, *r.goal);
-    object.Add("partial", Bool(r.partial)).Add("armies_tried", JsonNumber(ArmiesTried(r)));
-    return object.Text() + QLatin1Char('\n');
-}
+QString CsvRow(const records::ChainRecord& record) { return Row(kChainCsvColumns, record); }
 
 QString GoalCsvHeader() { return Header(kGoalCsvColumns); }
-QString CsvRow(const GoalRecord& record) { return Row(kGoalCsvColumns, record); }
+QString CsvRow(const records::GoalRecord& record) { return Row(kGoalCsvColumns, record); }
 
 QString GoalCsvHeads() { return QStringLiteral(",goal,exact_with_one_fewer"); }
 
-QString GoalCsvFields(const std::optional<GoalFigures>& goal)
+QString GoalCsvFields(const std::optional<records::GoalFigures>& goal)
 {
     if (!goal)
         return QStringLiteral(",,");

@@ -12,11 +12,11 @@
 
 namespace velmoran::cli {
 
-SweepRecord BattleSweep::FightChain(Progress& progress)
+records::SweepRecord BattleSweep::FightChain(Progress& progress)
 {
     const mMain::ChainSettings settings = request_.ChainSettings();
     const std::uint64_t seed = mMain::BattleSeed(seed_, 0);
-    const std::int64_t attacks = request_.iterationsGiven ? request_.iterations : DefaultAttacks(settings);
+    const std::int64_t attacks = request_.iterationsGiven ? request_.iterations : records::DefaultAttacks(settings);
     // Under best play its play comes first (the first half of the exact work): the exact figures
     // and the attacks follow it. Stopped before it is done, the record has neither.
     std::shared_ptr<const mMain::DefenderPlay> play;
@@ -26,7 +26,7 @@ SweepRecord BattleSweep::FightChain(Progress& progress)
         } catch (const mMain::WorkStopped&) {
             mMain::ChainTallies none;
             none.conquered.assign(settings.defenderArmies.size(), 0);
-            return MakeChainRecord(settings, seed, attacks, true, none, std::nullopt);
+            return records::MakeChainRecord(settings, seed, attacks, true, none, std::nullopt);
         }
     }
     // Ctrl+C stops the exact figures too: they are then missing and the record partial.
@@ -41,14 +41,14 @@ SweepRecord BattleSweep::FightChain(Progress& progress)
     });
     mMain::RandomSource random(seed);
     progress.iterations.store(0, std::memory_order_relaxed);
-    progress.planned.store(std::max(1.0, static_cast<double>(attacks) * EstimatedChainThrows(settings)),
+    progress.planned.store(std::max(1.0, static_cast<double>(attacks) * records::EstimatedChainThrows(settings)),
                            std::memory_order_relaxed);
     mMain::HeadlessChains run(settings, random, attacks, stop_, progress.iterations, play);
     run.Run();
     std::optional<mMain::ExactChain> figures = exact.get();
     const bool exactMissing = !figures && stop_.load(std::memory_order_relaxed);
-    ChainRecord record =
-        MakeChainRecord(settings, seed, attacks, run.Partial() || exactMissing, run.Tallies(), std::move(figures));
+    records::ChainRecord record =
+        records::MakeChainRecord(settings, seed, attacks, run.Partial() || exactMissing, run.Tallies(), std::move(figures));
     progress.planned.store(0, std::memory_order_relaxed);
     progress.iterations.store(0, std::memory_order_relaxed);
     return record;

@@ -18,9 +18,9 @@ const std::vector<Align> kGoalAligns(4, Align::Right);
 
 }  // namespace
 
-QString TextFormat::AtLeastCell(const std::vector<AtLeastShare>& atLeast, std::int32_t k) const
+QString TextFormat::AtLeastCell(const std::vector<records::AtLeastShare>& atLeast, std::int32_t k) const
 {
-    const AtLeastShare* share = AtLeastOf(atLeast, k);
+    const records::AtLeastShare* share = records::AtLeastOf(atLeast, k);
     if (share == nullptr)
         return QString();
     const std::optional<double> chance = share->exact ? share->exact : share->share;
@@ -33,7 +33,7 @@ QString TextFormat::ChainHead(const BatchRequest& request, std::uint64_t seed) c
     for (const std::int32_t armies : request.chain)
         defenders << Count(armies);
     const mMain::ChainSettings settings = request.ChainSettings();
-    const std::int64_t attacks = request.iterationsGiven ? request.iterations : DefaultAttacks(settings);
+    const std::int64_t attacks = request.iterationsGiven ? request.iterations : records::DefaultAttacks(settings);
     const QString leave = CliText::tr("Armies left in each territory taken: %1; the others fight on.")
                               .arg(Count(request.leave));
     return CliText::tr("A chain of %1 territories: attacker armies %2 against defender armies %3.\n%4%5\n"
@@ -42,7 +42,7 @@ QString TextFormat::ChainHead(const BatchRequest& request, std::uint64_t seed) c
              defenders.join(CliText::tr(", ")), WholeBattleWhat(request), leave, QString::number(seed), Count(attacks));
 }
 
-QString TextFormat::ChainBody(const ChainRecord& r) const
+QString TextFormat::ChainBody(const records::ChainRecord& r) const
 {
     const mMain::ChainStatistics& s = r.statistics;
     const auto percent = [this](const std::optional<double>& share) {
@@ -89,7 +89,7 @@ QString TextFormat::ChainBody(const ChainRecord& r) const
                              CliText::tr("Share"), CliText::tr("Exact"), CliText::tr("At least")}};
     std::optional<double> restShare, restExact;
     int rest = 0;
-    for (const ChainEndShare& end : r.ends) {
+    for (const records::ChainEndShare& end : r.ends) {
         const std::optional<double> weight = r.exact ? end.exact : end.share;
         if (weight.value_or(0) >= kListedShare) {
             rows.append({Count(end.territories), Count(end.attackerLeft), Count(end.defenderLeft), percent(end.share),
@@ -120,7 +120,7 @@ QString TextFormat::ChainBody(const ChainRecord& r) const
     return text;
 }
 
-QString TextFormat::GoalLine(const GoalFigures& goal, std::int32_t territories) const
+QString TextFormat::GoalLine(const records::GoalFigures& goal, std::int32_t territories) const
 {
     const QString what = territories > 1 ? CliText::tr("take every territory") : CliText::tr("win");
     const QString share = CliText::tr("%1 %").arg(locale_.toString(goal.goal * 100.0, 'g', 6));
@@ -135,7 +135,7 @@ QString TextFormat::GoalLine(const GoalFigures& goal, std::int32_t territories) 
         .arg(share, Count(*goal.armies), what, Percent(goal.chance, 4), fewer);
 }
 
-QString TextFormat::GoalStopped(const GoalRecord& r) const
+QString TextFormat::GoalStopped(const records::GoalRecord& r) const
 {
     const QString what = r.defenderArmies.size() > 1 ? CliText::tr("take every territory") : CliText::tr("win");
     const QString share = CliText::tr("%1 %").arg(locale_.toString(r.goal->goal * 100.0, 'g', 6));
@@ -157,12 +157,12 @@ QString TextFormat::GoalTableHead(const BatchRequest& request) const
            Row(GoalHeads(), widths, kGoalAligns);
 }
 
-QString TextFormat::GoalRow(const GoalRecord& r) const
+QString TextFormat::GoalRow(const records::GoalRecord& r) const
 {
     std::vector<int> widths;
     for (const QString& head : GoalHeads())
         widths.push_back(std::max(int(head.size()), int(Count(mMain::kMaxArmies).size())));
-    const std::optional<GoalFigures>& goal = r.goal;
+    const std::optional<records::GoalFigures>& goal = r.goal;
     const bool found = goal && goal->armies;
     if (r.partial) {
         // More armies than were tried, and the best chance of those tried.

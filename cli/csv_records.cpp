@@ -28,24 +28,24 @@ QString CsvRecords::Head() const
     return wholeBattles_ ? WithGoalColumns(WholeBattleCsvHeader(), GoalCsvHeads()) : CsvHeader();
 }
 
-QString CsvRecords::GoalLine(const GoalFigures&) const { return QString(); }  // in each row's columns
+QString CsvRecords::GoalLine(const records::GoalFigures&) const { return QString(); }  // in each row's columns
 
 QString CsvRecords::GoalHead() const { return GoalCsvHeader(); }
 
-QString CsvRecords::Battle(const BattleRecord& record) const { return CsvRow(record); }
+QString CsvRecords::Battle(const records::BattleRecord& record) const { return CsvRow(record); }
 
-QString CsvRecords::Battle(const WholeBattleRecord& record) const
+QString CsvRecords::Battle(const records::WholeBattleRecord& record) const
 {
     return WithGoalColumns(CsvRow(record), GoalCsvFields(record.goal));
 }
 
-QString CsvRecords::Battle(const ChainRecord& record) const
+QString CsvRecords::Battle(const records::ChainRecord& record) const
 {
     return WithGoalColumns(CsvRow(record), GoalCsvFields(record.goal));
 }
 
-QString CsvRecords::Battle(const GoalRecord& record) const { return CsvRow(record); }
+QString CsvRecords::Battle(const records::GoalRecord& record) const { return CsvRow(record); }
 
-QString CsvRecords::Battle(const CardRecord& record) const { return CsvRows(record); }
+QString CsvRecords::Battle(const records::CardRecord& record) const { return CsvRows(record); }
 
 }  // namespace velmoran::cli

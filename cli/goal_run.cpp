@@ -29,11 +29,11 @@ public:
             pictures_->Begin(request_, seed_);
     }
 
-    void Add(const GoalRecord& row)
+    void Add(const records::GoalRecord& row)
     {
         output_.Add(writer_.Battle(row));
         if (request_.plot)
-            pictures_->Add(SweepRecord{row});
+            pictures_->Add(records::SweepRecord{row});
     }
 
     int End(bool partial, const Interruption& interruption)
@@ -56,7 +56,7 @@ private:
 
 // What the search answered: a table's rows went out as they came; one goal's row is kept.
 struct Answered {
-    std::vector<GoalRecord> kept;
+    std::vector<records::GoalRecord> kept;
     bool beyondPairs = false;  // a row without exact figures: none is printed after it
 };
 
@@ -69,7 +69,7 @@ Answered TakeRows(GoalSearch& search, bool table, GoalRows& rows, RunOutput& out
         GoalSearch::Next next = search.WaitForNext(std::chrono::milliseconds(50));
         if (!next.rows.empty())
             output.ClearProgress();
-        for (const GoalRecord& row : next.rows) {
+        for (const records::GoalRecord& row : next.rows) {
             answered.beyondPairs = !row.goal;
             if (answered.beyondPairs)
                 break;
@@ -120,7 +120,7 @@ GoalOutcome RunGoal(const BatchRequest& request, std::uint64_t seed, const Recor
     }
     if (table)
         return {rows.End(false, interruption), std::nullopt};
-    const GoalRecord& answer = answered.kept.front();
+    const records::GoalRecord& answer = answered.kept.front();
     if (answer.goal->armies)
         return {std::nullopt, answer.goal};
     // Even the most armies fall short: the answer is a row of its own.

@@ -15,7 +15,7 @@ namespace velmoran::cli {
 // What came of --goal: the run ends with its rows alone, or goes on with the armies found.
 struct GoalOutcome {
     std::optional<int> exitCode;        // the run ends here, with this code
-    std::optional<GoalFigures> answer;  // else the armies that reach the goal
+    std::optional<records::GoalFigures> answer;  // else the armies that reach the goal
 };
 
 // Works out the armies --goal needs. A table streams its rows as they are answered; a goal that

@@ -54,16 +54,16 @@ void GoalSearch::Work()
     changed_.notify_all();
 }
 
-GoalRecord GoalSearch::Row(std::int32_t defenders, const std::optional<mMain::GoalAnswer>& answer) const
+records::GoalRecord GoalSearch::Row(std::int32_t defenders, const std::optional<mMain::GoalAnswer>& answer) const
 {
-    GoalRecord row;
+    records::GoalRecord row;
     row.dice = request_.Dice();
     row.chain = request_.Chain();
     row.leave = request_.leave;
     row.stopAt = request_.stopAt;
     row.defenderArmies = request_.GoalTable() ? std::vector{defenders} : request_.ChainSettings().defenderArmies;
     if (answer)
-        row.goal = MakeGoalFigures(*request_.goal, *answer, row.dice);
+        row.goal = records::MakeGoalFigures(*request_.goal, *answer, row.dice);
     return row;
 }
 
@@ -93,13 +93,13 @@ std::optional<std::string> GoalSearch::Failure() const
     return failure_;
 }
 
-GoalRecord GoalSearch::InProgress() const
+records::GoalRecord GoalSearch::InProgress() const
 {
     std::lock_guard lock(mutex_);
     // A table's watch speaks of the fewest defenders not answered, which come next in order;
     // it has nothing to say before the first attacker count is worked out.
     const bool told = !request_.GoalTable() || watch_.defenders == nextOut_;
-    GoalRecord row = Row(nextOut_, mMain::GoalAnswer{std::nullopt, told ? watch_.best : 0.0, std::nullopt});
+    records::GoalRecord row = Row(nextOut_, mMain::GoalAnswer{std::nullopt, told ? watch_.best : 0.0, std::nullopt});
     row.partial = true;
     row.armiesTried = told ? watch_.armies : 0;
     return row;

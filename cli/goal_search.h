@@ -31,7 +31,7 @@ public:
     GoalSearch& operator=(const GoalSearch&) = delete;
 
     struct Next {
-        std::vector<GoalRecord> rows;  // the next rows in order that are answered
+        std::vector<records::GoalRecord> rows;  // the next rows in order that are answered
         bool finished = false;         // nothing more will come
     };
     // Waits the timeout, or until the work ends; takes the rows answered since, in order.
@@ -47,11 +47,11 @@ public:
     std::optional<std::string> Failure() const;
     // Once finished after Stopped: the row it was at, marked partial, with the most armies
     // worked out and the best chance of theirs.
-    GoalRecord InProgress() const;
+    records::GoalRecord InProgress() const;
 
 private:
     void Work();
-    GoalRecord Row(std::int32_t defenders, const std::optional<mMain::GoalAnswer>& answer) const;
+    records::GoalRecord Row(std::int32_t defenders, const std::optional<mMain::GoalAnswer>& answer) const;
 
     BatchRequest request_;
     std::atomic<bool> stop_{false};

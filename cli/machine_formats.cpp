@@ -17,23 +17,18 @@ using namespace format;
 
 namespace {
 
-QString JsonPerThrow(const BattleRecord& r, const mMain::MeanEstimate& estimate, double exact)
-{
-    return JsonMean(r.tallies.lngIterations > 0 ? std::optional{estimate} : std::nullopt, exact);
-}
-
 struct CsvColumn {
     const char* name;
-    std::optional<QString> (*value)(const BattleRecord&);
+    std::optional<QString> (*value)(const records::BattleRecord&);
 };
 
 // A simulated figure: nothing without a simulation.
-std::optional<QString> Simulated(const BattleRecord& r, const std::optional<QString>& value)
+std::optional<QString> Simulated(const records::BattleRecord& r, const std::optional<QString>& value)
 {
     return r.tallies.lngIterations > 0 ? value : std::nullopt;
 }
 
-using R = const BattleRecord&;
+using R = const records::BattleRecord&;
 const CsvColumn kCsvColumns[] = {
     {"attacker_dice", [](R r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.lngAttackerDice}); }},
     {"defender_dice", [](R r) -> std::optional<QString> { return Whole(std::int64_t{r.settings.lngDefenderDice}); }},
@@ -106,7 +101,7 @@ private:
     bool started_ = false;
 };
 
-using W = const WholeBattleRecord&;
+using W = const records::WholeBattleRecord&;
 struct WholeCsvColumn {
     const char* name;
     void (*value)(W, CsvLine&);
@@ -153,42 +148,6 @@ const WholeCsvColumn kWholeCsvColumns[] = {
 
 }  // namespace
 
-QString JsonLine(const BattleRecord& r)
-{
-    JsonObject object;
-    object.Add("attacker_dice", Whole(std::int64_t{r.settings.lngAttackerDice}))
-        .Add("defender_dice", Whole(std::int64_t{r.settings.lngDefenderDice}))
-        .Add("defender_advantage", Bool(r.settings.blnDefAdvantage()))
-        .AddRules(r.settings)
-        .Add("iterations", Whole(r.tallies.lngIterations))
-        .Add("seed", Whole(r.seed))
-        .Add("partial", Bool(r.partial))
-        .Add("attacker_losses", JsonNumber(Simulated(r, Whole(r.tallies.lngAttackerLosses))))
-        .Add("defender_losses", JsonNumber(Simulated(r, Whole(r.tallies.lngDefenderLosses))))
-        .Add("a_per_d", JsonNumber(Number(r.statistics.attackerPerDefender)))
-        .Add("d_per_a", JsonNumber(Number(r.statistics.defenderPerAttacker)))
-        .Add("a_per_d_95", JsonInterval(r.statistics.attackerPerDefender95))
-        .Add("d_per_a_95", JsonInterval(r.statistics.defenderPerAttacker95))
-        .Add("exact_a_per_d", JsonNumber(Number(r.exact.AttackerPerDefender())))
-        .Add("exact_d_per_a", JsonNumber(Number(r.exact.DefenderPerAttacker())))
-        .Add("attacker_losses_per_throw", JsonPerThrow(r, r.statistics.attackerPerThrow, r.exact.attackerLosses))
-        .Add("defender_losses_per_throw", JsonPerThrow(r, r.statistics.defenderPerThrow, r.exact.defenderLosses));
-    if (HasOutcomes(r.settings)) {
-        QStringList outcomes;
-        for (const OutcomeShare& outcome : Outcomes(r)) {
-            outcomes << JsonObject()
-                            .Add("attacker_losses", Whole(std::int64_t{outcome.attackerLosses}))
-                            .Add("defender_losses", Whole(std::int64_t{outcome.defenderLosses}))
-                            .Add("share", JsonNumber(Number(outcome.share)))
-                            .Add("ci95", JsonInterval(outcome.ci95))
-                            .Add("exact", JsonNumber(Number(outcome.exact)))
-                            .Text();
-        }
-        object.Add("outcomes", QLatin1Char('[') + outcomes.join(QLatin1Char(',')) + QLatin1Char(']'));
-    }
-    return object.Text() + QLatin1Char('\n');
-}
-
 QString CsvHeader()
 {
     QStringList names;
@@ -197,54 +156,12 @@ QString CsvHeader()
     return names.join(QLatin1Char(',')) + kCsvLineEnd;
 }
 
-QString CsvRow(const BattleRecord& record)
+QString CsvRow(const records::BattleRecord& record)
 {
     QStringList fields;
     for (const CsvColumn& column : kCsvColumns)
         fields << column.value(record).value_or(QString());
     return fields.join(QLatin1Char(',')) + kCsvLineEnd;
-}
-
-}  // namespace velmoran::cli
-
-namespace velmoran::cli {
-
-QString JsonLine(const WholeBattleRecord& r)
-{
-    JsonObject object;
-    object.Add("attacker_armies", Whole(std::int64_t{r.settings.attackerArmies}))
-        .Add("defender_armies", Whole(std::int64_t{r.settings.defenderArmies}))
-        .Add("attacker_dice", Whole(std::int64_t{r.settings.dice.lngAttackerDice}))
-        .Add("defender_dice", Whole(std::int64_t{r.settings.dice.lngDefenderDice}))
-        .Add("defender_advantage", Bool(r.settings.dice.blnDefAdvantage()))
-        .AddRules(r.settings.dice)
-        .Add("stop_at", Whole(std::int64_t{r.settings.stopAt}))
-        .Add("iterations", Whole(r.tallies.battles))
-        .Add("seed", Whole(r.seed))
-        .Add("partial", Bool(r.partial))
-        .Add("attacker_wins", QStringLiteral("{\"share\":%1,\"ci95\":%2,\"exact\":%3}")
-                                  .arg(JsonNumber(Number(r.statistics.attackerWins)),
-                                       JsonInterval(r.statistics.attackerWins95),
-                                       JsonNumber(Number(Exact(r, &mMain::BattleOdds::attackerWins)))))
-        .Add("attacker_left", JsonMean(r.statistics.attackerLeft, Exact(r, &mMain::BattleOdds::attackerLeft)))
-        .Add("defender_left", JsonMean(r.statistics.defenderLeft, Exact(r, &mMain::BattleOdds::defenderLeft)))
-        .Add("throws", JsonMean(r.statistics.throws, Exact(r, &mMain::BattleOdds::throws)));
-    if (r.listsEnds) {
-        QStringList ends;
-        for (const EndShare& end : r.ends) {
-            ends << JsonObject()
-                        .Add("attacker_left", Whole(std::int64_t{end.attackerLeft}))
-                        .Add("defender_left", Whole(std::int64_t{end.defenderLeft}))
-                        .Add("share", JsonNumber(Number(end.share)))
-                        .Add("exact", JsonNumber(Number(end.exact)))
-                        .Text();
-        }
-        object.Add("ends", QLatin1Char('[') + ends.join(QLatin1Char(',')) + QLatin1Char(']'));
-        object.Add("at_least", JsonAtLeast(r.atLeast));
-    }
-    if (r.goal)
-        AddGoal(object, *r.goal);
-    return object.Text() + QLatin1Char('\n');
 }
 
 QString WholeBattleCsvHeader()
@@ -255,7 +172,7 @@ QString WholeBattleCsvHeader()
     return names.join(QLatin1Char(',')) + kCsvLineEnd;
 }
 
-QString CsvRow(const WholeBattleRecord& record)
+QString CsvRow(const records::WholeBattleRecord& record)
 {
     CsvLine line;
     for (const WholeCsvColumn& column : kWholeCsvColumns)

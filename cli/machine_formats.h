@@ -7,24 +7,18 @@
 
 namespace velmoran::cli {
 
-// The formats for programs: C locale, every double in the shortest form that reads back as
-// the same double, the seed as the exact 64-bit integer.
-
-// JSON Lines: one object per battle, ending in a line feed. A figure that does not exist is
-// null, and so is a ratio interval's unbounded high end; the outcomes are left out beyond
-// kMaxOutcomePairs pairs.
-QString JsonLine(const BattleRecord& record);
+// CSV, a format for programs: C locale, every double in the shortest form that reads back as
+// the same double, the seed as the exact 64-bit integer (JSON: records/record_json.h).
 
 // RFC 4180 with CRLF line ends: the header, then one row per battle with its scalar figures.
 // A figure that does not exist, or a ratio interval's unbounded high end, is an empty field.
 // No field ever needs quotes.
 QString CsvHeader();
-QString CsvRow(const BattleRecord& record);
+QString CsvRow(const records::BattleRecord& record);
 
-// The same for whole battles; the end states only in JSON, and there only for a battle alone.
-QString JsonLine(const WholeBattleRecord& record);
+// The same for whole battles.
 QString WholeBattleCsvHeader();
-QString CsvRow(const WholeBattleRecord& record);
+QString CsvRow(const records::WholeBattleRecord& record);
 
 // Chains and goals: chain_formats.h.
 

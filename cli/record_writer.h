@@ -19,19 +19,19 @@ public:
     // Before the first battle, whole battle or chain.
     virtual QString Head() const = 0;
     // --goal with armies that reach it: the answer, before the head.
-    virtual QString GoalLine(const GoalFigures& goal) const = 0;
+    virtual QString GoalLine(const records::GoalFigures& goal) const = 0;
     // --goal answered by rows alone (a table, no armies that reach it, a search cut short):
     // before the first.
     virtual QString GoalHead() const = 0;
 
-    virtual QString Battle(const BattleRecord& record) const = 0;
-    virtual QString Battle(const WholeBattleRecord& record) const = 0;
-    virtual QString Battle(const ChainRecord& record) const = 0;
-    virtual QString Battle(const GoalRecord& record) const = 0;
+    virtual QString Battle(const records::BattleRecord& record) const = 0;
+    virtual QString Battle(const records::WholeBattleRecord& record) const = 0;
+    virtual QString Battle(const records::ChainRecord& record) const = 0;
+    virtual QString Battle(const records::GoalRecord& record) const = 0;
     // --advice: the defender's card, after the head.
-    virtual QString Battle(const CardRecord& record) const = 0;
+    virtual QString Battle(const records::CardRecord& record) const = 0;
 
-    QString Battle(const SweepRecord& record) const
+    QString Battle(const records::SweepRecord& record) const
     {
         return std::visit([this](const auto& r) { return Battle(r); }, record);
     }

@@ -117,7 +117,7 @@ QString TextFormat::BattleHead(const BatchRequest& request, std::uint64_t seed) 
              Count(request.iterations));
 }
 
-QString TextFormat::BattleBody(const BattleRecord& r) const
+QString TextFormat::BattleBody(const records::BattleRecord& r) const
 {
     const mMain::RunStatistics& s = r.statistics;
     // Without a simulation (-n 0) its figures do not exist.
@@ -143,13 +143,13 @@ QString TextFormat::BattleBody(const BattleRecord& r) const
           Range(simRange(s.defenderPerThrow.ci95)), Figure(r.exact.defenderLosses)}},
         {Align::Left, Align::Right, Align::Right, Align::Right});
 
-    if (HasOutcomes(r.settings)) {
+    if (records::HasOutcomes(r.settings)) {
         QList<QStringList> rows{{CliText::tr("Attacker lost"), CliText::tr("Defender lost"), CliText::tr("Share"),
                                  CliText::tr("Exact")}};
         const auto percent = [this](const std::optional<double>& share) {
             return share ? CliText::tr("%1 %").arg(locale_.toString(*share * 100.0, 'f', 3)) : CliText::tr("n/a");
         };
-        for (const OutcomeShare& outcome : Outcomes(r)) {
+        for (const records::OutcomeShare& outcome : records::Outcomes(r)) {
             if (outcome.exact && *outcome.exact == 0)
                 continue;  // a split that cannot happen
             rows.append({Count(outcome.attackerLosses), Count(outcome.defenderLosses), percent(outcome.share),
@@ -181,7 +181,7 @@ QString TextFormat::SweepHead(const BatchRequest& request, std::uint64_t seed) c
     return head + Row(SweepHeads(), sweepWidths_, kSweepAligns);
 }
 
-QString TextFormat::SweepRow(const BattleRecord& r) const
+QString TextFormat::SweepRow(const records::BattleRecord& r) const
 {
     const mMain::RunStatistics& s = r.statistics;
     QString row = Row({Count(r.settings.lngAttackerDice), Count(r.settings.lngDefenderDice), Figure(s.attackerPerDefender),
@@ -209,13 +209,13 @@ QString TextFormat::WholeBattleHead(const BatchRequest& request, std::uint64_t s
     const mMain::WholeBattleSettings settings{
         request.Dice(),
         request.attackerArmies->low, request.defenderArmies->low, request.stopAt};
-    const std::int64_t battles = request.iterationsGiven ? request.iterations : DefaultBattles(settings);
+    const std::int64_t battles = request.iterationsGiven ? request.iterations : mMain::DefaultBattles(settings);
     return CliText::tr("Whole battles: attacker armies %1 against defender armies %2.\n%3Seed %4; battles: %5.\n\n")
         .arg(Count(settings.attackerArmies), Count(settings.defenderArmies), WholeBattleWhat(request), Seed(seed),
              Count(battles));
 }
 
-QString TextFormat::WholeBattleBody(const WholeBattleRecord& r) const
+QString TextFormat::WholeBattleBody(const records::WholeBattleRecord& r) const
 {
     const mMain::WholeBattleStatistics& s = r.statistics;
     const auto exact = [&](double mMain::BattleOdds::*figure) {
@@ -246,7 +246,7 @@ QString TextFormat::WholeBattleBody(const WholeBattleRecord& r) const
                              CliText::tr("Exact"), CliText::tr("At least")}};
     std::optional<double> restShare, restExact;
     int rest = 0;
-    for (const EndShare& end : r.ends) {
+    for (const records::EndShare& end : r.ends) {
         const std::optional<double> weight = r.exact ? end.exact : end.share;
         if (weight.value_or(0) >= kListedShare) {
             rows.append({Count(end.attackerLeft), Count(end.defenderLeft), percent(end.share), percent(end.exact),
@@ -295,7 +295,7 @@ QString TextFormat::WholeSweepHead(const BatchRequest& request, std::uint64_t se
     return head + Row(WholeSweepHeads(), wholeSweepWidths_, kWholeSweepAligns);
 }
 
-QString TextFormat::WholeSweepRow(const WholeBattleRecord& r) const
+QString TextFormat::WholeSweepRow(const records::WholeBattleRecord& r) const
 {
     const mMain::WholeBattleStatistics& s = r.statistics;
     const QString range = s.attackerWins95 ? CliText::tr("%1 to %2").arg(Percent(s.attackerWins95->low, 2),

@@ -24,35 +24,35 @@ public:
 
     // A single battle: what runs (before the run), then its figures and outcomes.
     QString BattleHead(const BatchRequest& request, std::uint64_t seed) const;
-    QString BattleBody(const BattleRecord& record) const;
+    QString BattleBody(const records::BattleRecord& record) const;
 
     // A sweep: what runs, the column heads, then a row per battle.
     QString SweepHead(const BatchRequest& request, std::uint64_t seed) const;
-    QString SweepRow(const BattleRecord& record) const;
+    QString SweepRow(const records::BattleRecord& record) const;
 
     // The same for whole battles. A sweep's table fits 80 columns; its battles' own seeds are
     // left to CSV and JSON.
     QString WholeBattleHead(const BatchRequest& request, std::uint64_t seed) const;
-    QString WholeBattleBody(const WholeBattleRecord& record) const;
+    QString WholeBattleBody(const records::WholeBattleRecord& record) const;
     QString WholeSweepHead(const BatchRequest& request, std::uint64_t seed) const;
-    QString WholeSweepRow(const WholeBattleRecord& record) const;
+    QString WholeSweepRow(const records::WholeBattleRecord& record) const;
 
     // A chain (chain_text.cpp): what runs, then its figures, each territory and the ends.
     QString ChainHead(const BatchRequest& request, std::uint64_t seed) const;
-    QString ChainBody(const ChainRecord& record) const;
+    QString ChainBody(const records::ChainRecord& record) const;
     // --goal: the answer before the usual block; with a range of defenders, a table.
-    QString GoalLine(const GoalFigures& goal, std::int32_t territories) const;
+    QString GoalLine(const records::GoalFigures& goal, std::int32_t territories) const;
     QString GoalTableHead(const BatchRequest& request) const;
-    QString GoalRow(const GoalRecord& record) const;
+    QString GoalRow(const records::GoalRecord& record) const;
     // A search for the armies of one goal, stopped before its answer: how far it came.
-    QString GoalStopped(const GoalRecord& record) const;
+    QString GoalStopped(const records::GoalRecord& record) const;
     // --advice (card_text.cpp): the battle or chain, then the defender's card of it.
     QString CardHead(const BatchRequest& request) const;
-    QString CardBody(const CardRecord& record) const;
+    QString CardBody(const records::CardRecord& record) const;
 
 private:
     // The chance to win with at least k left, exact where it exists, else simulated.
-    QString AtLeastCell(const std::vector<AtLeastShare>& atLeast, std::int32_t k) const;
+    QString AtLeastCell(const std::vector<records::AtLeastShare>& atLeast, std::int32_t k) const;
     QString Count(std::int64_t value) const;
     QString Figure(const std::optional<double>& value) const;
     QString High(const mMain::Interval& interval) const;

@@ -22,28 +22,28 @@ QString TextRecords::Head() const
     return alone_ ? text_.BattleHead(request_, seed_) : text_.SweepHead(request_, seed_);
 }
 
-QString TextRecords::GoalLine(const GoalFigures& goal) const
+QString TextRecords::GoalLine(const records::GoalFigures& goal) const
 {
     return text_.GoalLine(goal, std::int32_t(std::max<std::size_t>(1, request_.chain.size())));
 }
 
 QString TextRecords::GoalHead() const { return request_.GoalTable() ? text_.GoalTableHead(request_) : QString(); }
 
-QString TextRecords::Battle(const BattleRecord& record) const
+QString TextRecords::Battle(const records::BattleRecord& record) const
 {
     return alone_ ? text_.BattleBody(record) : text_.SweepRow(record);
 }
 
-QString TextRecords::Battle(const WholeBattleRecord& record) const
+QString TextRecords::Battle(const records::WholeBattleRecord& record) const
 {
     return alone_ ? text_.WholeBattleBody(record) : text_.WholeSweepRow(record);
 }
 
-QString TextRecords::Battle(const ChainRecord& record) const { return text_.ChainBody(record); }
+QString TextRecords::Battle(const records::ChainRecord& record) const { return text_.ChainBody(record); }
 
-QString TextRecords::Battle(const CardRecord& record) const { return text_.CardBody(record); }
+QString TextRecords::Battle(const records::CardRecord& record) const { return text_.CardBody(record); }
 
-QString TextRecords::Battle(const GoalRecord& record) const
+QString TextRecords::Battle(const records::GoalRecord& record) const
 {
     if (request_.GoalTable())
         return text_.GoalRow(record);

@@ -15,13 +15,13 @@ public:
     TextRecords(const BatchRequest& request, std::uint64_t seed);
 
     QString Head() const override;
-    QString GoalLine(const GoalFigures& goal) const override;
+    QString GoalLine(const records::GoalFigures& goal) const override;
     QString GoalHead() const override;
-    QString Battle(const BattleRecord& record) const override;
-    QString Battle(const WholeBattleRecord& record) const override;
-    QString Battle(const ChainRecord& record) const override;
-    QString Battle(const GoalRecord& record) const override;
-    QString Battle(const CardRecord& record) const override;
+    QString Battle(const records::BattleRecord& record) const override;
+    QString Battle(const records::WholeBattleRecord& record) const override;
+    QString Battle(const records::ChainRecord& record) const override;
+    QString Battle(const records::GoalRecord& record) const override;
+    QString Battle(const records::CardRecord& record) const override;
     using RecordWriter::Battle;
 
 private:

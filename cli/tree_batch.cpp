@@ -60,7 +60,7 @@ int Sweep(const BatchRequest& request, const mMain::TreeSettings& settings, RunO
     else if (request.format == OutputFormat::Csv)
         output.Add(TreeSweepCsvHeader());
     for (std::size_t k = 0; k < wins.size(); ++k) {
-        TreeSweepRow row{settings, wins[k]};
+        records::TreeSweepRow row{settings, wins[k]};
         row.settings.attackerArmies = armies.low + static_cast<std::int32_t>(k);
         output.Add(request.format == OutputFormat::Text  ? text.SweepRow(row)
                    : request.format == OutputFormat::Csv ? CsvRow(row)
@@ -90,7 +90,7 @@ int RunTree(const BatchRequest& request, std::uint64_t seed, RunOutput& output, 
             return interruption.ExitCode();
         }
         if (!armies) {
-            TreeSweepRow most{settings, 0};
+            records::TreeSweepRow most{settings, 0};
             most.settings.attackerArmies = mMain::kMaxTreeAttackers;
             most.attackerWins = watched.Run([&] {
                 return mMain::TreeWinsByArmies(settings, mMain::kMaxTreeAttackers, mMain::kMaxTreeAttackers).front();
@@ -105,7 +105,7 @@ int RunTree(const BatchRequest& request, std::uint64_t seed, RunOutput& output, 
             withOneFewer = mMain::TreeWinsByArmies(settings, *armies - 1, *armies - 1).front();
     }
 
-    const std::int64_t attacks = request.iterationsGiven ? request.iterations : DefaultTreeAttacks(settings);
+    const std::int64_t attacks = request.iterationsGiven ? request.iterations : records::DefaultTreeAttacks(settings);
     std::optional<mMain::ExactTree> exact;
     try {
         exact = watched.Run([&] { return mMain::ExactTreeOdds(settings, watched.Work()); });
@@ -125,7 +125,7 @@ int RunTree(const BatchRequest& request, std::uint64_t seed, RunOutput& output, 
     }
     const mMain::TreeTallies tallies = run ? run->Tallies() : mMain::TreeTallies{};
     const bool partial = interruption.Requested() || watched.Stopped();
-    TreeRecord record = MakeTreeRecord(settings, seed, attacks, partial, tallies, std::move(exact));
+    records::TreeRecord record = records::MakeTreeRecord(settings, seed, attacks, partial, tallies, std::move(exact));
     if (request.goal) {
         record.goal = request.goal;
         record.withOneFewer = withOneFewer;

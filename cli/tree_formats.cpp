@@ -7,24 +7,11 @@
 namespace velmoran::cli {
 
 using namespace format;
+using records::SimulatedShare;
+using records::TreeRecord;
+using records::TreeSweepRow;
 
 namespace {
-
-QString Quoted(const std::string& text) { return QLatin1Char('"') + QString::fromStdString(text) + QLatin1Char('"'); }
-
-// The settings every tree's record begins with.
-JsonObject Settings(const mMain::TreeSettings& s)
-{
-    JsonObject object;
-    object.Add("attacker_armies", Whole(std::int64_t{s.attackerArmies}))
-        .Add("defender_armies", Quoted(mMain::WriteTree(s.tree)))
-        .Add("attacker_dice", Whole(std::int64_t{s.dice.lngAttackerDice}))
-        .Add("defender_dice", Whole(std::int64_t{s.dice.lngDefenderDice}))
-        .Add("defender_advantage", Bool(s.dice.blnDefAdvantage()))
-        .AddRules(s.dice)
-        .Add("leave", Whole(std::int64_t{s.leave}));
-    return object;
-}
 
 QStringList Remaining(const mMain::TerritoryTree& tree, const mMain::PlanRow& row)
 {
@@ -42,54 +29,7 @@ QString Csv(const std::optional<QString>& field) { return field.value_or(QString
 
 }  // namespace
 
-QString JsonLine(const TreeRecord& r)
-{
-    const auto& territories = r.settings.tree.territories;
-    const std::optional<mMain::ExactTree>& exact = r.exact;
-    const auto exactOf = [&](double mMain::ExactTree::*figure) {
-        return exact ? std::optional{(*exact).*figure} : std::nullopt;
-    };
-    JsonObject object = Settings(r.settings);
-    object.Add("iterations", Whole(r.tallies.attacks))
-        .Add("seed", Whole(r.seed))
-        .Add("partial", Bool(r.partial))
-        .Add("attacker_wins", JsonShare(r.allTaken.share, r.allTaken.ci95, exactOf(&mMain::ExactTree::attackerWins)))
-        .Add("attacker_left", JsonMean(r.attackerLeft, exactOf(&mMain::ExactTree::attackerLeft)))
-        .Add("throws", JsonMean(r.throws, exactOf(&mMain::ExactTree::throws)));
-    if (r.goal)
-        object.Add("goal", JsonNumber(Number(*r.goal))).Add("exact_with_one_fewer", JsonNumber(Number(r.withOneFewer)));
-    QStringList each;
-    for (std::size_t t = 0; t < territories.size(); ++t) {
-        const SimulatedShare taken = t < r.taken.size() ? r.taken[t] : SimulatedShare{};
-        each << JsonObject()
-                    .Add("territory", Whole(std::int64_t(t) + 1))
-                    .Add("from", Quoted(FromName(r.settings.tree, t)))
-                    .Add("defenders", Whole(std::int64_t{territories[t].defenders}))
-                    .Add("defence", Quoted(DefenceName(territories[t])))
-                    .Add("taken", JsonShare(taken.share, taken.ci95,
-                                            exact ? std::optional{exact->territories[t].taken} : std::nullopt))
-                    .Add("armies_at_end",
-                         JsonNumber(Number(exact ? std::optional{exact->territories[t].armiesAtEnd} : std::nullopt)))
-                    .Text();
-    }
-    object.Add("territories", JsonList(each));
-    QStringList plan;
-    if (exact)
-        for (const mMain::PlanRow& row : exact->likely) {
-            JsonObject decision;
-            decision.Add("from", Quoted(PlaceName(row.place).toStdString()))
-                .Add("remaining", JsonList(Remaining(r.settings.tree, row)))
-                .Add("armies", Whole(std::int64_t{row.armies}));
-            if (row.moveIn == 0)
-                decision.Add("attack", Whole(std::int64_t{row.child} + 1));
-            else
-                decision.Add("taken", Whole(std::int64_t{row.child} + 1)).Add("move_in", Whole(std::int64_t{row.moveIn}));
-            decision.Add("probability", JsonNumber(Number(row.probability)));
-            plan << decision.Text();
-        }
-    object.Add("plan", JsonList(plan));
-    return object.Text() + QLatin1Char('\n');
-}
+QString JsonLine(const TreeRecord& r) { return QString::fromStdString(records::RecordJson(r)) + QLatin1Char('\n'); }
 
 QString TreeCsv(const TreeRecord& r)
 {
@@ -127,9 +67,9 @@ QString TreeCsv(const TreeRecord& r)
                            "armies_at_end_exact") + kCsvLineEnd;
     for (std::size_t t = 0; t < territories.size(); ++t) {
         const SimulatedShare taken = t < r.taken.size() ? r.taken[t] : SimulatedShare{};
-        text += QStringList{Whole(std::int64_t(t) + 1), QString::fromStdString(FromName(r.settings.tree, t)),
+        text += QStringList{Whole(std::int64_t(t) + 1), QString::fromStdString(records::FromName(r.settings.tree, t)),
                             Whole(std::int64_t{territories[t].defenders}),
-                            QString::fromStdString(DefenceName(territories[t])), Csv(Number(taken.share)),
+                            QString::fromStdString(records::DefenceName(territories[t])), Csv(Number(taken.share)),
                             Csv(Low(taken.ci95)), Csv(High(taken.ci95)),
                             Csv(exact ? Number(exact->territories[t].taken) : std::nullopt),
                             Csv(exact ? Number(exact->territories[t].armiesAtEnd) : std::nullopt)}
@@ -155,11 +95,7 @@ QString TreeCsv(const TreeRecord& r)
 
 QString JsonLine(const TreeSweepRow& row, const std::optional<double>& goal)
 {
-    JsonObject object = Settings(row.settings);
-    if (goal)
-        object.Add("goal", JsonNumber(Number(*goal)));
-    object.Add("attacker_wins", JsonShare(std::nullopt, std::nullopt, row.attackerWins));
-    return object.Text() + QLatin1Char('\n');
+    return QString::fromStdString(records::RecordJson(row, goal)) + QLatin1Char('\n');
 }
 
 QString TreeSweepCsvHeader()

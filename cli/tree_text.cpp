@@ -40,7 +40,7 @@ QString TreeTextFormat::Territory(const mMain::TerritoryTree& tree, std::int32_t
         .arg(Count(territory + 1), Count(tree.territories[static_cast<std::size_t>(territory)].defenders));
 }
 
-QString TreeTextFormat::Head(const TreeRecord& r) const
+QString TreeTextFormat::Head(const records::TreeRecord& r) const
 {
     const mMain::TreeSettings& s = r.settings;
     return CliText::tr("A tree of %1 territories: attacker armies %2 against %3.\n%4"
@@ -51,7 +51,7 @@ QString TreeTextFormat::Head(const TreeRecord& r) const
              Count(r.requestedAttacks));
 }
 
-QString TreeTextFormat::Body(const TreeRecord& r) const
+QString TreeTextFormat::Body(const records::TreeRecord& r) const
 {
     const auto& territories = r.settings.tree.territories;
     const std::optional<mMain::ExactTree>& exact = r.exact;
@@ -82,13 +82,13 @@ QString TreeTextFormat::Body(const TreeRecord& r) const
                              CliText::tr("Defence"), CliText::tr("Taken"), CliText::tr("95 % interval"),
                              CliText::tr("Exact"), CliText::tr("Armies at end")}};
     for (std::size_t t = 0; t < territories.size(); ++t) {
-        const std::string from = FromName(r.settings.tree, t);
-        const SimulatedShare& taken = t < r.taken.size() ? r.taken[t] : SimulatedShare{};
+        const std::string from = records::FromName(r.settings.tree, t);
+        const records::SimulatedShare& taken = t < r.taken.size() ? r.taken[t] : records::SimulatedShare{};
         rows << QStringList{Count(std::int64_t(t) + 1),
                             from == "home" ? CliText::tr("home") : QString::fromStdString(from),
                             Count(territories[t].defenders),
-                            DefenceName(territories[t]).empty() ? QStringLiteral("-")
-                                                                : QString::fromStdString(DefenceName(territories[t])),
+                            records::DefenceName(territories[t]).empty() ? QStringLiteral("-")
+                                                                : QString::fromStdString(records::DefenceName(territories[t])),
                             Percent(taken.share), PercentRange(taken.ci95),
                             Percent(exact ? std::optional{exact->territories[t].taken} : std::nullopt),
                             Figure(exact ? std::optional{exact->territories[t].armiesAtEnd} : std::nullopt)};
@@ -175,7 +175,7 @@ QString TreeTextFormat::SweepHead(const mMain::TreeSettings& settings) const
            Row({CliText::tr("Attacker"), CliText::tr("Takes every territory")}, {10, 22}, {Align::Right, Align::Right});
 }
 
-QString TreeTextFormat::SweepRow(const TreeSweepRow& row) const
+QString TreeTextFormat::SweepRow(const records::TreeSweepRow& row) const
 {
     return Row({Count(row.settings.attackerArmies), Percent(row.attackerWins)}, {10, 22}, {Align::Right, Align::Right});
 }

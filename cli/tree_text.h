@@ -15,16 +15,20 @@ namespace velmoran::cli {
 
 class TreeTextFormat {
 public:
-    explicit TreeTextFormat(const QLocale& locale) : locale_(locale) {}
+    // Numbers as the locale writes them, never grouped.
+    explicit TreeTextFormat(const QLocale& locale) : locale_(locale)
+    {
+        locale_.setNumberOptions(locale_.numberOptions() | QLocale::OmitGroupSeparator);
+    }
 
-    QString Head(const TreeRecord& record) const;
-    QString Body(const TreeRecord& record) const;
+    QString Head(const records::TreeRecord& record) const;
+    QString Body(const records::TreeRecord& record) const;
     // --goal: the answer before the block.
     QString GoalLine(double goal, std::int32_t armies, double chance, const std::optional<double>& withOneFewer) const;
     QString GoalMissing(double goal, double chance) const;
     // -A LO-HI: a table, a row per count.
     QString SweepHead(const mMain::TreeSettings& settings) const;
-    QString SweepRow(const TreeSweepRow& row) const;
+    QString SweepRow(const records::TreeSweepRow& row) const;
     // One decision of the plan as a sentence; with `most`, the same for every count up to it.
     QString PlanLine(const mMain::TerritoryTree& tree, const mMain::PlanRow& row) const;
     QString PlanLine(const mMain::TerritoryTree& tree, const mMain::PlanRow& row, std::int32_t most) const;

@@ -6,7 +6,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Debian packages the program, its tests and its benchmarks need.
 PACKAGES=(
     cmake g++ make pkg-config dpkg-dev
-    qt6-base-dev qt6-svg-dev libpcg-cpp-dev fonts-liberation2 fonts-dejavu-core
+    qt6-base-dev qt6-svg-dev libpcg-cpp-dev rapidjson-dev fonts-liberation2 fonts-dejavu-core
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     lintian appstream desktop-file-utils man-db bash-completion

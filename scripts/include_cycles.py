@@ -13,7 +13,7 @@ import re
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-FOLDERS = sys.argv[1:] or ["simulation", "exact", "cli", "plots", "windows", "app", "identity", "web"]
+FOLDERS = sys.argv[1:] or ["simulation", "exact", "records", "cli", "plots", "windows", "app", "identity", "web"]
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
 
 

@@ -72,8 +72,8 @@ bool TreeRun::Fight()
     ++tallies_.attacks;
     tallies_.allTaken += all ? 1 : 0;
     tallies_.attackerLeft += left;
-    tallies_.attackerLeftSquares += static_cast<double>(left) * static_cast<double>(left);
-    const auto throws = static_cast<double>(tallies_.throws - throwsBefore);
+    tallies_.attackerLeftSquares += static_cast<WideSum>(left) * static_cast<WideSum>(left);
+    const auto throws = static_cast<WideSum>(tallies_.throws - throwsBefore);
     tallies_.throwsSquares += throws * throws;
     return all;
 }

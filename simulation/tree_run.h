@@ -9,6 +9,7 @@
 #include "random_source.h"
 #include "territory_tree.h"
 #include "tree_plan.h"
+#include "whole_battle_run.h"
 
 namespace mMain {
 
@@ -18,8 +19,8 @@ struct TreeTallies {
     std::vector<std::int64_t> taken;      // [territory]: attacks that took it
     std::int64_t attackerLeft = 0;        // the attacker's armies left, at home and in every territory, summed
     std::int64_t throws = 0;
-    double attackerLeftSquares = 0;       // sums of squares, for the means' spread
-    double throwsSquares = 0;
+    WideSum attackerLeftSquares = 0;      // sums of squares, for the means' spread
+    WideSum throwsSquares = 0;
 };
 
 // Each attack follows the plan: from each place the branch it says, with all the armies there,

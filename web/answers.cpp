@@ -44,7 +44,7 @@ Play PlanFor(const Question& q)
 // armies fall short.
 struct Settled {
     Question question;
-    std::optional<cli::GoalFigures> goal;
+    std::optional<records::GoalFigures> goal;
     std::optional<std::string> goalAlone;  // or a tree's record, which needs no battle after it
 };
 Settled SettleGoal(const Question& q)
@@ -60,16 +60,16 @@ Settled SettleGoal(const Question& q)
     mMain::ChainSettings search = q.battle;
     search.attackerArmies = q.battle.stopAt + 1;  // not read: every count is a candidate
     const auto answer = mMain::ArmiesForGoal(search, *q.goal);
-    cli::GoalRecord row;
+    records::GoalRecord row;
     row.dice = q.battle.dice;
     row.defenderArmies = q.battle.defenderArmies;
     row.chain = q.chain;
     row.leave = q.battle.leave;
     row.stopAt = q.battle.stopAt;
     if (answer)
-        row.goal = cli::MakeGoalFigures(*q.goal, *answer, row.dice);
+        row.goal = records::MakeGoalFigures(*q.goal, *answer, row.dice);
     if (!row.goal || !row.goal->armies) {
-        settled.goalAlone = RecordJson(row);
+        settled.goalAlone = records::RecordJson(row);
         return settled;
     }
     settled.goal = row.goal;
@@ -79,25 +79,25 @@ Settled SettleGoal(const Question& q)
 }
 
 std::string WholeBattleRecord(const Question& q, std::int64_t battles, const mMain::WholeBattleTallies& tallies,
-                       const std::optional<cli::GoalFigures>& goal, const Play& play)
+                       const std::optional<records::GoalFigures>& goal, const Play& play)
 {
     const mMain::WholeBattleSettings settings = WholeBattle(q);
     const std::optional<mMain::ExactBattle> exact = mMain::ExactWholeBattle(settings, {}, play);
     static const std::vector<mMain::BattleEnd> kNoEnds;
-    cli::WholeBattleRecord record =
-        cli::MakeWholeBattleRecord(settings, mMain::BattleSeed(q.seed, 0), battles, false, tallies,
+    records::WholeBattleRecord record =
+        records::MakeWholeBattleRecord(settings, mMain::BattleSeed(q.seed, 0), battles, false, tallies,
                                    exact ? std::optional{exact->odds} : std::nullopt, exact ? &exact->ends : &kNoEnds);
     record.goal = goal;
-    return RecordJson(record);
+    return records::RecordJson(record);
 }
 
 std::string ChainRecord(const Question& q, std::int64_t attacks, const mMain::ChainTallies& tallies,
-                 const std::optional<cli::GoalFigures>& goal, const Play& play)
+                 const std::optional<records::GoalFigures>& goal, const Play& play)
 {
-    cli::ChainRecord record = cli::MakeChainRecord(q.battle, mMain::BattleSeed(q.seed, 0), attacks, false, tallies,
+    records::ChainRecord record = records::MakeChainRecord(q.battle, mMain::BattleSeed(q.seed, 0), attacks, false, tallies,
                                                    mMain::ExactChainOdds(q.battle, {}, play));
     record.goal = goal;
-    return RecordJson(record);
+    return records::RecordJson(record);
 }
 
 // The single throw's run in slices: it pauses once the slice is over.
@@ -128,7 +128,7 @@ std::string ExactAnswer(const Question& question)
     const Question& q = settled.question;
     mMain::RandomSource unused(q.seed);
     if (!q.armies)
-        return RecordJson(cli::MakeRecord(q.battle.dice, mMain::BattleSeed(q.seed, 0), 0, false, mMain::RunTallies{}));
+        return records::RecordJson(records::MakeRecord(q.battle.dice, mMain::BattleSeed(q.seed, 0), 0, false, mMain::RunTallies{}));
     const Play play = PlanFor(q);
     if (q.chain)
         return ChainRecord(q, 0, mMain::ChainRun(q.battle, unused, play).Tallies(), settled.goal, play);
@@ -226,8 +226,8 @@ std::string Simulation::Record() const
         return *s.settled.goalAlone;
     const Question& q = s.settled.question;
     if (const auto* model = std::get_if<std::unique_ptr<mMain::RunModel>>(&s.run))
-        return RecordJson(
-            cli::MakeRecord(q.battle.dice, mMain::BattleSeed(q.seed, 0), s.planned, false, (*model)->Tallies()));
+        return records::RecordJson(
+            records::MakeRecord(q.battle.dice, mMain::BattleSeed(q.seed, 0), s.planned, false, (*model)->Tallies()));
     if (const auto* chains = std::get_if<std::unique_ptr<mMain::ChainRun>>(&s.run))
         return ChainRecord(q, s.planned, (*chains)->Tallies(), s.settled.goal, s.play);
     if (const auto* battles = std::get_if<std::unique_ptr<mMain::WholeBattleRun>>(&s.run))

@@ -300,7 +300,7 @@ ReadQuestion ReadRequest(const rapidjson::Value& request)
 
 std::string ProblemsJson(const std::vector<Problem>& problems)
 {
-    JsonWriter out;
+    records::JsonWriter out;
     out.StartObject();
     out.Key("problems");
     out.StartArray();

@@ -33,7 +33,7 @@ double Now()
 
 std::string Failure(const char* what)
 {
-    velmoran::web::JsonWriter out;
+    velmoran::records::JsonWriter out;
     out.StartObject();
     out.Field("failure", what);
     out.EndObject();
@@ -47,7 +47,7 @@ std::string Progress(bool done)
         simulation.reset();
         return record;
     }
-    velmoran::web::JsonWriter out;
+    velmoran::records::JsonWriter out;
     out.StartObject();
     out.Field("running", true);
     out.Field("done", simulation->ShareDone());

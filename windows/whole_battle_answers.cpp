@@ -19,6 +19,8 @@
 #include "figures_panel.h"
 #include "picture_view.h"
 #include "plan_view.h"
+#include "tree_picture_view.h"
+#include "tree_text.h"
 #include "tree_report.h"
 #include "tree_words.h"
 #include "whole_battle_window.h"
@@ -104,6 +106,8 @@ void WholeBattleWindow::ShowTabs(const BattleInputText& text)
                                !tree && text.defenderChoice == mMain::DefenderChoice::Best);
     tabResults_->setTabVisible(tabResults_->indexOf(tblEnds_->parentWidget()), !tree);
     tabResults_->setTabVisible(tabResults_->indexOf(plan_), tree);
+    tabResults_->setTabVisible(tabResults_->indexOf(treePicture_), tree);
+    tabResults_->setTabVisible(tabResults_->indexOf(picture_), !tree);
 }
 
 void WholeBattleWindow::MarkProblems(const InputProblems& problems)
@@ -210,7 +214,17 @@ void WholeBattleWindow::ShowTree(const SimulatedTallies*)
     figures_->SetRows(rows);
     lblNote_->setText(report.note);
     lblNote_->setVisible(!report.note.isEmpty());
-    picture_->SetMessage(tr("The picture of the tree comes with its figures."));
+    if (answer_->tree) {
+        // The plan beside the picture in the command line's words, counts with the same decision together.
+        const mMain::TreeSettings settings = answer_->question.TreeOf();
+        std::vector<QString> lines;
+        const cli::TreeTextFormat text(locale());
+        for (const QString& line : text.Plan(settings.tree, answer_->tree->likely).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            lines.push_back(line.trimmed());
+        treePicture_->SetPicture(plots::TreePictureOf(settings, answer_->tree, {}, std::nullopt, {}, std::move(lines)));
+    } else {
+        treePicture_->SetMessage(report.note.isEmpty() ? tr("Nothing to draw: the goal is out of reach.") : report.note);
+    }
     const QList<PlanLine> plan = TreeReports::Plan(*answer_, locale());
     if (plan.isEmpty())
         plan_->SetMessage(answer_->tree ? tr("The attacker has nothing to decide: one way leads through the tree.")
@@ -252,6 +266,7 @@ void WholeBattleWindow::ShowPlaceholders(const BattleQuestion& question)
     figures_->SetRows(rows);
     picture_->ExpectChain(question.IsChain());
     picture_->SetMessage(tr("The exact figures are being worked out\u2026"));
+    treePicture_->SetMessage(tr("The exact figures are being worked out\u2026"));
     card_->SetMessage(tr("The exact figures are being worked out\u2026"));
 }
 
@@ -271,6 +286,7 @@ void WholeBattleWindow::SetGreyed(bool greyed)
     picture_->SetGreyed(greyed);
     card_->SetGreyed(greyed);
     plan_->SetGreyed(greyed);
+    treePicture_->SetGreyed(greyed);
 }
 
 void WholeBattleWindow::SetStatus(const QString& text) { lblStatus_->SetLine(text); }
@@ -335,8 +351,10 @@ void WholeBattleWindow::UpdateButtons()
     cmdPause_->setEnabled(simulationRunning_);
     cmdCancel_->setEnabled(simulationRunning_);
     // A picture of figures that are not the inputs' waits for theirs.
-    cmdSavePicture_->setEnabled(!Stale() && (tabResults_->currentWidget() == card_ ? card_->Card().has_value()
-                                                                                    : picture_->Picture().has_value()));
+    const QWidget* shown = tabResults_->currentWidget();
+    cmdSavePicture_->setEnabled(!Stale() && (shown == card_          ? card_->Card().has_value()
+                                             : shown == treePicture_ ? treePicture_->Picture().has_value()
+                                                                     : picture_->Picture().has_value()));
     cmdCopy_->setEnabled(answer_ != nullptr);
 }
 

@@ -31,6 +31,7 @@ class EndsTable;
 class FiguresPanel;
 class PictureView;
 class PlanView;
+class TreePictureView;
 
 // The whole-battle window: a battle or a chain of territories, maybe with a goal, answered
 // exactly as the inputs change, in a thread of its own; simulated battles on request; the
@@ -142,6 +143,7 @@ private:
     QTableView* tblEnds_;
     CardView* card_;
     PlanView* plan_;
+    TreePictureView* treePicture_;
     QScrollArea* scroll_;
     QProgressBar* prgSimulation_;
     ElidedLabel* lblStatus_;

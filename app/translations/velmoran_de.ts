@@ -872,10 +872,6 @@
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <source>The picture of the tree comes with its figures.</source>
-        <translation>Das Bild des Baums kommt mit seinen Zahlen.</translation>
-    </message>
-    <message>
         <source>The attacker has nothing to decide: one way leads through the tree.</source>
         <translation>Der Angreifer hat nichts zu entscheiden: ein einziger Weg führt durch den Baum.</translation>
     </message>
@@ -890,6 +886,10 @@
     <message>
         <source>Plan</source>
         <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Picture of the tree</source>
+        <translation>Bild des Baums</translation>
     </message>
 </context>
 <context>
@@ -2560,6 +2560,35 @@ Seed %6; Angriffe: %7.
     <message>
         <source>&gt; %1 %</source>
         <translation>&gt; %1 %</translation>
+    </message>
+    <message>
+        <source>the chance to take the territory under the best plan</source>
+        <translation>die Chance, das Gebiet mit dem besten Plan zu nehmen</translation>
+    </message>
+    <message>
+        <source>%1 territories</source>
+        <translation>%1 Gebiete</translation>
+    </message>
+    <message>
+        <source>The best plan takes everything: %1</source>
+        <translation>Der beste Plan nimmt alles: %1</translation>
+    </message>
+    <message>
+        <source>%1 attacker armies against %2; %3; leaves %4 in each territory taken; %5</source>
+        <translation>%1 Angreiferarmeen gegen %2; %3; lässt %4 in jedem genommenen Gebiet; %5</translation>
+    </message>
+    <message>
+        <source>%1 armies</source>
+        <translation>%1 Armeen</translation>
+    </message>
+    <message>
+        <source>#%1: %2</source>
+        <extracomment>A territory&apos;s box: its number and its defenders, e.g. &quot;#2: 5&quot;.</extracomment>
+        <translation>#%1: %2</translation>
+    </message>
+    <message>
+        <source>The plan, for the counts it most likely meets</source>
+        <translation>Der Plan, für die wahrscheinlichsten Anzahlen</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "exact_expectation.h"
 #include "intervals.h"
 #include "machine_formats.h"
+#include "record_json.h"
 #include "run_model.h"
 #include "run_statistics.h"
 #include "throw_split.h"
@@ -407,9 +408,9 @@ private slots:
         tallies.lngDefenderLosses = tallies.defenderSquares = 1;
         tallies.outcomes[1][0] = 4;
         tallies.outcomes[0][1] = 1;
-        const velmoran::cli::BattleRecord record =
-            velmoran::cli::MakeRecord(mMain::RunSettings{1, 1, mMain::TieRule::Nobody}, 7, 5, false, tallies);
-        const QString json = velmoran::cli::JsonLine(record);
+        const velmoran::records::BattleRecord record =
+            velmoran::records::MakeRecord(mMain::RunSettings{1, 1, mMain::TieRule::Nobody}, 7, 5, false, tallies);
+        const QString json = QString::fromStdString(velmoran::records::RecordJson(record));
         QVERIFY2(json.contains(QLatin1String("{\"mean\":0.8,")), qPrintable(json));
         QVERIFY2(json.contains(QLatin1String("\"share\":0.8,")), qPrintable(json));
 

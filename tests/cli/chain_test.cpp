@@ -172,8 +172,8 @@ private slots:
     // to each, and the exact chance where there is one.
     void atLeastCoversTheListedWinsAlone()
     {
-        using velmoran::cli::AtLeast;
-        using velmoran::cli::AtLeastOf;
+        using velmoran::records::AtLeast;
+        using velmoran::records::AtLeastOf;
         const std::vector<double> exact{0.6, 0.3, 1e-12, 1e-15};
         const auto exactOnly = AtLeast({}, 0, exact, {1, 2});
         QCOMPARE(exactOnly.size(), std::size_t(2));

@@ -216,9 +216,9 @@ private slots:
         tallies.Add({5, 0, 3});
         tallies.Add({0, 5, 9});
         const std::vector<mMain::BattleEnd> exactEnds{{5, 0, 0.6}, {0, 5, 1e-12}, {1, 0, 0.4 - 1e-12}};
-        const velmoran::cli::WholeBattleRecord record =
-            velmoran::cli::MakeWholeBattleRecord(settings, 1, 2, false, tallies, std::nullopt, &exactEnds);
-        const auto at = std::find_if(record.ends.begin(), record.ends.end(), [](const velmoran::cli::EndShare& e) {
+        const velmoran::records::WholeBattleRecord record =
+            velmoran::records::MakeWholeBattleRecord(settings, 1, 2, false, tallies, std::nullopt, &exactEnds);
+        const auto at = std::find_if(record.ends.begin(), record.ends.end(), [](const velmoran::records::EndShare& e) {
             return e.attackerLeft == 0 && e.defenderLeft == 5;
         });
         QVERIFY(at != record.ends.end());

@@ -43,9 +43,9 @@ TEST(TreeRun, SharesWithinFiveStandardErrorsOfTheExactFigures)
         within(tallies.allTaken, exact->attackerWins, "all");
         for (std::size_t t = 0; t < exact->territories.size(); ++t)
             within(tallies.taken[t], exact->territories[t].taken, "territory " + std::to_string(t));
-        const auto meanWithin = [&](std::int64_t sum, double squares, double mean, const std::string& what) {
+        const auto meanWithin = [&](std::int64_t sum, mMain::WideSum squares, double mean, const std::string& what) {
             const double sample = static_cast<double>(sum) / kAttacks;
-            const double error = std::sqrt((squares / kAttacks - sample * sample) / kAttacks);
+            const double error = std::sqrt((static_cast<double>(squares) / kAttacks - sample * sample) / kAttacks);
             EXPECT_NEAR(sample, mean, 5 * error + 1e-12) << c.tree << ' ' << what;
         };
         meanWithin(tallies.throws, tallies.throwsSquares, exact->throws, "throws");

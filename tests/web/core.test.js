@@ -82,6 +82,8 @@ const EXACT = [
     'attacker-armies': '20', 'defender-armies': '5,3,2', leave: '1' }],
   ['a goal against the best defender, ties to nobody', { ...plain, ties: 'nobody', 'defender-choice': 'best',
     goal: '0.8', 'defender-armies': '6' }],
+  ['a goal out of the best defender\'s reach', { ...plain, 'defender-choice': 'best', goal: '0.99', 'stop-at': '9990',
+    'defender-armies': '20' }],
 ];
 
 const SEEDED = [

@@ -6,7 +6,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QImage>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -176,6 +179,24 @@ private slots:
             QCOMPARE(move.captured(1).toInt() + move.captured(2).toInt(), table->item(r, 3)->text().toInt());
         }
         QVERIFY(!Find<QPushButton>(window, "cmdSimulate")->isEnabled());
+
+        // The tree's picture in place of a battle's, saved as --plot writes it, read back.
+        auto* picture = Find<QWidget>(window, "treePicture");
+        QVERIFY(tabs->isTabVisible(tabs->indexOf(picture)));
+        QVERIFY(!tabs->isTabVisible(tabs->indexOf(Find<QWidget>(window, "picture"))));
+        tabs->setCurrentWidget(picture);
+        QVERIFY(Find<QPushButton>(window, "cmdSavePicture")->isEnabled());
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("tree.png"));
+        QCOMPARE(window->SavePictureTo(file), std::optional<QString>());
+        const QImage image(file);
+        QVERIFY(!image.isNull());
+        // Viridis at the chances taken: the picture is not blank white.
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 7)
+            for (int x = 0; x < image.width(); x += 7)
+                colours.insert(image.pixel(x, y));
+        QVERIFY(colours.size() > 8);
     }
 
     // Each territory's chance as the command line's record has it, the same tree and dice.

@@ -92,8 +92,9 @@ const VIRIDIS = ['#440154', '#482475', '#414487', '#355f8d', '#2a788e', '#21918c
   '#bddf26', '#fde725'];
 
 const TREE = {
-  // A tree's record from the page's module, as against a battle's or a chain's.
-  is(record) { return Array.isArray(record.territories); },
+  // A tree's record from the page's module, as against a battle's or a chain's: its territories
+  // written as the tree's text.
+  is(record) { return typeof record.defender_armies === 'string'; },
   // Where a territory is attacked from: 0 home, k territory k (the record names them "home", "k").
   from(c) { return c.from === 'home' ? 0 : Number(c.from); },
   childrenOf(record, place) {
@@ -117,6 +118,7 @@ const TREE = {
 
   // "6 territories: 5, then 3 and 2 from it; 4 from home", as the whole-battle window says it.
   words(record, t) {
+    if (!Array.isArray(record.territories)) return '';
     const describe = (k) => {
       const children = this.childrenOf(record, k + 1);
       const first = this.label(record.territories[k], t);
@@ -148,8 +150,16 @@ const TREE = {
 
   figures(box, r, t) {
     box.textContent = '';
+    if (!Array.isArray(r.territories)) {
+      // A goal out of reach: the chance with the most armies a tree's plan is worked out for.
+      const { table, row } = FIGURES.figuresTable(null, t);
+      table.id = 'goal-answer';
+      row(t.goalArmies, t.moreThan(NUMBERS.whole(r.attacker_armies)));
+      row(t.goalChance, NUMBERS.percent(r.attacker_wins.exact));
+      box.appendChild(table);
+      return;
+    }
     if (r.goal !== undefined) FIGURES.showGoal(box, r, t);
-    if (r.attacker_armies === null) return;
     FIGURES.bigFigure(box, t.chanceUnderPlan, NUMBERS.percent(r.attacker_wins.exact) ?? t.na);
     const { table, row } = FIGURES.figuresTable(null, t);
     row(t.attackerLeftAll, NUMBERS.armies(r.attacker_left.exact), '', 'attacker-left');
@@ -170,6 +180,7 @@ const TREE = {
   // that one to it: as readable on a phone as on a desk, whatever the tree's shape.
   picture(box, caption, width, r, t) {
     box.textContent = '';
+    if (!Array.isArray(r.territories)) return;
     const rowH = 34, boxH = 26, indent = Math.min(28, Math.max(16, width / 16)), top = 30;
     const order = [];
     const visit = (place, depth) => this.childrenOf(r, place).forEach((k) => { order.push([k, depth]); visit(k + 1, depth + 1); });
@@ -226,6 +237,8 @@ const TREE = {
     const list = section.querySelector('ol');
     const intro = section.querySelector('p');
     list.textContent = '';
+    intro.textContent = '';
+    if (!Array.isArray(r.territories)) return;
     const rows = r.plan || [];
     intro.textContent = rows.length ? t.planIntro : t.planNothing;
     const where = (from) => (from === 'home' ? t.atHome : t.atPlace(this.name(r, Number(from) - 1, t)));

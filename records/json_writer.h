@@ -1,10 +1,13 @@
 #pragma once
 
-// The page's answers written straight out as JSON text with RapidJSON's writer, field by field:
-// no tree of values in between. Each double is written (Grisu2) in at most 17 digits that read
-// back as the very same double the command line writes, though the 17th may differ from its
-// text; a figure that is not a number is null.
+// The records written straight out as JSON text with RapidJSON's writer, field by field: no tree
+// of values in between. Each double in the shortest form that reads back as the same double
+// (std::to_chars); where the C++ library has no to_chars for doubles (Emscripten's), RapidJSON's
+// Grisu2, whose at most 17 digits read back as the same double too, though its last may differ.
+// A figure that is not a number is null.
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -13,7 +16,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-namespace velmoran::web {
+namespace velmoran::records {
 
 class JsonWriter {
 public:
@@ -32,10 +35,17 @@ public:
     void Value(std::uint64_t value) { writer_.Uint64(value); }
     void Value(double value)
     {
-        if (std::isfinite(value))
-            writer_.Double(value);
-        else
+        if (!std::isfinite(value)) {
             writer_.Null();
+            return;
+        }
+#if defined(__cpp_lib_to_chars)
+        std::array<char, 32> digits;
+        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+        writer_.RawValue(digits.data(), static_cast<std::size_t>(written.ptr - digits.data()), rapidjson::kNumberType);
+#else
+        writer_.Double(value);
+#endif
     }
     void Value(const std::optional<double>& value)
     {
@@ -65,4 +75,4 @@ private:
     rapidjson::Writer<rapidjson::StringBuffer> writer_;
 };
 
-}  // namespace velmoran::web
+}  // namespace velmoran::records

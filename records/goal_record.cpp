@@ -2,7 +2,7 @@
 
 #include "goal_rows.h"
 
-namespace velmoran::cli {
+namespace velmoran::records {
 
 GoalFigures MakeGoalFigures(double goal, const mMain::GoalAnswer& answer, const mMain::RunSettings& dice)
 {
@@ -11,4 +11,4 @@ GoalFigures MakeGoalFigures(double goal, const mMain::GoalAnswer& answer, const 
             mMain::GoalArmiesLimit(dice)};
 }
 
-}  // namespace velmoran::cli
+}  // namespace velmoran::records

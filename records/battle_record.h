@@ -9,7 +9,7 @@
 #include "run_statistics.h"
 #include "throw_split.h"
 
-namespace velmoran::cli {
+namespace velmoran::records {
 
 // One battle of a batch run, as every output format prints it.
 struct BattleRecord {
@@ -43,4 +43,4 @@ bool HasOutcomes(const mMain::RunSettings& settings);
 // pairs; where it costs nobody, they add up to at most the pairs.
 std::vector<OutcomeShare> Outcomes(const BattleRecord& record);
 
-}  // namespace velmoran::cli
+}  // namespace velmoran::records

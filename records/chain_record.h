@@ -11,7 +11,7 @@
 #include "chain_statistics.h"
 #include "goal_record.h"
 
-namespace velmoran::cli {
+namespace velmoran::records {
 
 // One way an attack through a chain ended, simulated and exact.
 struct ChainEndShare {
@@ -66,4 +66,4 @@ const AtLeastShare* AtLeastOf(const std::vector<AtLeastShare>& atLeast, std::int
 std::int64_t DefaultAttacks(const mMain::ChainSettings& settings);
 double EstimatedChainThrows(const mMain::ChainSettings& settings);
 
-}  // namespace velmoran::cli
+}  // namespace velmoran::records

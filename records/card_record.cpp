@@ -1,10 +1,9 @@
 #include "card_record.h"
 
-#include <QStringList>
 
 #include "attack_patterns.h"
 
-namespace velmoran::cli {
+namespace velmoran::records {
 
 std::vector<std::vector<std::int32_t>> CardPatterns(const CardRecord& record)
 {
@@ -17,12 +16,12 @@ std::vector<std::vector<std::int32_t>> CardPatterns(const CardRecord& record)
     return patterns;
 }
 
-QString PatternText(const std::vector<std::int32_t>& faces)
+std::string PatternText(const std::vector<std::int32_t>& faces)
 {
-    QStringList each;
+    std::string text;
     for (const std::int32_t face : faces)
-        each << QString::number(face);
-    return each.join(QLatin1Char('-'));
+        text += (text.empty() ? "" : "-") + std::to_string(face);
+    return text;
 }
 
-}  // namespace velmoran::cli
+}  // namespace velmoran::records

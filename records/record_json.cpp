@@ -2,10 +2,11 @@
 
 #include <optional>
 
+#include "json_fields.h"
 #include "json_writer.h"
 #include "rule_names.h"
 
-namespace velmoran::web {
+namespace velmoran::records {
 
 namespace {
 
@@ -23,57 +24,13 @@ void End(JsonWriter& out, std::optional<std::int32_t> territories, std::int32_t 
     out.EndObject();
 }
 
-// Nothing, or a figure that is not a number, is null, as the command line writes it.
-void Interval(JsonWriter& out, const std::optional<mMain::Interval>& interval)
-{
-    if (!interval)
-        return out.Null();
-    out.StartArray();
-    out.Value(interval->low);
-    out.Value(interval->high);
-    out.EndArray();
-}
-void Mean(JsonWriter& out, const char* key, const std::optional<mMain::MeanEstimate>& estimate,
-          const std::optional<double>& exact)
-{
-    out.Key(key);
-    out.StartObject();
-    out.Field("mean", estimate ? std::optional{estimate->mean} : std::nullopt);
-    out.Key("ci95");
-    Interval(out, estimate ? std::optional<mMain::Interval>(estimate->ci95) : std::nullopt);
-    out.Field("exact", exact);
-    out.EndObject();
-}
-void Share(JsonWriter& out, const std::optional<double>& share, const std::optional<mMain::Interval>& ci95,
-           const std::optional<double>& exact)
-{
-    out.StartObject();
-    out.Field("share", share);
-    out.Key("ci95");
-    Interval(out, ci95);
-    out.Field("exact", exact);
-    out.EndObject();
-}
-// The dice and their rules, which every record states.
-void AddDice(JsonWriter& out, const mMain::RunSettings& dice)
-{
-    out.Field("attacker_dice", dice.lngAttackerDice);
-    out.Field("defender_dice", dice.lngDefenderDice);
-    out.Field("defender_advantage", dice.blnDefAdvantage());
-    out.Field("attacker_faces", dice.attackerFaces);
-    out.Field("defender_faces", dice.defenderFaces);
-    out.Field("attacker_bonus", mMain::NameOf(dice.attackerBonus));
-    out.Field("defender_bonus", mMain::NameOf(dice.defenderBonus));
-    out.Field("ties", mMain::NameOf(dice.ties));
-    out.Field("defender_choice", mMain::NameOf(dice.defenderChoice));
-}
 // The chance to win with at least so many left, for the armies left of each winning end listed,
 // as the command line lists them.
-void AtLeast(JsonWriter& out, const std::vector<cli::AtLeastShare>& atLeast)
+void AtLeast(JsonWriter& out, const std::vector<AtLeastShare>& atLeast)
 {
     out.Key("at_least");
     out.StartArray();
-    for (const cli::AtLeastShare& k : atLeast) {
+    for (const AtLeastShare& k : atLeast) {
         out.StartObject();
         out.Field("attacker_left", k.attackerLeft);
         out.Field("share", k.share);
@@ -82,7 +39,7 @@ void AtLeast(JsonWriter& out, const std::vector<cli::AtLeastShare>& atLeast)
     }
     out.EndArray();
 }
-void AddGoal(JsonWriter& out, const cli::GoalFigures& goal)
+void AddGoal(JsonWriter& out, const GoalFigures& goal)
 {
     out.Field("goal", goal.goal);
     out.Field("exact_with_one_fewer", goal.withOneFewer);
@@ -96,9 +53,51 @@ void Territories(JsonWriter& out, const std::vector<std::int32_t>& armies)
     out.EndArray();
 }
 
+// A row of the defender's card, with a cell for each pattern of the attacker's highest dice.
+void CardRowJson(JsonWriter& out, const mMain::CardRow& row, const std::vector<std::vector<std::int32_t>>& patterns)
+{
+    out.StartObject();
+    out.Field("territory", static_cast<std::int64_t>(row.territory) + 1);
+    out.Field("defender_armies", row.defender);
+    out.Key("attacker_armies");
+    row.attacker ? out.Value(*row.attacker) : out.Null();
+    out.Key("same_for");
+    if (row.attacker) {
+        out.StartArray();
+        out.Value(row.sameLow);
+        out.Value(row.sameHigh);
+        out.EndArray();
+    } else {
+        out.Null();
+    }
+    out.Field("reach", row.reach);
+    out.Field("most_dice", row.mostDice);
+    out.Key("patterns");
+    out.StartArray();
+    for (std::size_t p = 0; p < row.cells.size(); ++p) {
+        const mMain::CardCell& cell = row.cells[p];
+        out.StartObject();
+        out.Key("attacker_highest");
+        out.StartArray();
+        for (const std::int32_t face : patterns[p])
+            out.Value(face);
+        out.EndArray();
+        out.Field("dice", cell.bestDice);
+        out.Field("gain", cell.gain);
+        out.Key("exact_by_dice");
+        out.StartArray();
+        for (const double chance : cell.chances)
+            out.Value(chance);
+        out.EndArray();
+        out.EndObject();
+    }
+    out.EndArray();
+    out.EndObject();
+}
+
 }  // namespace
 
-std::string RecordJson(const cli::BattleRecord& r)
+std::string RecordJson(const BattleRecord& r)
 {
     const bool simulated = r.tallies.lngIterations > 0;
     JsonWriter o;
@@ -124,10 +123,10 @@ std::string RecordJson(const cli::BattleRecord& r)
     };
     perThrow("attacker_losses_per_throw", r.statistics.attackerPerThrow, r.exact.attackerLosses);
     perThrow("defender_losses_per_throw", r.statistics.defenderPerThrow, r.exact.defenderLosses);
-    if (cli::HasOutcomes(r.settings)) {
+    if (HasOutcomes(r.settings)) {
         o.Key("outcomes");
         o.StartArray();
-        for (const cli::OutcomeShare& outcome : cli::Outcomes(r)) {
+        for (const OutcomeShare& outcome : Outcomes(r)) {
             o.StartObject();
             o.Field("attacker_losses", outcome.attackerLosses);
             o.Field("defender_losses", outcome.defenderLosses);
@@ -143,7 +142,7 @@ std::string RecordJson(const cli::BattleRecord& r)
     return o.Text();
 }
 
-std::string RecordJson(const cli::WholeBattleRecord& r)
+std::string RecordJson(const WholeBattleRecord& r)
 {
     const auto exact = [&](double mMain::BattleOdds::*figure) {
         return r.exact ? std::optional{(*r.exact).*figure} : std::nullopt;
@@ -165,7 +164,7 @@ std::string RecordJson(const cli::WholeBattleRecord& r)
     if (r.listsEnds) {
         o.Key("ends");
         o.StartArray();
-        for (const cli::EndShare& end : r.ends)
+        for (const EndShare& end : r.ends)
             End(o, std::nullopt, end.attackerLeft, end.defenderLeft, end.share, end.exact);
         o.EndArray();
         AtLeast(o, r.atLeast);
@@ -176,7 +175,7 @@ std::string RecordJson(const cli::WholeBattleRecord& r)
     return o.Text();
 }
 
-std::string RecordJson(const cli::ChainRecord& r)
+std::string RecordJson(const ChainRecord& r)
 {
     const mMain::ChainStatistics& s = r.statistics;
     const auto exact = [&](double mMain::BattleOdds::*figure) {
@@ -207,7 +206,7 @@ std::string RecordJson(const cli::ChainRecord& r)
     o.EndArray();
     o.Key("ends");
     o.StartArray();
-    for (const cli::ChainEndShare& end : r.ends)
+    for (const ChainEndShare& end : r.ends)
         End(o, end.territories, end.attackerLeft, end.defenderLeft, end.share, end.exact);
     o.EndArray();
     AtLeast(o, r.atLeast);
@@ -217,7 +216,7 @@ std::string RecordJson(const cli::ChainRecord& r)
     return o.Text();
 }
 
-std::string RecordJson(const cli::GoalRecord& r)
+std::string RecordJson(const GoalRecord& r)
 {
     JsonWriter o;
     o.StartObject();
@@ -235,8 +234,36 @@ std::string RecordJson(const cli::GoalRecord& r)
     Share(o, std::nullopt, std::nullopt, r.goal ? std::optional{r.goal->chance} : std::nullopt);
     if (r.goal)
         AddGoal(o, *r.goal);
+    o.Field("partial", r.partial);
+    o.Key("armies_tried");
+    r.partial ? o.Value(r.armiesTried) : o.Null();  // how far a search stopped early came
     o.EndObject();
     return o.Text();
 }
 
-}  // namespace velmoran::web
+std::string RecordJson(const CardRecord& r)
+{
+    const std::vector<std::vector<std::int32_t>> patterns = CardPatterns(r);
+    JsonWriter o;
+    o.StartObject();
+    o.Field("attacker_armies", r.settings.attackerArmies);
+    if (r.chain)
+        Territories(o, r.settings.defenderArmies);
+    else
+        o.Field("defender_armies", r.settings.defenderArmies.front());
+    AddDice(o, r.settings.dice);
+    o.Field("stop_at", r.settings.stopAt);
+    if (r.chain)
+        o.Field("leave", r.settings.leave);
+    o.Field("partial", r.partial);
+    o.Field("pattern_dice", r.card.patternDice);
+    o.Key("rows");
+    o.StartArray();
+    for (const mMain::CardRow& row : r.card.rows)
+        CardRowJson(o, row, patterns);
+    o.EndArray();
+    o.EndObject();
+    return o.Text();
+}
+
+}  // namespace velmoran::records

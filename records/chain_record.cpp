@@ -6,7 +6,7 @@
 
 #include "battle_budget.h"
 
-namespace velmoran::cli {
+namespace velmoran::records {
 
 namespace {
 
@@ -116,4 +116,4 @@ double EstimatedChainThrows(const mMain::ChainSettings& settings) { return mMain
 
 std::int64_t DefaultAttacks(const mMain::ChainSettings& settings) { return mMain::DefaultBattles(settings); }
 
-}  // namespace velmoran::cli
+}  // namespace velmoran::records

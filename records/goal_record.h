@@ -7,7 +7,7 @@
 #include "goal_armies.h"
 #include "run_settings.h"
 
-namespace velmoran::cli {
+namespace velmoran::records {
 
 // What --goal found: the armies whose exact chance reaches the goal, as the record's attacker
 // armies. armies is nothing when even the most armies fall short, or the search was stopped.
@@ -36,4 +36,4 @@ struct GoalRecord {
     std::int32_t armiesTried = 0;
 };
 
-}  // namespace velmoran::cli
+}  // namespace velmoran::records

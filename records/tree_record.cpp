@@ -3,7 +3,7 @@
 #include "chain_record.h"
 #include "mean_estimate.h"
 
-namespace velmoran::cli {
+namespace velmoran::records {
 
 TreeRecord MakeTreeRecord(const mMain::TreeSettings& settings, std::uint64_t seed, std::int64_t requestedAttacks,
                           bool partial, const mMain::TreeTallies& tallies, std::optional<mMain::ExactTree> exact)
@@ -59,4 +59,4 @@ std::string DefenceName(const mMain::TreeTerritory& territory)
     return name;
 }
 
-}  // namespace velmoran::cli
+}  // namespace velmoran::records

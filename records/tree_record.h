@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "intervals.h"
@@ -13,7 +14,7 @@
 #include "tree_odds.h"
 #include "tree_run.h"
 
-namespace velmoran::cli {
+namespace velmoran::records {
 
 // A share of the attacks simulated with its 95 % interval; nothing without any.
 struct SimulatedShare {
@@ -49,9 +50,14 @@ struct TreeSweepRow {
 // The attacks to simulate without -n: as for a chain of the same territories.
 std::int64_t DefaultTreeAttacks(const mMain::TreeSettings& settings);
 
+// The records as JSON (tree_json.cpp), as record_json.h writes the others: a tree keeps a chain's
+// keys where they mean the same; with `goal`, a sweep's row is a goal's answer.
+std::string RecordJson(const TreeRecord& r);
+std::string RecordJson(const TreeSweepRow& row, const std::optional<double>& goal = std::nullopt);
+
 // Where a territory is attacked from, and its defence, as the records name them: "home" or
 // the territory's number (from 1), and "d3", "h", "a" or nothing.
 std::string FromName(const mMain::TerritoryTree& tree, std::size_t territory);
 std::string DefenceName(const mMain::TreeTerritory& territory);
 
-}  // namespace velmoran::cli
+}  // namespace velmoran::records

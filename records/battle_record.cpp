@@ -5,7 +5,7 @@
 #include "dice_rules.h"
 #include "intervals.h"
 
-namespace velmoran::cli {
+namespace velmoran::records {
 
 BattleRecord MakeRecord(const mMain::RunSettings& settings, std::uint64_t seed, std::int64_t requestedIterations,
                         bool partial, const mMain::RunTallies& tallies)
@@ -54,4 +54,4 @@ std::vector<OutcomeShare> Outcomes(const BattleRecord& record)
     return shares;
 }
 
-}  // namespace velmoran::cli
+}  // namespace velmoran::records

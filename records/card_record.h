@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
-
-#include <QString>
 
 #include "chain_settings.h"
 #include "defender_card.h"
 
-namespace velmoran::cli {
+namespace velmoran::records {
 
 // --advice: the defender's card of a battle or chain, as every output format prints it.
 struct CardRecord {
@@ -21,6 +20,6 @@ struct CardRecord {
 // The attacker's highest dice of each pattern of the card, highest first ([pattern][die]).
 std::vector<std::vector<std::int32_t>> CardPatterns(const CardRecord& record);
 // A pattern as the records write it: "6-5".
-QString PatternText(const std::vector<std::int32_t>& faces);
+std::string PatternText(const std::vector<std::int32_t>& faces);
 
-}  // namespace velmoran::cli
+}  // namespace velmoran::records

@@ -11,7 +11,7 @@
 #include "whole_battle_settings.h"
 #include "whole_battle_statistics.h"
 
-namespace velmoran::cli {
+namespace velmoran::records {
 
 // One end state of a whole battle, simulated and exact.
 struct EndShare {
@@ -46,7 +46,5 @@ WholeBattleRecord MakeWholeBattleRecord(const mMain::WholeBattleSettings& settin
                                         const std::optional<mMain::BattleOdds>& exact,
                                         const std::vector<mMain::BattleEnd>* exactEnds);
 
-using mMain::DefaultBattles;
-using mMain::EstimatedThrows;
 
-}  // namespace velmoran::cli
+}  // namespace velmoran::records

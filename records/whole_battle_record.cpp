@@ -8,7 +8,7 @@
 #include "chain_odds.h"
 #include "exact_expectation.h"
 
-namespace velmoran::cli {
+namespace velmoran::records {
 
 namespace {
 
@@ -98,4 +98,4 @@ WholeBattleRecord MakeWholeBattleRecord(const mMain::WholeBattleSettings& settin
     return record;
 }
 
-}  // namespace velmoran::cli
+}  // namespace velmoran::records
