@@ -9,7 +9,7 @@
 # The desktop build and run.sh neither need nor install any of this.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-WEB_PACKAGES=(cmake emscripten node-acorn rapidjson-dev libpcg-cpp-dev python3 esbuild)
+WEB_PACKAGES=(cmake emscripten node-acorn rapidjson-dev libpcg-cpp-dev python3 esbuild librsvg2-bin)
 # A Node of its own (with its npm) is kept; Debian's otherwise.
 command -v node >/dev/null || WEB_PACKAGES+=(nodejs)
 TEST_PACKAGES=(chromium)
@@ -46,9 +46,24 @@ minify() { esbuild --minify --log-level=warning "$1" --outfile="$site/$2"; }
 minify "$ROOT/build-web/velmoran-page.js" velmoran-page.js
 minify "$ROOT/web/site/style.css" style.css
 minify "$ROOT/web/site/worker.js" worker.js
+minify "$ROOT/web/site/boot.js" boot.js
 minify "$ROOT/build-web/cmake/web/velmoran.js" velmoran.js
 cp "$ROOT/build-web/cmake/web/velmoran.wasm" "$site/"
-echo "The page is in $site: $(cat "$site"/* | wc -c) bytes in all"
+# Installable: the manifest and the program's own icon at the sizes a phone asks for.
+cp "$ROOT/web/site/manifest.webmanifest" "$site/"
+for size in 192 512; do
+    rsvg-convert -w "$size" -h "$size" "$ROOT/app/icons/velmoran.svg" -o "$site/icon-$size.png"
+done
+# The service worker last: its cache is named by a hash of every other file, so that a new
+# version of any of them is a new cache.
+files=$(cd "$site" && ls)
+version=$(cd "$site" && cat $files | sha256sum | cut -c1-16)
+sed -e "s/@VERSION@/$version/" -e "s/'@FILES@'/$(printf "'%s', " $files | sed 's/, $//')/" \
+    "$ROOT/web/site/sw.js" >"$ROOT/build-web/sw.js"
+minify "$ROOT/build-web/sw.js" sw.js
+compressed=0
+for file in "$site"/*; do compressed=$((compressed + $(gzip -9c "$file" | wc -c))); done
+echo "The page is in $site: $(cat "$site"/* | wc -c) bytes in all, $compressed compressed (gzip -9, file by file)"
 
 case "$action" in
 serve)

@@ -2,9 +2,10 @@
 // loads, navigation to the first exact answer, an input change to the updated answer and
 // picture at 1000 against 1000 on a phone and a desktop, the core's time for 1000 against 1000
 // in the page's worker, 1000000 against 1000000 in the page, and 100000 against 100000 exact in
-// the page against the native program.
-//   node bench/web/page_speed.js [--quick]   (after bash scripts/web.sh and the desktop build;
-//   --quick leaves out the big battles)
+// the page against the native program; and a slow phone: a link's first exact answer with the
+// page's CPU slowed four times (Chromium's throttling), from the start of navigation.
+//   node bench/web/page_speed.js [--quick|--slow-phone]   (after bash scripts/web.sh and the
+//   desktop build; --quick leaves out the big battles, --slow-phone measures the slow phone alone)
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
@@ -68,8 +69,37 @@ async function measure(server, viewport, big) {
   await close();
 }
 
+// A link's first exact answer on a phone four times slower than this machine: each run in a
+// fresh browser (nothing cached, no service worker yet), then again in the same browser
+// (files from the service worker's cache, as a player's second visit).
+async function slowPhone(server) {
+  const link = '?attacker=3&defender=2&advantage&attacker-armies=10&defender-armies=8';
+  const first = [], again = [];
+  for (let run = 0; run < 5; ++run) {
+    const { context, close } = await launch({ viewport: { width: 360, height: 740 } });
+    const page = context.pages()[0] || await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    for (const times of [first, again]) {
+      await page.goto(server.url + link);
+      await page.waitForFunction(() => window.answersShown >= 1, null, { timeout: 60000 });
+      times.push(await page.evaluate(() => window.firstAnswerAt));
+      // The service worker's files cached before the second visit.
+      await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r && navigator.serviceWorker.ready));
+    }
+    await close();
+  }
+  const line = (xs) => `median ${median(xs).toFixed(0)} ms (${xs.map((x) => x.toFixed(0)).join(', ')})`;
+  console.log(`360x740, CPU slowed 4 times: a link's first exact answer: ${line(first)}; on a second visit: ${line(again)}`);
+}
+
 async function main() {
   const server = await serve(SITE);
+  await slowPhone(server);
+  if (process.argv.includes('--slow-phone')) {
+    server.close();
+    return;
+  }
   await measure(server, { width: 390, height: 844 }, !process.argv.includes('--quick'));
   const loaded = [...new Set(server.asked)].map((name) => (name === '/' ? 'index.html' : name.slice(1)));
   const bytes = loaded.reduce((sum, name) => sum + fs.statSync(path.join(SITE, name)).size, 0);

@@ -42,7 +42,7 @@ function simulated(ask, request, slice = 5) {
 }
 
 // The defender's best play sums its attacker's patterns in long double, which has 80 bits on the
-// native program and 128 in WebAssembly: its figures agree to a few units in the last place,
+// native program and 128 in WebAssembly: its figures agree to 1 part in 10^14 (tens of units in the last place),
 // and everything else (keys, counts, choices, the simulated tallies) exactly.
 function assertClose(actual, expected, where = 'the record') {
   if (typeof expected === 'number' && typeof actual === 'number' && !Number.isInteger(expected)) {

@@ -4,58 +4,16 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { execFileSync } = require('node:child_process');
-const path = require('node:path');
 const { serve } = require('./serve.js');
-const { launch } = require('./browser.js');
 const { SITE } = require('./core.js');
-
-const PROGRAM = process.env.VELMORAN_PROGRAM || path.join(__dirname, '../../build/app/velmoran');
-const ENV = { ...process.env, LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8', LANGUAGE: '' };
-
-function exact(args) {
-  return JSON.parse(execFileSync(PROGRAM, [...args, '-n', '0', '-s', '1', '-f', 'json', '-q'], { env: ENV, encoding: 'utf8' }));
-}
-// A chance as the page writes it: two decimals, a point in English, a comma in German.
-function percent(p, comma = false) {
-  const text = (100 * p).toFixed(2) + ' %';
-  return comma ? text.replace('.', ',') : text;
-}
+const driver = require('./driver.js');
+const { exact, percent, answered, retype, chance, choose } = driver;
 
 let server;
 test.before(async () => { server = await serve(SITE); });
 test.after(() => server.close());
 
-// A page in a browser of its own; every request it makes is noted.
-async function open(t, query = '', options = {}) {
-  const { context, close } = await launch({ viewport: { width: 1280, height: 800 }, locale: 'en-GB', ...options });
-  t.after(close);
-  const page = context.pages()[0] || await context.newPage();
-  const requests = [];
-  page.on('request', (r) => requests.push(r.url()));
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto(server.url + query);
-  await answered(page, 1);
-  return { page, context, requests, errors };
-}
-// Waits for the count of good answers shown to reach n, and the table below the picture to follow.
-function answered(page, n) {
-  return page.waitForFunction((k) => window.answersShown >= k && !window.tablesPending(), n, { timeout: 60000 });
-}
-// Types into a field and waits for the reply to it: an answer, or the problem's line.
-async function retype(page, id, text) {
-  const before = await page.evaluate(() => window.replies);
-  await page.fill('#' + id, text);
-  await page.waitForFunction((k) => window.replies > k && !window.tablesPending(), before, { timeout: 60000 });
-}
-const chance = (page) => page.textContent('#chance strong');
-// Chooses in a list and waits for the reply to it.
-async function choose(page, id, value) {
-  const before = await page.evaluate(() => window.replies);
-  await page.selectOption('#' + id, value);
-  await page.waitForFunction((k) => window.replies > k && !window.tablesPending(), before, { timeout: 60000 });
-}
+const open = (t, query = '', options = {}) => driver.open(t, server.url + query, options);
 
 test('typed inputs give the exact figures, and nothing leaves 127.0.0.1', async (t) => {
   const { page, context, requests, errors } = await open(t);
@@ -182,4 +140,55 @@ test('German, and a phone: no horizontal scrolling at 360 by 740', async (t) => 
   for (const width of await wide()) assert.ok(width <= 360, `${width} pixels wide with a chain`);
   await page.selectOption('#language', 'en');
   assert.match(await page.textContent('#figures'), /Chance to take everything/);
+});
+
+// Pairs of the picture's words whose boxes overlap (legend, axis figures, the unit, the labels),
+// and words that run past the picture's right edge.
+const crowdedWords = (page) => page.evaluate(() => {
+  const svg = document.querySelector('#picture svg');
+  const width = svg.viewBox.baseVal.width;
+  const boxes = [...svg.querySelectorAll('text')].map((t) => [t.textContent, t.getBBox()]);
+  const found = boxes.filter(([, b]) => b.x + b.width > width).map(([w]) => `${w} past the edge`);
+  boxes.forEach(([a, p], i) => boxes.slice(i + 1).forEach(([b, q]) => {
+    if (p.x < q.x + q.width && q.x < p.x + p.width && p.y < q.y + q.height && q.y < p.y + p.height) found.push(`${a} / ${b}`);
+  }));
+  return found;
+});
+
+test('at 360 px, light and dark, English and German: the picture\'s words apart, the curve\'s swatch its colour, headers whole', async (t) => {
+  for (const [locale, colorScheme] of [['en-GB', 'dark'], ['de-DE', 'light']]) {
+    const { page } = await open(t, '?attacker=3&defender=2&attacker-armies=20&defender-armies=8',
+      { viewport: { width: 360, height: 740 }, locale, colorScheme });
+    assert.deepStrictEqual(await crowdedWords(page), [], `a battle, ${locale}`);
+    assert.strictEqual(await page.$eval('#picture rect.curve-fill', (r) => getComputedStyle(r).fill),
+                       await page.$eval('#picture polyline.curve', (l) => getComputedStyle(l).stroke), 'the swatch is the curve\'s colour');
+    await page.check('input[name=kind][value=throw]');
+    await page.waitForFunction(() => document.querySelector('#split'));
+    assert.deepStrictEqual(await crowdedWords(page), [], `a single throw, ${locale}`);
+    await page.check('input[name=kind][value=battle]');
+    await retype(page, 'defender-armies', '5,3,2');
+    // Each header at least as wide as its longest word: no word broken inside.
+    const broken = await page.evaluate(() => [...document.querySelectorAll('#ends th')].filter((th) => {
+      const probe = th.appendChild(document.createElement('span'));
+      probe.style.whiteSpace = 'nowrap';
+      probe.style.position = 'absolute';
+      const longest = Math.max(...th.textContent.split(/\s+/).map((word) => {
+        probe.textContent = word;
+        return probe.getBoundingClientRect().width;
+      }));
+      probe.remove();
+      const style = getComputedStyle(th);
+      return th.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) + 0.5 < longest;
+    }).map((th) => th.textContent));
+    assert.deepStrictEqual(broken, [], `the chain's ends, ${locale}`);
+    assert.ok(await page.$eval('#tables', (e) => e.scrollWidth <= e.clientWidth), 'the ends within the width');
+  }
+});
+
+test('an address with a doubled slash opens its question', async (t) => {
+  const { page, errors } = await open(t, '/index.html?attacker=3&defender=2&attacker-armies=12&defender-armies=9');
+  assert.strictEqual(await chance(page), percent(exact(['-a', '3', '-d', '2', '-A', '12', '-D', '9']).attacker_wins.exact));
+  await retype(page, 'defender-armies', '10');
+  assert.match(await page.evaluate(() => location.href), /\/\/index\.html\?.*defender-armies=10/);
+  assert.deepStrictEqual(errors, []);
 });

@@ -6,14 +6,16 @@ const fs = require('node:fs');
 const path = require('node:path');
 
 const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
-                '.css': 'text/css; charset=utf-8', '.wasm': 'application/wasm' };
+                '.css': 'text/css; charset=utf-8', '.wasm': 'application/wasm',
+                '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
 
 function serve(root) {
   const asked = [];
   const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    // The path as sent, a doubled slash kept ("//index.html" is no other host's).
+    const name = decodeURIComponent(request.url.split('?')[0]);
     asked.push(name);
-    const file = path.join(root, name === '/' ? 'index.html' : name);
+    const file = path.join(root, /^\/+$/.test(name) ? 'index.html' : name);
     if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       response.writeHead(404);
       response.end();

@@ -1,13 +1,14 @@
-// What a phone loads: every file of the built page together stays within 400 KB (counted as
-// 400,000 bytes, to leave no doubt over the kilobyte).
+// What a phone loads, judged as a server sends it: every file of the built page compressed with
+// gzip -9, together within 250 KB (counted as 250,000 bytes, to leave no doubt over the kilobyte).
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
+const zlib = require('node:zlib');
 const { SITE } = require('./core.js');
 
-const MOST_BYTES = 400000;
+const MOST_BYTES = 250000;
 
 function filesUnder(folder) {
   return fs.readdirSync(folder, { withFileTypes: true }).flatMap((entry) => {
@@ -16,12 +17,12 @@ function filesUnder(folder) {
   });
 }
 
-test('the page and all its files together are at most 400 KB', () => {
+test('the page and all its files, compressed, are at most 250 KB', () => {
   const files = filesUnder(SITE);
-  for (const name of ['index.html', 'velmoran.js', 'velmoran.wasm'])
+  for (const name of ['index.html', 'velmoran.js', 'velmoran.wasm', 'sw.js', 'manifest.webmanifest'])
     assert.ok(files.includes(path.join(SITE, name)), `${name} is built into ${SITE}`);
-  const sizes = files.map((file) => [path.relative(SITE, file), fs.statSync(file).size]);
+  const sizes = files.map((file) => [path.relative(SITE, file), zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length]);
   const total = sizes.reduce((sum, [, size]) => sum + size, 0);
   assert.ok(total <= MOST_BYTES,
-            `${total} bytes in all, more than ${MOST_BYTES}: ${sizes.map(([name, size]) => `${name} ${size}`).join(', ')}`);
+            `${total} bytes compressed in all, more than ${MOST_BYTES}: ${sizes.map(([name, size]) => `${name} ${size}`).join(', ')}`);
 });

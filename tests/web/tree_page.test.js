@@ -32,7 +32,7 @@ test('a tree\'s chance, words, picture and plan, and its link shared and opened 
   const { page, errors } = await open(t, '?attacker=3&defender=2&advantage&attacker-armies=12&defender-armies=3%282%2B2%29%2B4');
   assert.strictEqual(await page.inputValue('#defender-armies'), '3(2+2)+4');
   assert.strictEqual(await page.textContent('#chance strong'), '46.38 %');
-  assert.strictEqual(await page.textContent('#defender-words'), '4 territories: 3, then 2 and 2 from it; 4 from home');
+  assert.strictEqual(await page.textContent('#note-defender-armies'), '4 territories: 3, then 2 and 2 from it; 4 from home');
   assert.strictEqual(await page.locator('svg.tree-picture .tree-box').count(), 4);
   assert.ok(await page.isVisible('#plan'));
   assert.ok((await page.locator('#plan li').count()) > 0);
@@ -51,13 +51,14 @@ test('a tree\'s chance, words, picture and plan, and its link shared and opened 
 test('a "+" written into a link by hand stays a "+", and a bad tree is marked at its place', async (t) => {
   const { page } = await open(t, '?attacker-armies=9&defender-armies=4+3');
   assert.strictEqual(await page.inputValue('#defender-armies'), '4+3');
-  assert.strictEqual(await page.textContent('#defender-words'), '2 territories: 4; 3 from home');
+  assert.strictEqual(await page.textContent('#note-defender-armies'), '2 territories: 4; 3 from home');
 
   await retype(page, 'defender-armies', '4(2+)');
   assert.strictEqual(await page.getAttribute('#defender-armies', 'aria-invalid'), 'true');
   assert.match(await page.textContent('#problem'), /an empty branch at character 5: 4\(2\+\)/);
   assert.strictEqual(await page.textContent('#problem mark'), ')');
-  assert.strictEqual(await page.textContent('#defender-words'), '');
+  assert.match(await page.textContent('#note-defender-armies'), /an empty branch at character 5/);
+  assert.strictEqual(await page.textContent('#note-defender-armies mark'), ')');
 
   await page.selectOption('#language', 'de');
   await page.waitForFunction(() => /Zeichen/.test(document.getElementById('problem').textContent), null, { timeout: 60000 });

@@ -132,7 +132,7 @@ const FIGURES = {
     const table = document.createElement('table');
     table.className = 'figures';
     const head = table.createTHead().insertRow();
-    this.cell(head, '', 'th');
+    this.cell(head, '');  // the corner: a header without words is none
     this.cell(head, t.exact, 'th');
     if (s) this.cell(head, t.simulatedHead, 'th');
     const body = table.createTBody();

@@ -38,6 +38,22 @@ const INPUTS = {
     return r;
   },
 
+  // Input the page asks about rather than guess: "1,500" in the defender's armies (1500 armies, or
+  // a chain of 1 and 500?) and, in English, in the goal (1.5 %, or 1500 with a thousands comma?).
+  doubts(lang) {
+    const grouped = /^\d{1,3}(,\d{3})+$/;
+    const doubts = [];
+    const defenders = this.value('defender-armies').trim();
+    if (this.battle() && grouped.test(defenders)) {
+      const parts = defenders.split(',');
+      doubts.push({ field: 'defender-armies', problem: 'grouped_chain', whole: parts.join(''), parts, spaced: parts.join(', ') });
+    }
+    const goal = this.value('goal').trim();
+    if (this.battle() && this.goalOn() && lang === 'en' && grouped.test(goal))
+      doubts.push({ field: 'goal', problem: 'grouped_goal', point: goal.replace(',', '.') });
+    return doubts;
+  },
+
   // The address's query: every input that differs from what the command line assumes, under
   // its long option name; the goal as a share (goal=0.8).
   query() {
@@ -69,7 +85,7 @@ const INPUTS = {
     this.el('goal-on').checked = params.has('goal');
     for (const id of this.texts) {
       if (!params.has(id)) continue;
-      this.el(id).value = id === 'goal' ? shareToPercent(params.get(id)) : params.get(id);
+      this.el(id).value = id === 'goal' ? linkedGoal(params.get(id)) : params.get(id);
     }
     // A tree typed into a link by hand ("4+3") keeps its '+': no defender's field has a space
     // to mean.
@@ -95,7 +111,11 @@ const INPUTS = {
   // The address and the storage follow the inputs: the address replaced, not a new entry.
   remember() {
     const query = this.query();
-    history.replaceState(null, '', location.pathname + query);
+    // The whole address, not the path alone: a path that starts with two slashes ("//index.html")
+    // would be read as another host's, which replaceState refuses.
+    const address = new URL(location.href);
+    address.search = query;
+    try { history.replaceState(null, '', address.href); } catch (e) { /* the address stays as it was */ }
     try { localStorage.setItem(this.storageKey, query); } catch (e) { /* storage off: nothing kept */ }
   },
   recall() {

@@ -29,7 +29,7 @@ const NUMBERS = {
 // rounding on the way. Text that is not digits with one point or comma is passed on as it is,
 // with a percent sign, for the core's reader to refuse.
 function percentToShare(text) {
-  const t = text.trim().replace(',', '.');
+  const t = text.trim().replace(/\s*%$/, '').replace(',', '.');
   if (!/^(\d+\.?\d*|\.\d+)$/.test(t)) return t + '%';
   let [whole, part = ''] = t.split('.');
   whole = whole.padStart(3, '0');
@@ -49,5 +49,12 @@ function shareToPercent(text) {
   return rest ? lead + '.' + rest : lead;
 }
 
+// A link's goal as the field shows it: a share below 1 as the command line writes it ("0.8"),
+// a percentage ("80%") and a number from 1 up as typed in the field ("10" is 10 %).
+function linkedGoal(text) {
+  const t = text.trim();
+  return /^(0?\.\d+|0)$/.test(t) ? shareToPercent(t) : t.replace(/\s*%$/, '');
+}
+
 if (typeof module !== 'undefined')
-  module.exports = { NUMBERS, percentToShare, shareToPercent };
+  module.exports = { NUMBERS, percentToShare, shareToPercent, linkedGoal };

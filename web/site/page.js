@@ -4,7 +4,7 @@
 
 const $ = (id) => document.getElementById(id);
 let lang = 'en';
-let moduleReady = null;        // the core's module, compiled once for every worker
+let moduleReady = null;        // the core's module, compiled once for every worker (boot.js)
 let workerSource = null;       // the worker's script with the module's loader, held by the page
 let exactWorker = null;
 let exactBusy = false;
@@ -99,6 +99,13 @@ function ask() {
   if (exactWorker && exactBusy) {
     exactWorker.terminate();
     exactWorker = null;
+    exactBusy = false;
+  }
+  // Input the page asks about itself ("1,500"): no question for the core.
+  const doubts = INPUTS.doubts(lang);
+  if (doubts.length) {
+    answered({ id, answer: JSON.stringify({ problems: doubts }) });
+    return;
   }
   if (!exactWorker) {
     exactWorker = newWorker();
@@ -122,22 +129,21 @@ function answered(message) {
   $('answer').setAttribute('aria-busy', 'false');
   const reply = JSON.parse(message.answer);
   for (const field of document.querySelectorAll('[aria-invalid]')) field.removeAttribute('aria-invalid');
+  noteFields(reply.problems || [], reply);
   if (reply.problems || reply.failure) {
     if (reply.problems) {
       for (const p of reply.problems) $(p.field).setAttribute('aria-invalid', 'true');
-      const first = reply.problems[0];
-      const typed = $(first.field).value;
-      if (first.position !== undefined) TREE.problem($('problem'), first, typed, labelOf(first.field), t());
-      else $('problem').textContent = problemLine(lang, { ...first, text: typed }, labelOf(first.field));
-      $('defender-words').textContent = '';
+      showProblem($('problem'), reply.problems[0]);
     } else {
       $('problem').textContent = t().failure(reply.failure);
     }
+    $('bar-problem').textContent = $('problem').textContent;
     document.body.classList.add('stale');
     $('simulate').disabled = true;
     return;
   }
   $('problem').textContent = '';
+  $('bar-problem').textContent = '';
   document.body.classList.remove('stale');
   $('simulate').disabled = TREE.is(reply);  // simulated attacks on a tree: the command line's -n
   shown = reply;
@@ -148,9 +154,48 @@ function answered(message) {
   if (window.firstAnswerAt === undefined) window.firstAnswerAt = performance.now();
 }
 
+function problemText(p) {
+  return problemLine(lang, { ...p, text: $(p.field).value }, labelOf(p.field));
+}
+
+// A problem's line; a bad tree's with the text as typed, its place marked.
+function showProblem(node, p) {
+  if (p.position !== undefined) TREE.problem(node, p, $(p.field).value, labelOf(p.field), t());
+  else node.textContent = problemText(p);
+}
+
+// Each field's own note: its problem, or what was read from it (a chain in words, an empty
+// "Stop at" as 0).
+function noteFields(problems, reply) {
+  for (const id of [...INPUTS.texts, ...INPUTS.choices]) {
+    const note = $('note-' + id);
+    const problem = problems.find((p) => p.field === id);
+    note.classList.toggle('bad', Boolean(problem));
+    if (problem) showProblem(note, problem);
+    else if (problems.length || reply.failure) continue;  // what was read stays that of the last good input
+    else if (id === 'defender-armies' && TREE.is(reply)) note.textContent = TREE.words(reply, t());
+    else if (id === 'defender-armies' && Array.isArray(reply.defender_armies)) note.textContent = t().chainRead(reply.defender_armies);
+    else if (id === 'stop-at' && INPUTS.battle() && INPUTS.value('stop-at').trim() === '') note.textContent = t().stopEmpty;
+    else note.textContent = '';
+  }
+}
+
 function labelOf(field) {
   const words = t()[field] || field;
   return words.replace(/ \(.*\)$/, '');
+}
+
+// The main figure in the bar kept in view while typing, and in words for screen readers: the
+// chance alone, not the whole table.
+function headline() {
+  const big = $('chance');
+  const goal = document.querySelector('#goal-answer tr');
+  const [label, value] = big ? [big.firstChild.textContent, big.lastChild.textContent]
+    : goal ? [goal.cells[0].textContent, goal.cells[1].textContent] : ['', ''];
+  const bar = $('bar-figure-text');
+  bar.textContent = label + ' ';
+  bar.appendChild(document.createElement('strong')).textContent = value;
+  $('announce').textContent = label ? `${label}: ${value}` : '';
 }
 
 // The picture's width is read before anything is rebuilt: reading it after would lay out the
@@ -162,8 +207,7 @@ function showAnswer() {
   if (!shown) return;
   const width = pictureWidth();
   const tree = TREE.is(shown);
-  // A tree's words under its field, its plan in a section of its own.
-  $('defender-words').textContent = tree ? TREE.words(shown, t()) : '';
+  // A tree's plan in a section of its own.
   $('plan').hidden = !tree;
   if (tree) {
     TREE.figures($('figures'), shown, t());
@@ -171,6 +215,7 @@ function showAnswer() {
   } else {
     FIGURES.show($('figures'), shown, simulated, t());
   }
+  headline();
   drawPicture(width);
   const answer = ++tablesFor;
   requestAnimationFrame(() => setTimeout(() => {
@@ -249,26 +294,17 @@ function stopSimulation() {
 
 // ---- Start ------------------------------------------------------------------------------
 
-async function compileCore() {
-  const response = fetch('velmoran.wasm');
-  try {
-    return await WebAssembly.compileStreaming(response);
-  } catch (e) {
-    return WebAssembly.compile(await (await fetch('velmoran.wasm')).arrayBuffer());
-  }
-}
-
-// The worker's script and the module's loader, fetched once: a worker started later (a new
-// question, Simulate) needs nothing from the network.
-async function loadWorkerSource() {
-  const parts = await Promise.all(['velmoran.js', 'worker.js'].map(async (name) => (await fetch(name)).text()));
-  workerSource = URL.createObjectURL(new Blob(parts, { type: 'text/javascript' }));
-}
-
 async function start() {
   lang = chooseLanguage();
-  moduleReady = compileCore();
-  const workerLoaded = loadWorkerSource();
+  moduleReady = BOOT.module;
+  // Each field's note, below it, which the field names as its description.
+  for (const id of [...INPUTS.texts, ...INPUTS.choices]) {
+    const note = document.createElement('p');
+    note.className = 'note';
+    note.id = 'note-' + id;
+    $(id).closest('.field').appendChild(note);
+    $(id).setAttribute('aria-describedby', note.id);
+  }
   INPUTS.recall();
   arrange();
   applyLanguage();
@@ -282,7 +318,9 @@ async function start() {
     try { localStorage.setItem('velmoran-language', lang); } catch (e) { /* nothing kept */ }
     applyLanguage();
     showAnswer();
-    if (document.body.classList.contains('stale')) ask();  // the problem's line in the new language
+    // The problems' lines in the new language; what was read, in its words.
+    if (document.body.classList.contains('stale')) ask();
+    else if (shown) noteFields([], shown);
   });
   $('simulate').addEventListener('click', simulate);
   $('cancel').addEventListener('click', () => { stopSimulation(); $('sim-status').textContent = ''; });
@@ -300,8 +338,41 @@ async function start() {
     width = window.innerWidth;
   });
   INPUTS.remember();
-  await workerLoaded;
-  ask();
+  // Installable and offline: the service worker caches the page's files once they are loaded.
+  if ('serviceWorker' in navigator)
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+  // A small first question is answered here, by the module that boot.js compiled, while the
+  // first worker is still starting (on a slow phone, most of the wait); every later one by the
+  // worker, started from the page's head.
+  const here = smallQuestion() && await answerHere(INPUTS.request());
+  if (here) answered({ id: ++latest, answer: here });
+  workerSource = await BOOT.source;
+  exactWorker = await BOOT.worker;
+  exactWorker.onmessage = (event) => answered(event.data);
+  if (!here) ask();
+}
+
+// A whole battle or a throw of a few dice, with few armies: answered in milliseconds.
+function smallQuestion() {
+  const r = INPUTS.request();
+  const armies = (text) => (text || '0').split(',').reduce((sum, part) => sum + Number(part), 0);
+  return typeof VelmoranModule !== 'undefined' && !r.goal && !r['defender-choice'] && INPUTS.doubts(lang).length === 0 &&
+    Number(r.attacker) <= 3 && Number(r.defender) <= 3 && armies(r['attacker-armies']) + armies(r['defender-armies']) <= 200;
+}
+
+async function answerHere(request) {
+  try {
+    const module = await BOOT.module;
+    const core = await VelmoranModule({
+      instantiateWasm(imports, done) {
+        WebAssembly.instantiate(module, imports).then((instance) => done(instance));
+        return {};
+      },
+    });
+    return core.ccall('velmoran_answer', 'string', ['string'], [JSON.stringify({ ...request, seed: '0', iterations: '0' })]);
+  } catch (e) {
+    return null;  // the worker answers it
+  }
 }
 
 start();

@@ -26,8 +26,24 @@ const PICTURE = {
   draw(box, caption, width, { title, bars, curve, xTitle, legend }) {
     box.textContent = '';
     const height = Math.round(Math.min(420, Math.max(260, width * 0.55)));
-    const svg = this.node('svg', { viewBox: `0 0 ${width} ${height}`, width, height, role: 'img', 'aria-label': title });
-    const left = 48, right = curve ? 44 : 12, top = 14 + 18 * Math.ceil(legend.length / 2), bottom = 48;
+    const svg = this.node('svg', { viewBox: `0 0 ${width} ${height}`, width, height, role: 'img', 'aria-label': title }, box);
+    // The legend first, its entries measured and set in lines across the picture's width, so
+    // that long words (German) start a line of their own rather than run into the next entry.
+    let x = 8, line = 0;
+    for (const [colour, words, kind] of legend) {
+      const label = this.text(svg, 0, 0, words, { class: 'ink small' });
+      const w = 16 + label.getComputedTextLength();
+      if (x > 8 && x + w > width - 4) {
+        x = 8;
+        ++line;
+      }
+      const y = 14 + 18 * line;
+      this.node('rect', { x, y: y - 9, width: 12, height: 10, fill: colour, ...(kind ? { class: kind } : {}) }, svg);
+      label.setAttribute('x', x + 16);
+      label.setAttribute('y', y);
+      x += w + 16;
+    }
+    const left = 48, right = curve ? 44 : 12, top = 14 + 18 * (line + 1) + 16, bottom = 48;
     const plotW = width - left - right, plotH = height - top - bottom;
     const most = Math.max(1e-300, ...bars.map((b) => b.value));
     const yMax = this.niceTop(most);
@@ -38,7 +54,8 @@ const PICTURE = {
       this.text(svg, left - 4, y + 4, NUMBERS.percent((yMax * i) / 4).replace(' %', ''), { 'text-anchor': 'end', class: 'ink small' });
       if (curve) this.text(svg, left + plotW + 4, y + 4, String(25 * i), { class: 'small curve-ink' });
     }
-    this.text(svg, 4, top - 4, '%', { class: 'ink small' });
+    // The axis's unit above its top figure, clear of it.
+    this.text(svg, left - 4, top - 10, '%', { 'text-anchor': 'end', class: 'ink small' });
     const step = plotW / Math.max(1, bars.length);
     const show = (figure) => { caption.textContent = figure; };
     bars.forEach((b, i) => {
@@ -53,7 +70,7 @@ const PICTURE = {
     const every = Math.max(1, Math.ceil(bars.length / Math.max(1, Math.floor(plotW / 34))));
     bars.forEach((b, i) => {
       if (i % every === 0 && b.label !== undefined)
-        this.text(svg, left + (i + 0.5) * step, top + plotH + 14, b.label, { 'text-anchor': 'middle', class: 'ink small' });
+        this.text(svg, left + (i + 0.5) * step, top + plotH + 17, b.label, { 'text-anchor': 'middle', class: 'ink small' });
     });
     this.node('line', { x1: left, x2: left + plotW, y1: top + plotH, y2: top + plotH, class: 'axis' }, svg);
     this.text(svg, left + plotW / 2, height - 8, xTitle, { 'text-anchor': 'middle', class: 'ink' });
@@ -61,13 +78,6 @@ const PICTURE = {
       const points = curve.map((c) => `${left + (c.x + 0.5) * step},${top + plotH - plotH * c.value}`).join(' ');
       this.node('polyline', { points, fill: 'none', stroke: COLOURS.curve, 'stroke-width': 2.5, class: 'curve' }, svg);
     }
-    // The legend in two columns above the plot.
-    legend.forEach(([colour, words], i) => {
-      const x = 8 + (i % 2) * (width / 2), y = 14 + 18 * Math.floor(i / 2);
-      this.node('rect', { x, y: y - 9, width: 12, height: 10, fill: colour }, svg);
-      this.text(svg, x + 16, y, words, { class: 'ink small' });
-    });
-    box.appendChild(svg);
   },
 
   niceTop(x) {
@@ -107,7 +117,7 @@ const PICTURE = {
     const curve = [];
     bins.forEach((bin, i) => { if (wins(bin[0])) curve.push({ x: i, value: atLeast.get(bin[0].attacker_left) ?? 0 }); });
     this.draw(box, caption, width, { title: t.pictureBattle, bars, curve, xTitle: t.axisLeft,
-      legend: [[COLOURS.defender, t.legendDefender], [COLOURS.attacker, t.legendAttacker], [COLOURS.curve, t.legendAtLeast + ' (%)']] });
+      legend: [[COLOURS.defender, t.legendDefender], [COLOURS.attacker, t.legendAttacker], [COLOURS.curve, t.legendAtLeast + ' (%)', 'curve-fill']] });
   },
 
   chain(box, caption, width, record, t) {

@@ -94,7 +94,10 @@ const TEXTS = {
     endWins: (a) => `Attacker wins with ${a} left`,
     failure: (what) => `The core could not answer: ${what}`,
     stale: 'The figures below are for the last good input.',
+    chainRead: (armies) => `${armies.length} ${armies.length === 1 ? 'territory' : 'territories'}: ${chainList(armies, 'en', 'more')}`,
+    stopEmpty: 'Empty: the battle stops at 0.',
     accepts: {
+      goal: () => 'a percentage above 0 and below 100, such as 80 or 80 % (a share of 0.8)',
       'attacker-armies': (low, high) => `a whole number from ${low} to ${high}`,
       'defender-armies': (low, high) => `a whole number from ${low} to ${high}, or a chain of territories such as 5, 3, 2`,
       default: (low, high) => `a whole number from ${low} to ${high}`,
@@ -108,6 +111,9 @@ const TEXTS = {
       goal_below: (label, p) => `${label}: ${p.text} % is not above 0.`,
       goal_above: (label, p) => `${label}: ${p.text} % is not below 100.`,
       goal_not_a_number: (label, p) => `${label}: "${p.text}" is not a percentage above 0 and below 100.`,
+      goal_empty: (label, p, accepts) => `${label}: nothing is typed; it takes ${accepts}.`,
+      grouped_chain: (label, p) => `${label}: is "${p.text}" one territory of ${p.whole} armies or a chain of ${p.parts.join(' and ')}? Write ${p.whole} for one territory, or ${p.spaced} for a chain.`,
+      grouped_goal: (label, p) => `${label}: is "${p.text}" ${p.point} %, or a number with a thousands comma? Write ${p.point} for ${p.point} %.`,
       pairs: (label, p) => `The goal needs exact figures, which need at most ${p.low} pairs of dice in a throw; here a throw can have ${p.high}.`,
       // The command line's own words for a chain.
       chain_empty: (label, p) => `${label} "${p.text}": its entry ${p.entry} is empty.`,
@@ -216,7 +222,10 @@ const TEXTS = {
     endWins: (a) => `Angreifer siegt mit ${a} übrig`,
     failure: (what) => `Der Kern konnte nicht antworten: ${what}`,
     stale: 'Die Zahlen unten gehören zur letzten gültigen Eingabe.',
+    chainRead: (armies) => `${armies.length} ${armies.length === 1 ? 'Gebiet' : 'Gebiete'}: ${chainList(armies, 'de', 'weitere')}`,
+    stopEmpty: 'Leer: die Schlacht endet bei 0.',
     accepts: {
+      goal: () => 'ein Prozentsatz über 0 und unter 100 wie 80 oder 80 % (ein Anteil von 0,8)',
       'attacker-armies': (low, high) => `eine ganze Zahl von ${low} bis ${high}`,
       'defender-armies': (low, high) => `eine ganze Zahl von ${low} bis ${high} oder eine Kette von Gebieten wie 5, 3, 2`,
       default: (low, high) => `eine ganze Zahl von ${low} bis ${high}`,
@@ -230,6 +239,9 @@ const TEXTS = {
       goal_below: (label, p) => `${label}: ${p.text} % liegt nicht über 0.`,
       goal_above: (label, p) => `${label}: ${p.text} % liegt nicht unter 100.`,
       goal_not_a_number: (label, p) => `${label}: „${p.text}“ ist kein Prozentsatz über 0 und unter 100.`,
+      goal_empty: (label, p, accepts) => `${label}: nichts eingegeben; erlaubt ist ${accepts}.`,
+      grouped_chain: (label, p) => `${label}: Ist „${p.text}“ ein Gebiet mit ${p.whole} Armeen oder eine Kette ${p.parts.join(' und ')}? Schreiben Sie ${p.whole} für ein Gebiet oder ${p.spaced} für eine Kette.`,
+      grouped_goal: (label, p) => `${label}: Ist „${p.text}“ ${p.point} % oder eine Zahl mit Tausenderkomma? Schreiben Sie ${p.point} für ${p.point} %.`,
       pairs: (label, p) => `Das Ziel braucht exakte Zahlen, und die brauchen höchstens ${p.low} Würfelpaare in einem Wurf; hier kann ein Wurf ${p.high} haben.`,
       chain_empty: (label, p) => `${label} „${p.text}“: sein Eintrag ${p.entry} ist leer.`,
       chain_not_a_number: (label, p) => `${label} „${p.text}“: sein Eintrag ${p.entry} ist keine ganze Zahl.`,
@@ -246,11 +258,18 @@ const TEXTS = {
   },
 };
 
+// A chain's territories in words ("5, 3 and 2"): a long one by its first eight, as the window does.
+function chainList(armies, lang, more) {
+  const listed = armies.slice(0, 8).map(String);
+  if (armies.length > 8) listed.push(`${armies.length - 8} ${more}`);
+  return new Intl.ListFormat(lang === 'de' ? 'de-DE' : 'en-GB', { type: 'conjunction' }).format(listed);
+}
+
 // The line for a bad field, in the page's language.
 function problemLine(lang, p, label) {
   const t = TEXTS[lang];
   let key = p.problem;
-  if (p.field === 'goal' && (key === 'below' || key === 'above' || key === 'not_a_number'))
+  if (p.field === 'goal' && (key === 'below' || key === 'above' || key === 'not_a_number' || key === 'empty'))
     key = 'goal_' + key;
   const accepts = (t.accepts[p.field] || t.accepts.default)(p.low, p.high);
   // A value too long to read back in one line is quoted by its start.
