@@ -14,6 +14,7 @@
 #include "program_info.h"
 #include "translations.h"
 #include "whole_battle_front_end.h"
+#include "window_prefill.h"
 #include "window_extras.h"
 #include "windows_front_end.h"
 
@@ -60,39 +61,6 @@ void InstallExtras()
             save(settings, tallies, parent);
     };
     SetWindowExtras(std::move(extras));
-}
-
-// What the command line's options say of the battle (--window), for the window to open with.
-WholeBattlePrefill PrefillFrom(const cli::BatchRequest& request)
-{
-    WholeBattlePrefill prefill;
-    if (request.attackerDiceGiven)
-        prefill.attackerDice = request.attacker.low;
-    if (request.defenderDiceGiven)
-        prefill.defenderDice = request.defender.low;
-    // Without --advantage or --ties the window keeps its own default, ties to the defender; its
-    // defender throws as it did the last time unless told.
-    if (request.tiesGiven)
-        prefill.ties = request.ties;
-    if (request.defenderChoiceGiven)
-        prefill.defenderChoice = request.defenderChoice;
-    if (request.attackerArmies)
-        prefill.attackerArmies = request.attackerArmies->low;
-    // The territories as read: one count, or a chain.
-    if (request.Tree())
-        prefill.tree = request.tree;
-    else if (request.defenderArmies)
-        prefill.defenderArmies = request.ChainSettings().defenderArmies;
-    prefill.stopAt = request.stopAt;
-    prefill.leave = request.leave;
-    prefill.goal = request.goal;
-    if (request.rulesGiven) {
-        prefill.attackerFaces = request.attackerFaces;
-        prefill.defenderFaces = request.defenderFaces;
-        prefill.attackerBonus = request.attackerBonus;
-        prefill.defenderBonus = request.defenderBonus;
-    }
-    return prefill;
 }
 
 void StartApplication()

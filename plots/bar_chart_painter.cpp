@@ -64,6 +64,9 @@ void PaintYAxis(QPainter& painter, const BarChart& chart, const QRectF& plot, do
     painter.restore();
 }
 
+// The smallest size a group's title is set in to keep to its own group.
+constexpr int kSmallestTitle = 10;
+
 // The labels under the bars: level, turned upright when they do not fit, thinned when even
 // then they would touch.
 void PaintLabels(QPainter& painter, const BarChart& chart, const QRectF& plot, double pitch)
@@ -127,8 +130,22 @@ void PaintLabels(QPainter& painter, const BarChart& chart, const QRectF& plot, d
         const bool meetsLeft = g > 0 && reach(chart.groups[g - 1]).second + 20 > reach(group).first;
         const bool meetsRight = g + 1 < chart.groups.size() && reach(group).second + 20 > reach(chart.groups[g + 1]).first;
         if (meetsLeft || meetsRight) {
-            const QRectF side(span.left(), span.top(), span.width(), 2 * titles.height() + 4);
+            // A gap where two groups meet, and a smaller size where two lines do not hold the title.
+            const double gap = 12;
+            const QRectF side(span.left() + (meetsLeft ? gap : 0), span.top(),
+                              std::max(1.0, span.width() - (meetsLeft ? gap : 0) - (meetsRight ? gap : 0)),
+                              2 * titles.height() + 4);
+            QFont font = AxisTitleFont();
+            const auto holds = [&](const QFont& f) {
+                const QRectF needed = QFontMetricsF(f).boundingRect(QRectF(0, 0, side.width(), 1e6),
+                                                                     Qt::AlignHCenter | Qt::TextWordWrap, group.title);
+                return needed.width() <= side.width() + 0.5 && needed.height() <= side.height() + 0.5;
+            };
+            while (font.pixelSize() > kSmallestTitle && !holds(font))
+                font.setPixelSize(font.pixelSize() - 1);
+            painter.setFont(font);
             painter.drawText(side, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, group.title);
+            painter.setFont(AxisTitleFont());
             continue;
         }
         // As wide as its text, over a group of a few narrow bars too.

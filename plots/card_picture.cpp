@@ -21,20 +21,6 @@ namespace velmoran::plots {
 namespace {
 
 
-// The colour of a cell where the defender throws `dice` of its `most`: one die the darkest,
-// more dice lighter, its most near white.
-QColor DiceColour(std::int32_t dice, std::int32_t most)
-{
-    if (dice >= most)
-        return kCardMostDice;
-    if (dice == 1 || most <= 2)
-        return kCardOneDie;
-    const double t = double(dice - 1) / double(most - 2);  // 0 for one die, 1 for one fewer than the most
-    const auto blend = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
-    return QColor(blend(kCardOneDie.red(), kCardFewerDice.red()), blend(kCardOneDie.green(), kCardFewerDice.green()),
-                  blend(kCardOneDie.blue(), kCardFewerDice.blue()));
-}
-
 QString Title(const DefenderCardPicture& p)
 {
     QStringList defenders;
@@ -69,7 +55,7 @@ void PaintLegend(QPainter& painter, const DefenderCardPicture& p, const CardLayo
         if (!shown[std::size_t(dice)] && !(dice == 1 && entries.empty()))
             continue;
         const QString text = dice == 1 ? PlotText::tr("One die") : PlotText::tr("%1 dice").arg(Number(dice));
-        entries.push_back({LegendEntry::Kind::Swatch, text, DiceColour(dice, most), DiceColour(dice, most)});
+        entries.push_back({LegendEntry::Kind::Swatch, text, CardDiceColour(dice, most), CardDiceColour(dice, most)});
     }
     entries.push_back({LegendEntry::Kind::Swatch, PlotText::tr("Its most dice"), kCardMostDice, kCardMostDice});
     PaintLegendEntries(painter, entries, QPointF(layout.grid.right(), 112), true);
@@ -120,13 +106,12 @@ void PaintHeads(QPainter& painter, const DefenderCardPicture& p, const CardLayou
 
 // A row's labels, its cells and its gains.
 void PaintRow(QPainter& painter, const DefenderCardPicture& p, const CardLayout& layout, int r, const QFont& gainFont,
-              int decimals, const QFont& labelFont)
+              int decimals, const QFont& labelFont, const std::vector<double>& widths)
 {
     const mMain::CardRow& row = p.card.rows[std::size_t(r)];
     const QRectF first = layout.Cell(r, 0);
     painter.setPen(kInk);
     painter.setFont(labelFont);
-    const std::vector<double> widths = CardLabelWidths(p);
     const QStringList labels = CardRowLabels(p, row);
     double x = layout.labels.left();
     for (qsizetype i = 0; i < labels.size(); ++i) {
@@ -145,7 +130,7 @@ void PaintRow(QPainter& painter, const DefenderCardPicture& p, const CardLayout&
         if (cell.bestDice >= row.mostDice)
             continue;
         const QRectF box = layout.Cell(r, c);
-        const QColor colour = DiceColour(cell.bestDice, row.mostDice);
+        const QColor colour = CardDiceColour(cell.bestDice, row.mostDice);
         QPainterPath path;
         path.addRect(box);
         painter.fillPath(path, colour);
@@ -201,6 +186,18 @@ void PaintNote(QPainter& painter, const CardLayout& layout)
 
 }  // namespace
 
+QColor CardDiceColour(std::int32_t dice, std::int32_t most)
+{
+    if (dice >= most)
+        return kCardMostDice;
+    if (dice == 1 || most <= 2)
+        return kCardOneDie;
+    const double t = double(dice - 1) / double(most - 2);  // 0 for one die, 1 for one fewer than the most
+    const auto blend = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
+    return QColor(blend(kCardOneDie.red(), kCardFewerDice.red()), blend(kCardOneDie.green(), kCardFewerDice.green()),
+                  blend(kCardOneDie.blue(), kCardFewerDice.blue()));
+}
+
 void PaintDefenderCard(QPainter& painter, const DefenderCardPicture& p, const QSizeF& size)
 {
     painter.save();
@@ -226,8 +223,9 @@ void PaintDefenderCard(QPainter& painter, const DefenderCardPicture& p, const QS
     QFont gainFont = LabelFont();
     gainFont.setPixelSize(std::max(1, layout.gainPixels));
     const int decimals = CardGainDecimals(p);
+    const std::vector<double> widths = CardLabelWidths(p);  // measured once: a card may have thousands of rows
     for (int r = 0; r < int(p.card.rows.size()); ++r)
-        PaintRow(painter, p, layout, r, gainFont, decimals, labelFont);
+        PaintRow(painter, p, layout, r, gainFont, decimals, labelFont, widths);
     PaintLines(painter, p, layout);
     PaintNote(painter, layout);
     painter.restore();

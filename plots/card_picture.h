@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include <QColor>
 #include <QRectF>
 #include <QSizeF>
 
@@ -53,6 +54,10 @@ inline constexpr int kSmallestGain = 12;
 inline constexpr int kLargestGain = 28;  // a card of few rows reads well from across a table
 // The share of a cell a gain may take: a PDF sets text a little wider than the metrics measure.
 inline constexpr double kGainRoom = 0.8;
+
+// The colour of a cell where the defender throws `dice` of its `most`: one die the darkest,
+// more dice lighter, its most near white.
+QColor CardDiceColour(std::int32_t dice, std::int32_t most);
 
 // Paints the card on a canvas of the given logical size, from its top left corner. Each cell
 // where the defender does better with fewer dice is a QPainter path (and nothing else is drawn

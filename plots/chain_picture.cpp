@@ -184,6 +184,22 @@ void PaintChain(QPainter& painter, const Chain& p, const Canvas& canvas)
                                       Runs(p.run, PlotText::tr("attacks: %1")));
     PaintTitle(painter, Titled(title, p.run.partial), subtitle, canvas);
     PaintBarPanel(painter, TerritoryChart(p, canvas), TerritoryPlot(p, canvas), canvas.spots);
+    // Where no attack takes every territory (or so few that the exact figures keep none of
+    // them) there are no armies left to chart: said in words rather than an empty chart with a
+    // legend for what is not there.
+    const bool reached = std::any_of(p.armiesLeft.begin(), p.armiesLeft.end(), [](const ArmiesLeftBar& bar) {
+        return bar.exact.value_or(0) > 0 || bar.simulated.value_or(0) > 0;
+    });
+    if (!reached) {
+        painter.save();
+        painter.setPen(kInk);
+        painter.setFont(AxisTitleFont());
+        painter.drawText(ArmiesPanel(canvas), Qt::AlignCenter | Qt::TextWordWrap,
+                         PlotText::tr("No attack takes every territory: nothing reaches the end, and there are "
+                                      "no armies left after the last one to chart."));
+        painter.restore();
+        return;
+    }
     const BarChart armies = ArmiesChart(p);
     PaintBarPanel(painter, armies, Narrowed(ArmiesPanel(canvas), armies.bars.size()), canvas.spots);
 }

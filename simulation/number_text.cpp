@@ -69,8 +69,16 @@ ShareText ReadShare(std::string_view text)
 {
     ShareText read;
     read.percent = !text.empty() && text.back() == '%';
-    if (read.percent)
+    if (read.percent) {
         text.remove_suffix(1);
+        // "80 %" as it is written in prose, with a space or a no-break space (UTF-8) before the sign.
+        for (const std::string_view space : {std::string_view(" "), std::string_view("\xc2\xa0"),
+                                             std::string_view("\xe2\x80\xaf")})
+            if (text.size() > space.size() && text.substr(text.size() - space.size()) == space) {
+                text.remove_suffix(space.size());
+                break;
+            }
+    }
     if (text.empty()) {
         read.problem = NumberProblem::Empty;
         return read;

@@ -39,7 +39,7 @@ struct RangeText {
 RangeText ReadRange(std::string_view text, std::uint64_t low, std::uint64_t high);
 
 // A share above 0 and below 1, as 0.8 or 80%: decimal digits with at most one point, and a
-// percent sign right after them for a percent.
+// percent sign after them for a percent (right after them, or after one space or no-break space).
 struct ShareText {
     NumberProblem problem = NumberProblem::None;
     double share = 0;     // when None

@@ -1,9 +1,10 @@
 #include "battle_answers.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "battle_budget.h"
 #include "best_defence.h"
-
-#include <utility>
 
 namespace velmoran {
 
@@ -15,45 +16,74 @@ mMain::TreeSettings BattleQuestion::TreeOf() const
 namespace {
 
 // A tree under the attacker's best plan, and with a goal the fewest armies that reach it.
-ExactAnswer AnswerTree(ExactAnswer answer, const mMain::ExactWork& work)
+ExactAnswer AnswerTree(ExactAnswer answer, const std::atomic<bool>* stop, StagedShare& stages)
 {
     mMain::TreeSettings settings = answer.question.TreeOf();
+    stages.Begin(int(answer.question.goal.has_value()) + 1);
     if (answer.question.goal) {
-        answer.treeGoal = mMain::TreeGoalArmies(settings, *answer.question.goal, work);
+        answer.treeGoal = mMain::TreeGoalArmies(settings, *answer.question.goal, stages.Next(stop));
         if (!answer.treeGoal)
             return answer;
         settings.attackerArmies = *answer.treeGoal;
         answer.question.chain.attackerArmies = *answer.treeGoal;
     }
-    work.Check();
-    answer.tree = mMain::ExactTreeOdds(settings, work);
+    answer.tree = mMain::ExactTreeOdds(settings, stages.Next(stop));
     return answer;
 }
 
 }  // namespace
 
-ExactAnswer AnswerExactly(const BattleQuestion& question, const mMain::ExactWork& work)
+void StagedShare::Begin(int count)
+{
+    stage = 0;
+    passed = 0;
+    stages = std::max(1, count);
+    begun = false;
+}
+
+mMain::ExactWork StagedShare::Next(const std::atomic<bool>* stop)
+{
+    if (begun) {
+        stage = 0;
+        ++passed;
+    }
+    begun = true;
+    return {stop, &stage};
+}
+
+double StagedShare::Done() const
+{
+    const double share = (passed.load() + std::clamp(stage.load(), 0.0, 1.0)) / stages.load();
+    return std::clamp(share, 0.0, 1.0);
+}
+
+ExactAnswer AnswerExactly(const BattleQuestion& question, const std::atomic<bool>* stop, StagedShare* share)
 {
     ExactAnswer answer;
     answer.question = question;
-    if (question.IsTree())
-        return AnswerTree(std::move(answer), work);
     mMain::ChainSettings& settings = answer.question.chain;
+    const bool best = settings.dice.defenderChoice == mMain::DefenderChoice::Best;
+    StagedShare unwatched;
+    StagedShare& stages = share ? *share : unwatched;
+    if (question.IsTree())
+        return AnswerTree(std::move(answer), stop, stages);
+    stages.Begin(int(question.goal.has_value()) + int(best) + 1);
     if (question.goal) {
-        answer.goal = mMain::ArmiesForGoal(settings, *question.goal, work);
+        answer.goal = mMain::ArmiesForGoal(settings, *question.goal, stages.Next(stop));
         if (!answer.goal || !answer.goal->armies)
             return answer;
         settings.attackerArmies = *answer.goal->armies;
     }
-    work.Check();
-    // Best play is worked out once, for the figures and for any simulated battles after them.
-    if (settings.dice.defenderChoice == mMain::DefenderChoice::Best)
-        answer.play = mMain::PlanDefence(settings, work, {0, 0.5});
+    const mMain::ExactWork check{stop, nullptr};
+    check.Check();
+    // Best play is worked out once, for the figures, the card and any simulated battles after them.
+    if (best)
+        answer.play = mMain::PlanDefence(settings, stages.Next(stop));
     if (answer.question.IsChain()) {
-        answer.chain = mMain::ExactChainOdds(settings, work, answer.play);
+        answer.chain = mMain::ExactChainOdds(settings, stages.Next(stop), answer.play);
         if (answer.chain)
             answer.atLeast = answer.chain->atLeast;
-    } else if (auto chain = mMain::ExactChainOdds(settings, work, answer.play)) {
+    } else if (auto chain = mMain::ExactChainOdds(settings, stages.Next(stop), answer.play)) {
         // One territory, worked out by the chain's code because that can be stopped (a
         // million armies a side take long): the battle's ends are the chain's, in one order.
         mMain::ExactBattle& battle = answer.battle.emplace();
@@ -64,10 +94,18 @@ ExactAnswer AnswerExactly(const BattleQuestion& question, const mMain::ExactWork
             battle.ends.push_back({end.attackerLeft, end.defenderLeft, end.probability});
         answer.atLeast = std::move(chain->atLeast);
     }
-    if (settings.dice.defenderChoice == mMain::DefenderChoice::Best && settings.dice.lngDefenderDice > 1 &&
-        !answer.Missing())
-        answer.card = mMain::CardOf(settings, work);
     return answer;
+}
+
+bool WantsCard(const ExactAnswer& answer)
+{
+    const mMain::RunSettings& dice = answer.question.chain.dice;
+    return dice.defenderChoice == mMain::DefenderChoice::Best && dice.lngDefenderDice > 1 && !answer.Missing();
+}
+
+mMain::DefenderCard CardFor(const ExactAnswer& answer, const mMain::ExactWork& work)
+{
+    return mMain::CardOf(answer.question.chain, work);
 }
 
 std::int64_t DefaultSimulatedBattles(const mMain::ChainSettings& settings) { return mMain::DefaultBattles(settings); }

@@ -3,6 +3,7 @@
 // The whole-battle window's questions and answers as plain values, free of Qt: the worker
 // threads produce them, the report and the picture read them.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -44,17 +45,36 @@ struct ExactAnswer {
     std::optional<mMain::ExactTree> tree;      // a tree, under the attacker's best plan
     std::optional<std::int32_t> treeGoal;      // a tree's goal: the fewest armies, if any reach it
     std::vector<double> atLeast;               // the chance to take everything with at least k left
-    // Under the defender's best play, what it should throw, where it has a choice (it may throw
-    // two dice or more).
-    std::optional<mMain::DefenderCard> card;
     // Under best play, the play worked out for the question, which simulated battles follow.
     std::shared_ptr<const mMain::DefenderPlay> play;
     // No figures: a throw with more pairs of dice than exact figures take, or a goal out of reach.
     bool Missing() const { return !battle && !chain && !tree; }
 };
 
-// Works out one question in the calling thread; throws mMain::WorkStopped when asked to stop.
-ExactAnswer AnswerExactly(const BattleQuestion& question, const mMain::ExactWork& work = {});
+// How far work in stages has come, each stage reporting its own share from 0 to 1: the whole
+// counts the stages passed, so that it climbs from stage to stage instead of starting over.
+struct StagedShare {
+    std::atomic<double> stage{0};
+    std::atomic<int> passed{0};
+    std::atomic<int> stages{1};
+    bool begun = false;  // only the working thread reads it
+
+    void Begin(int count);
+    mMain::ExactWork Next(const std::atomic<bool>* stop);  // the next stage's work
+    double Done() const;
+};
+
+// Works out one question's figures in the calling thread, without the card; throws
+// mMain::WorkStopped when stop is set. Its stages (a goal's search, best play's plan, the odds)
+// report into share one after the other.
+ExactAnswer AnswerExactly(const BattleQuestion& question, const std::atomic<bool>* stop = nullptr,
+                          StagedShare* share = nullptr);
+
+// Whether the answer has a defender's card to work out: best play with a choice of dice, and
+// figures to go with it.
+bool WantsCard(const ExactAnswer& answer);
+// The card of an answer that wants one, worked out apart because it takes longer than the figures.
+mMain::DefenderCard CardFor(const ExactAnswer& answer, const mMain::ExactWork& work = {});
 
 // Simulated battles (or attacks through a chain) so far.
 struct SimulatedTallies {

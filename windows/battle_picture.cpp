@@ -51,8 +51,6 @@ plots::DefenderCardPicture BattleReports::CardPicture(const ExactAnswer& answer)
     picture.chain = answer.question.IsChain();
     picture.leave = s.leave;
     picture.stopAt = s.stopAt;
-    if (answer.card)
-        picture.card = *answer.card;
     return picture;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QRegularExpression>
+
 #include "attack_patterns.h"
 #include "defender_play.h"
 #include "number_text.h"
@@ -33,6 +35,12 @@ public:
                                       std::int32_t high, bool rangeOfOne)
     {
         const std::string typed = text.toStdString();
+        // A negative count is a number too, only below the lowest (not an empty range "" to "1").
+        static const QRegularExpression negative(QStringLiteral("^-[0-9]+$"));
+        if (negative.match(text).hasMatch()) {
+            Add(field, BattleInputs::tr("%1: %2 is below %3.").arg(name, Quoted(text)).arg(low));
+            return std::nullopt;
+        }
         NumberProblem problem = NumberProblem::None;
         std::uint64_t value = 0;
         if (rangeOfOne) {
@@ -115,6 +123,16 @@ void CheckBestPlayLimits(Reader& read, const BattleQuestion& question, bool goal
         read.Add(Field::AttackerFaces,
                  BattleInputs::tr("Faces of the attacker's dice: too many for the defender's best play with %n "
                                   "dice against each other; fewer faces or dice.", "", size));
+}
+
+// A goal as the window's language writes a share: a decimal comma where it uses one ("0,8",
+// "83,29 %"), read as the command line's point.
+std::string ShareAsTyped(const QString& typed, const QLocale& locale)
+{
+    QString text = typed;
+    if (locale.decimalPoint() == QLatin1String(",") && !text.contains(QLatin1Char('.')))
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return text.toStdString();
 }
 
 }  // namespace
@@ -221,7 +239,8 @@ std::variant<BattleQuestion, InputProblems> BattleInputs::Read(const BattleInput
     }
 
     if (text.goalWanted) {
-        const mMain::ShareText goal = mMain::ReadShare(text.goal.toStdString());
+        const std::string typed = ShareAsTyped(text.goal, text.locale);
+        const mMain::ShareText goal = mMain::ReadShare(typed);
         const QString name = tr("Goal");
         switch (goal.problem) {
         case NumberProblem::None: question.goal = goal.share; break;
@@ -231,9 +250,13 @@ std::variant<BattleQuestion, InputProblems> BattleInputs::Read(const BattleInput
             break;
         case NumberProblem::Below: read.Add(Field::Goal, tr("%1: %2 is not above 0.").arg(name, Quoted(text.goal))); break;
         case NumberProblem::Above:
-            read.Add(Field::Goal, goal.percent ? tr("%1: %2 is not below 100%.").arg(name, Quoted(text.goal))
-                                               : tr("%1: %2 is not below 1; for a percent write %2%.")
-                                                     .arg(name, Quoted(text.goal)));
+            // A percent suggested only where the number makes one below 100 %.
+            if (goal.percent || mMain::ReadShare(typed + '%').problem != NumberProblem::None)
+                read.Add(Field::Goal, goal.percent ? tr("%1: %2 is not below 100%.").arg(name, Quoted(text.goal))
+                                                   : tr("%1: %2 is not below 1.").arg(name, Quoted(text.goal)));
+            else
+                read.Add(Field::Goal,
+                         tr("%1: %2 is not below 1; for a percent write %2%.").arg(name, Quoted(text.goal)));
             break;
         }
         chain.attackerArmies = mMain::kMaxArmies;  // the answer takes its place

@@ -25,6 +25,8 @@ struct BattleInputText {
     bool rules = false;
     QString attackerFaces = QStringLiteral("6"), defenderFaces = QStringLiteral("6");
     mMain::DieBonus attackerBonus = mMain::DieBonus::None, defenderBonus = mMain::DieBonus::None;
+    // The window's language: where it writes "0,8", a goal may be typed so too.
+    QLocale locale = QLocale::c();
 };
 
 // An input that stops a question from being asked, and what is wrong with it, in one line.
@@ -37,7 +39,8 @@ using InputProblems = QList<InputProblem>;
 
 // Reads the inputs through the command line's own readers (number_text.h, ReadChain), so that
 // the window accepts exactly the texts that --window's options accept: whole numbers in plain
-// digits, a chain with commas, a goal as 0.8 or 80%. Every input not accepted is listed.
+// digits, a chain with commas, a goal as 0.8 or 80% (and, in a language that writes decimals
+// with a comma, as 0,8). Every input not accepted is listed.
 class BattleInputs {
     Q_DECLARE_TR_FUNCTIONS(velmoran::BattleInputs)
 

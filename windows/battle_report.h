@@ -49,7 +49,8 @@ public:
     static plots::Picture Picture(const ExactAnswer& answer, const SimulatedTallies* simulated);
     // Whether the picture has anything to draw: exact figures, or simulated battles.
     static bool HasBars(const plots::Picture& picture);
-    // The defender's card of an answer under best play, as --advice --plot draws it.
+    // The defender's card of an answer under best play, as --advice --plot draws it, all but
+    // its rows, which are worked out after the figures (CardFor).
     static plots::DefenderCardPicture CardPicture(const ExactAnswer& answer);
     // A file name for the picture: battle-10v8.png, chain-15v5-3-2.png.
     static QString FileName(const BattleQuestion& question);

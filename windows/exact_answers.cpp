@@ -41,11 +41,16 @@ void ExactAnswers::run()
             next = std::move(*pending_);
             pending_.reset();
             stop_ = false;
-            done_ = 0;
+            done_.Begin(1);
+            cardDone_ = 0;
         }
         try {
-            auto answer = std::make_shared<const ExactAnswer>(AnswerExactly(next.first, {&stop_, &done_}));
-            emit Answered(next.second, std::move(answer));
+            auto answer = std::make_shared<const ExactAnswer>(AnswerExactly(next.first, &stop_, &done_));
+            emit Answered(next.second, answer);
+            if (WantsCard(*answer)) {
+                auto card = std::make_shared<mMain::DefenderCard>(CardFor(*answer, {&stop_, &cardDone_}));
+                emit CardAnswered(next.second, std::move(card));
+            }
         } catch (const mMain::WorkStopped&) {
             // A newer question is waiting; this one's answer would be dropped anyway.
         } catch (const std::exception& error) {

@@ -1,6 +1,8 @@
 // The whole-battle window's answers: reading the inputs, asking the exact worker, showing what
 // comes back, and the simulated battles beside it.
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -55,6 +57,7 @@ BattleInputText WholeBattleWindow::InputText() const
                          static_cast<mMain::DefenderChoice>(cboDefenderChoice_->currentData().toInt()),
                          chkGoal_->isChecked()};
     text.rules = grpRules_->isChecked();
+    text.locale = locale();
     text.attackerFaces = txtAttackerFaces_->text();
     text.defenderFaces = txtDefenderFaces_->text();
     text.attackerBonus = static_cast<mMain::DieBonus>(cboAttackerBonus_->currentData().toInt());
@@ -90,6 +93,8 @@ void WholeBattleWindow::InputsChanged()
         if (lastAsked_ != question_) {
             lastAsked_ = question_;
             answers_.Ask(*question_, ++asked_);
+            busyShown_ = 0;
+            prgBusy_->setValue(0);
             busyTimer_->start();
         }
     }
@@ -134,8 +139,10 @@ void WholeBattleWindow::MarkProblems(const InputProblems& problems)
     for (const InputProblem& p : problems)
         messages << p.message;
     // Every problem, first to last, in the one line kept for them (each also in its field's tip).
+    // The grey of a note from the window's own palette: the line's own turned red for good by
+    // an earlier problem (setColor sets every colour group).
     QPalette palette = lblProblem_->palette();
-    palette.setColor(QPalette::WindowText, problems.isEmpty() ? palette.color(QPalette::Disabled, QPalette::WindowText)
+    palette.setColor(QPalette::WindowText, problems.isEmpty() ? this->palette().color(QPalette::Disabled, QPalette::WindowText)
                                                               : QColor(176, 0, 32));
     lblProblem_->setPalette(palette);
     lblProblem_->SetLine(messages.join(QLatin1Char(' ')));
@@ -151,7 +158,9 @@ void WholeBattleWindow::ShowAnswer(std::uint64_t number, std::shared_ptr<const E
     }
     answered_ = number;
     answer_ = std::move(answer);
-    busyTimer_->stop();
+    cardWaited_ = WantsCard(*answer_);
+    if (!cardWaited_)
+        busyTimer_->stop();
     prgBusy_->setVisible(false);
     if (answer_->goal)
         txtAttackerArmies_->setText(answer_->goal->armies ? QString::number(*answer_->goal->armies) : QString());
@@ -198,7 +207,8 @@ void WholeBattleWindow::ShowReport()
     lblNote_->setText(report.note);
     lblNote_->setVisible(!report.note.isEmpty());
     plots::Picture picture = BattleReports::Picture(*answer_, simulated);
-    ends_->SetPicture(picture, locale());
+    ends_->SetPicture(picture, locale(), answer_->chain ? &*answer_->chain : nullptr,
+                      simulated && simulated->chain ? &*simulated->chain : nullptr);
     if (BattleReports::HasBars(picture))
         picture_->SetPicture(std::move(picture));
     else
@@ -233,18 +243,37 @@ void WholeBattleWindow::ShowTree(const SimulatedTallies*)
         plan_->SetPlan(plan);
 }
 
+void WholeBattleWindow::ShowCardAnswer(std::uint64_t number, std::shared_ptr<mMain::DefenderCard> card)
+{
+    if (number != answered_ || !answer_ || !cardWaited_)
+        return;  // the figures it belongs to are no longer shown
+    cardWaited_ = false;
+    if (!Working())
+        busyTimer_->stop();
+    if (card->rows.empty()) {
+        card_->SetMessage(tr("The defender has no choice to make in this battle: it is never attacked with two "
+                             "armies or more on its side."));
+    } else {
+        // The rows moved, not copied: a card of 10000 armies has tens of thousands of cells.
+        plots::DefenderCardPicture picture = BattleReports::CardPicture(*answer_);
+        picture.card = std::move(*card);
+        card_->SetCard(std::move(picture));
+    }
+    UpdateButtons();
+}
+
 void WholeBattleWindow::ShowCard()
 {
     const mMain::ChainSettings& settings = answer_->question.chain;
-    if (answer_->card && !answer_->card->rows.empty())
-        card_->SetCard(BattleReports::CardPicture(*answer_));
+    if (cardWaited_)
+        card_->SetMessage(tr("The defender's card is being worked out\u2026 %1 %")
+                              .arg(locale().toString(int(100 * answers_.CardDone()))));
+    else if (WantsCard(*answer_))
+        return;  // its card, or why it has none, is on show since it came
     else if (settings.dice.defenderChoice != mMain::DefenderChoice::Best)
         card_->SetMessage(tr("The defender throws its most dice: it has no card."));
     else if (settings.dice.lngDefenderDice < 2)
         card_->SetMessage(tr("The defender throws one die at most: it has no choice to make."));
-    else if (answer_->card)
-        card_->SetMessage(tr("The defender has no choice to make in this battle: it is never attacked with two "
-                             "armies or more on its side."));
     else
         card_->SetMessage(tr("Nothing to show: there are no exact figures for this battle."));
 }
@@ -272,11 +301,16 @@ void WholeBattleWindow::ShowPlaceholders(const BattleQuestion& question)
 
 void WholeBattleWindow::UpdateBusy()
 {
-    // Quick answers come without a mark; a long one shows how far it has come.
+    // Quick answers come without a mark; a long one shows how far it has come, never going back.
     prgBusy_->setVisible(Working());
-    prgBusy_->setValue(int(100 * answers_.Done()));
+    if (Working()) {
+        busyShown_ = std::max(busyShown_, answers_.Done());
+        prgBusy_->setValue(int(100 * busyShown_));
+    } else if (cardWaited_ && answer_) {
+        ShowCard();
+    }
     SetGreyed(Stale());
-    if (!Working())
+    if (!Working() && !cardWaited_)
         busyTimer_->stop();
 }
 

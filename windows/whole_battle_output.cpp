@@ -105,10 +105,13 @@ void WholeBattleWindow::SaveOutcomes(const mMain::RunSettings& settings, const m
                                      QWidget* parent)
 {
     const plots::Picture picture = BattleReports::Outcomes(settings, tallies);
-    const QString file =
-        QFileDialog::getSaveFileName(parent, tr("Save Picture"), QString(), PictureFilters().join(";;"));
+    // A name that says which throw, in the folder pictures were last saved in.
+    const QString name = QStringLiteral("throws-%1v%2.png").arg(settings.lngAttackerDice).arg(settings.lngDefenderDice);
+    const QString file = QFileDialog::getSaveFileName(parent, tr("Save Picture"), QDir(PictureFolder()).filePath(name),
+                                                      PictureFilters().join(";;"));
     if (file.isEmpty())
         return;
+    PictureFolder() = QFileInfo(file).absolutePath();
     const std::optional<QString> error = plots::WritePicture(file, [&](QPainter& painter) {
         plots::PaintPicture(painter, QRectF(0, 0, plots::kCanvasWidth, plots::kCanvasHeight), picture);
     });

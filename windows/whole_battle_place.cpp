@@ -151,8 +151,11 @@ void WholeBattleWindow::Prefill(const WholeBattlePrefill& prefill)
     };
     choose(cboAttackerBonus_, prefill.attackerBonus);
     choose(cboDefenderBonus_, prefill.defenderBonus);
+    // The house rules' group is open where a rule given is not the usual one.
     if (prefill.attackerFaces || prefill.defenderFaces || prefill.attackerBonus || prefill.defenderBonus)
-        grpRules_->setChecked(true);
+        grpRules_->setChecked(prefill.attackerFaces.value_or(6) != 6 || prefill.defenderFaces.value_or(6) != 6 ||
+                              prefill.attackerBonus.value_or(mMain::DieBonus::None) != mMain::DieBonus::None ||
+                              prefill.defenderBonus.value_or(mMain::DieBonus::None) != mMain::DieBonus::None);
 }
 
 void WholeBattleWindow::showEvent(QShowEvent* event)
@@ -173,6 +176,7 @@ void WholeBattleWindow::showEvent(QShowEvent* event)
     // place a moment later.
     QTimer::singleShot(0, this, [this] { KeepOnScreen(false); });
     QTimer::singleShot(300, this, [this] { KeepOnScreen(true); });
+    QTimer::singleShot(1000, this, [this] { KeepOnScreen(true); });  // a slow window manager's frame
 }
 
 void WholeBattleWindow::KeepOnScreen(bool move)
@@ -180,17 +184,29 @@ void WholeBattleWindow::KeepOnScreen(bool move)
     if (isMaximized() || isFullScreen())
         return;
     const QRect room = screen()->availableGeometry();
-    const QSize frame = frameGeometry().size() - geometry().size();  // the window manager's
+    // The window manager's frame; before it has framed the window, the style's guess of a
+    // title bar and borders, so that the frame to come fits too.
+    QSize frame = frameGeometry().size() - geometry().size();
+    QPoint clientInFrame = geometry().topLeft() - frameGeometry().topLeft();
+    const bool framed = !frame.isEmpty();
+    if (!framed) {
+        const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+        const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+        frame = QSize(2 * border, titleBar + 2 * border);
+        clientInFrame = QPoint(border, titleBar + border);
+    }
     const QSize most = room.size() - frame;
     if (width() > most.width() || height() > most.height())
         resize(size().boundedTo(most).expandedTo(minimumSizeHint().boundedTo(most)));
     if (!move)
         return;
-    const QRect outer = frameGeometry();
+    const QRect outer(geometry().topLeft() - clientInFrame, size() + frame);
     const int x = std::clamp(outer.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width()));
     const int y = std::clamp(outer.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()));
-    if (x != outer.x() || y != outer.y())
-        this->move(x, y);
+    if (x == outer.x() && y == outer.y())
+        return;
+    // A framed window moves by its frame; one not framed yet by its client, below the frame to come.
+    this->move(framed ? QPoint(x, y) : QPoint(x, y) + clientInFrame);
 }
 
 void WholeBattleWindow::closeEvent(QCloseEvent* event)

@@ -85,14 +85,43 @@ QCheckBox* AddCheck(const QString& caption, const char* name, const QString& tip
 
 // A scroll area as tall and wide as what it holds, while the screen has the room: the window
 // opens showing everything, and scrolls only where the screen is too small.
+// Its scroll bar's room is kept free while the bar is hidden, so that nothing moves sideways
+// when it comes.
 class FittingScrollArea final : public QScrollArea {
 public:
+    FittingScrollArea()
+    {
+        verticalScrollBar()->installEventFilter(this);
+        ReserveBar();
+    }
+
     QSize sizeHint() const override
     {
         if (!widget())
             return QScrollArea::sizeHint();
         const int frame = 2 * frameWidth();
         return widget()->sizeHint() + QSize(frame + verticalScrollBar()->sizeHint().width(), frame);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == verticalScrollBar() && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+            ReserveBar();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    void ReserveBar()
+    {
+        // The bar sits in a holder of its own that the area shows and hides: seen from the bar,
+        // only isVisible() tells.
+        const int bar = verticalScrollBar()->isVisible() ? 0 : verticalScrollBar()->sizeHint().width();
+        if (viewportMargins().right() == bar)
+            return;
+        setViewportMargins(0, 0, bar, 0);
+        // The content is fitted to the viewport when the area lays itself out again.
+        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
     }
 };
 
@@ -149,9 +178,12 @@ WholeBattleWindow::WholeBattleWindow(const WholeBattlePrefill& prefill, QWidget*
     busyTimer_->setInterval(100);
     connect(busyTimer_, &QTimer::timeout, this, &WholeBattleWindow::UpdateBusy);
     connect(&answers_, &ExactAnswers::Answered, this, &WholeBattleWindow::ShowAnswer, Qt::QueuedConnection);
+    connect(&answers_, &ExactAnswers::CardAnswered, this, &WholeBattleWindow::ShowCardAnswer, Qt::QueuedConnection);
     connect(&answers_, &ExactAnswers::Failed, this, [this](std::uint64_t number, const QString& why) {
         if (number == asked_) {
             answered_ = number;
+            cardWaited_ = false;
+            card_->SetMessage(tr("The work stopped: %1").arg(why));
             ShowFailure(why);
         }
     }, Qt::QueuedConnection);
@@ -218,9 +250,13 @@ QWidget* WholeBattleWindow::BuildInputs()
     grid->addWidget(chkGoal_, 4, 0, 1, 2, Qt::AlignLeft);
     txtGoal_ = AddInput(grid, 4, 2, tr("Goal's &chance to take everything:"), BattleInputs::GoalAccepts(), "txtGoal",
                         QStringLiteral("80%"));
-    // The left column's text boxes take what room is over (a chain is a long line); the right
-    // column keeps the width of its longest choice while there is room, and both give way
-    // alike where there is not.
+    // The left column's text boxes take what room is over (a chain is a long line), and give
+    // way first where there is not, down to seven digits; the right column keeps the width
+    // of its longest choice while there is room.
+    for (QLineEdit* edit : {txtAttackerArmies_, txtDefenderArmies_, txtStopAt_, txtLeave_}) {
+        edit->setSizePolicy(QSizePolicy::Ignored, edit->sizePolicy().verticalPolicy());
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
+    }
     for (QLineEdit* edit : {txtAttackerDice_, txtDefenderDice_, txtGoal_})
         edit->setSizePolicy(QSizePolicy::Preferred, edit->sizePolicy().verticalPolicy());
 

@@ -54,6 +54,8 @@ public:
     const ExactAnswer* ShownAnswer() const { return answer_.get(); }
     // Whether the exact work for the inputs as they are is still under way.
     bool Working() const { return asked_ != answered_; }
+    // Whether the defender's card of the figures shown is still being worked out.
+    bool CardWorking() const { return cardWaited_; }
     // Whether simulated battles are being fought now.
     bool Simulating() const { return simulationRunning_; }
     // Whether the figures shown are not those of the inputs as they are: they are not accepted,
@@ -97,6 +99,7 @@ private:
     void ShowFailure(const QString& why);
     void ShowReport();
     void ShowCard();
+    void ShowCardAnswer(std::uint64_t number, std::shared_ptr<mMain::DefenderCard> card);
     void ShowTree(const SimulatedTallies* simulated);
     void ShowTabs(const BattleInputText& text);
     bool CardShown() const;
@@ -165,6 +168,8 @@ private:
     std::shared_ptr<const ExactAnswer> answer_;
     std::shared_ptr<const SimulatedTallies> simulated_;
     bool simulationRunning_ = false;
+    bool cardWaited_ = false;  // the figures shown want a card that has not come yet
+    double busyShown_ = 0;     // the share shown for the newest question: it only climbs
     bool sized_ = false;  // kept from the last time, or given: not sized to fit when shown
 };
 

@@ -194,6 +194,10 @@
         <translation>Angreiferarmeen: Der beste Plan für einen Baum wird für höchstens %1 berechnet.</translation>
     </message>
     <message>
+        <source>%1: %2 is not below 1.</source>
+        <translation>%1: %2 liegt nicht unter 1.</translation>
+    </message>
+    <message>
         <source>Defender&apos;s armies: the defender&apos;s best play is worked out for battles and chains, not for a tree with branches or defences of its own.</source>
         <translation>Verteidigerarmeen: Das beste Spiel des Verteidigers wird für Schlachten und Ketten berechnet, nicht für einen Baum mit Zweigen oder eigener Verteidigung.</translation>
     </message>
@@ -218,7 +222,7 @@
     </message>
     <message>
         <source>Attacker armies %1 against a chain of territories %2, leaving %3 in each taken; stop at %4.</source>
-        <translation>Angreiferarmeen %1 gegen eine Kette von Gebieten %2, %3 bleiben in jedem eroberten; Halt bei %4.</translation>
+        <translation>Angreiferarmeen %1 gegen eine Kette von Gebieten %2; in jedem eroberten bleiben %3; Halt bei %4.</translation>
     </message>
     <message>
         <source>Attacker armies %1 against defender armies %2; stop at %3.</source>
@@ -321,6 +325,11 @@
             <numerusform>Am besten: %n Würfel.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The %1 rows the attack most likely meets, of %2; Save Picture… writes them all.</source>
+        <extracomment>Over a large defender&apos;s card in the window: %1 rows shown of %2.</extracomment>
+        <translation>Die %1 Zeilen, auf die der Angriff am wahrscheinlichsten trifft, von %2; Bild speichern … schreibt sie alle.</translation>
+    </message>
 </context>
 <context>
     <name>velmoran::EndsTable</name>
@@ -363,6 +372,15 @@
     <message>
         <source>Simulated, at least so many left (%)</source>
         <translation>Simuliert, mindestens so viele übrig (%)</translation>
+    </message>
+    <message>
+        <source>&lt;%1</source>
+        <translation>&lt;%1</translation>
+    </message>
+    <message>
+        <source>Stopped at territory %1</source>
+        <extracomment>An end of an attack through a chain: it stopped at territory %1 (from 1).</extracomment>
+        <translation>Angriff endet bei Gebiet %1</translation>
     </message>
 </context>
 <context>
@@ -886,6 +904,10 @@
     <message>
         <source>Plan</source>
         <translation>Plan</translation>
+    </message>
+    <message>
+        <source>The defender&apos;s card is being worked out… %1 %</source>
+        <translation>Die Verteidigerkarte wird berechnet … %1 %</translation>
     </message>
     <message>
         <source>Picture of the tree</source>
@@ -2585,6 +2607,10 @@ Seed %6; Angriffe: %7.
         <source>#%1: %2</source>
         <extracomment>A territory&apos;s box: its number and its defenders, e.g. &quot;#2: 5&quot;.</extracomment>
         <translation>#%1: %2</translation>
+    </message>
+    <message>
+        <source>No attack takes every territory: nothing reaches the end, and there are no armies left after the last one to chart.</source>
+        <translation>Kein Angriff erobert alle Gebiete: nichts erreicht das Ende, und nach dem letzten bleiben keine Armeen, die sich zeigen ließen.</translation>
     </message>
     <message>
         <source>The plan, for the counts it most likely meets</source>

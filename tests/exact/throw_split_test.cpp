@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,66 @@ TEST(ExactThrowSplit, LargeBattlesAgreeWithTheExpectedLosses)
         EXPECT_NEAR(attacker, e.attackerLosses, 1e-12 * e.attackerLosses) << attacker << " " << e.attackerLosses;
         EXPECT_NEAR(defender, e.defenderLosses, 1e-12 * e.defenderLosses) << defender << " " << e.defenderLosses;
     }
+}
+
+// The chance that n six-sided dice show u as their highest and v as their second highest
+// (u >= v), from the order statistics: [u][v], faces from 1.
+std::vector<std::vector<long double>> HighestTwo(int n)
+{
+    const auto atMost = [n](int face, int dice) { return std::pow(static_cast<long double>(face) / 6, dice); };
+    std::vector<std::vector<long double>> chance(7, std::vector<long double>(7, 0));
+    for (int u = 1; u <= 6; ++u)
+        for (int v = 1; v <= u; ++v)
+            chance[u][v] = u > v ? n * (atMost(v, n - 1) - atMost(v - 1, n - 1)) / 6
+                                 : atMost(u, n) - atMost(u - 1, n) - n * atMost(u - 1, n - 1) / 6;
+    return chance;
+}
+
+// Throws of so many dice that their count passes 128 bits, against two dice: the split in
+// doubles, against the highest two dice of each side from their order statistics, with every
+// bonus and tie rule (a tie of the first pair under a `high` bonus included).
+TEST(ExactThrowSplit, ManyDiceAgainstTwoMatchTheirHighestTwo)
+{
+    const mMain::DieBonus bonuses[] = {mMain::DieBonus::None, mMain::DieBonus::High, mMain::DieBonus::All};
+    for (const auto& [attackers, defenders] : {std::pair{60, 2}, std::pair{2, 60}, std::pair{300, 2}})
+        for (const mMain::DieBonus ba : bonuses)
+            for (const mMain::DieBonus bd : bonuses)
+                for (const TieRule ties : mMain::testing::kEveryTieRule) {
+                    const RunSettings s = mMain::testing::Rules(attackers, defenders, ties, 6, 6, ba, bd);
+                    SCOPED_TRACE(testing::Message() << attackers << " against " << defenders << ", bonuses " << int(ba)
+                                                    << " " << int(bd) << ", " << ties);
+                    const auto attack = HighestTwo(attackers);
+                    const auto defend = HighestTwo(defenders);
+                    const auto counted = [](int face, int place, mMain::DieBonus bonus) {
+                        return face + (bonus == mMain::DieBonus::All || (bonus == mMain::DieBonus::High && place == 0));
+                    };
+                    long double expected[3][3] = {};
+                    for (int a1 = 1; a1 <= 6; ++a1)
+                        for (int a2 = 1; a2 <= a1; ++a2)
+                            for (int d1 = 1; d1 <= 6; ++d1)
+                                for (int d2 = 1; d2 <= d1; ++d2) {
+                                    int attackerLost = 0;
+                                    int defenderLost = 0;
+                                    const int a[] = {a1, a2};
+                                    const int d[] = {d1, d2};
+                                    for (int k = 0; k < 2; ++k) {
+                                        const int x = counted(a[k], k, ba);
+                                        const int y = counted(d[k], k, bd);
+                                        if (x > y || (x == y && ties == TieRule::Attacker))
+                                            ++defenderLost;
+                                        else if (x < y || (x == y && ties == TieRule::Defender))
+                                            ++attackerLost;
+                                    }
+                                    expected[attackerLost][defenderLost] += attack[a1][a2] * defend[d1][d2];
+                                }
+                    const std::optional<mMain::ThrowSplit> split = ExactThrowSplit(s);
+                    ASSERT_TRUE(split);
+                    for (std::size_t i = 0; i <= 2; ++i)
+                        for (std::size_t j = 0; i + j <= 2; ++j) {
+                            const auto want = static_cast<double>(expected[i][j]);
+                            EXPECT_NEAR((*split)[i][j], want, 1e-12 * want + 1e-300) << i << ", " << j;
+                        }
+                }
 }
 
 TEST(ExactThrowSplit, NothingBeyondTenPairsAndRefusesCountsOutsideTheRange)

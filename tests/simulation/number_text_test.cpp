@@ -76,7 +76,10 @@ TEST(NumberText, SharesAsAFractionOrAPercent)
         {"0", NumberProblem::Below, 0},         {"0%", NumberProblem::Below, 0},
         {"1", NumberProblem::Above, 0},         {"80", NumberProblem::Above, 0},
         {"100%", NumberProblem::Above, 0},      {"1e-1", NumberProblem::NotANumber, 0},
-        {"0,8", NumberProblem::NotANumber, 0},  {"80 %", NumberProblem::NotANumber, 0},
+        {"0,8", NumberProblem::NotANumber, 0},  {"80 %", NumberProblem::None, 0.8},
+        {"80\u00a0%", NumberProblem::None, 0.8}, {"80\u202f%", NumberProblem::None, 0.8},
+        {"80  %", NumberProblem::NotANumber, 0}, {" %", NumberProblem::NotANumber, 0},
+        {"80 ", NumberProblem::NotANumber, 0},
         {"1.2.3", NumberProblem::NotANumber, 0}, {".", NumberProblem::NotANumber, 0},
         {"-0.5", NumberProblem::NotANumber, 0}, {"0.8%%", NumberProblem::NotANumber, 0},
     };

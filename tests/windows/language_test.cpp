@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include <QClipboard>
+#include <QPushButton>
 #include <QComboBox>
 #include <QMenu>
 #include <QRegularExpression>
@@ -165,6 +167,29 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window->ShownAnswer(), 60000);
         QCOMPARE(Text(window, "lblWinName"), InLanguage("Chance to win", "Chance zu siegen"));
         QVERIFY(Text(window, "lblWin").endsWith(" %"));
+        window->close();
+    }
+
+    // The copied line of a chain reads as one list of territories, then the armies left in each.
+    void wholeBattleChainCopy()
+    {
+        WholeBattlePrefill prefill;
+        prefill.attackerArmies = 10;
+        prefill.defenderArmies = std::vector<std::int32_t>{5, 3, 2};
+        prefill.leave = 1;
+        prefill.stopAt = 0;
+        auto* window = new WholeBattleWindow(prefill);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY_WITH_TIMEOUT(window->ShownAnswer() && !window->Working(), 60000);
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(Find<QPushButton>(window, "cmdCopy"), Qt::LeftButton);
+        const QString copied = QGuiApplication::clipboard()->text();
+        const QString line = InLanguage("Attacker armies 10 against a chain of territories 5, 3, 2, leaving 1 in each "
+                                        "taken; stop at 0.",
+                                        "Angreiferarmeen 10 gegen eine Kette von Gebieten 5, 3, 2; in jedem eroberten "
+                                        "bleiben 1; Halt bei 0.");
+        QVERIFY2(copied.contains(line), qPrintable(copied));
         window->close();
     }
 

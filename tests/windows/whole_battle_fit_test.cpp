@@ -56,6 +56,22 @@ private slots:
         CloseWholeBattleWindows();
     }
 
+    // A size and place kept on a larger screen come back within this one's room, frame and all.
+    void aKeptPlaceFromALargerScreenFits()
+    {
+        WholeBattleWindow* first = OpenWholeBattle();
+        QVERIFY(first);
+        first->setGeometry(400, 300, 1400, 1100);  // as on a screen of 1600 × 1200 at the usual scale
+        first->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        WholeBattleWindow* window = OpenWholeBattle();
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(Inside(window), 3000);
+        QTest::qWait(1100);  // after the last look at the frame
+        QVERIFY(Inside(window));
+        QVERIFY(window->width() < 1400 && window->height() < 1100);
+    }
+
     void fitsTheScreenAfterSimulate_data()
     {
         QTest::addColumn<std::vector<std::int32_t>>("defenders");

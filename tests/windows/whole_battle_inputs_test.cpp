@@ -5,6 +5,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <variant>
+
+#include "battle_question.h"
+#include "elided_label.h"
 #include "whole_battle_window.h"
 #include "whole_battle_test_support.h"
 #include "window_test_support.h"
@@ -86,7 +90,7 @@ private slots:
         row("txtGoal", "80%", true);
         row("txtGoal", ".5", true);
         row("txtGoal", "80", false);
-        row("txtGoal", "80 %", false);
+        row("txtGoal", "80 %", true);  // as --help writes it
         row("txtGoal", "0,8", false);
         row("txtGoal", "1e-1", false);
         row("txtGoal", "100%", false);
@@ -147,6 +151,61 @@ private slots:
         for (QLineEdit* other : window->findChildren<QLineEdit*>())
             if (other != edit)
                 QVERIFY2(!other->property("marked").toBool(), qPrintable(other->objectName()));
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A goal as the window's language writes a share; the command line's form as well.
+    void aGoalAsTheWindowsLanguageWritesIt_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("share");  // 0: not accepted
+        QTest::newRow("German decimal comma") << "de_DE" << "0,8" << 0.8;
+        QTest::newRow("German percent") << "de_DE" << "83,29 %" << 0.8329;
+        QTest::newRow("German percent, no-break space") << "de_DE" << "80\u00a0%" << 0.8;
+        QTest::newRow("German, the command line's point") << "de_DE" << "0.8" << 0.8;
+        QTest::newRow("German, two commas") << "de_DE" << "0,8,1" << 0.0;
+        QTest::newRow("English percent") << "en_US" << "80 %" << 0.8;
+        QTest::newRow("English, a comma groups") << "en_US" << "0,8" << 0.0;
+    }
+
+    void aGoalAsTheWindowsLanguageWritesIt()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(double, share);
+        BattleInputText text;
+        text.attackerArmies = text.defenderArmies = QStringLiteral("8");
+        text.attackerDice = QStringLiteral("3");
+        text.defenderDice = QStringLiteral("2");
+        text.stopAt = QStringLiteral("0");
+        text.leave = QStringLiteral("1");
+        text.goalWanted = true;
+        text.goal = typed;
+        text.locale = QLocale(language);
+        const auto read = BattleInputs::Read(text);
+        const auto* question = std::get_if<BattleQuestion>(&read);
+        QCOMPARE(question != nullptr, share > 0);
+        if (question)
+            QCOMPARE(*question->goal, share);
+        else
+            QVERIFY(std::get<InputProblems>(read).front().message.startsWith(QStringLiteral("Goal: ")));
+    }
+
+    // Once the input is good again, a chain's note is a note again, not a problem's red.
+    void aValidChainsNoteIsNotLeftRed()
+    {
+        auto* window = new WholeBattleWindow;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* line = Find<ElidedLabel>(window, "lblProblem");
+        Find<QLineEdit>(window, "txtDefenderArmies")->setText("x");
+        const QColor red = line->palette().color(QPalette::WindowText);
+        Find<QLineEdit>(window, "txtDefenderArmies")->setText("5, 3");
+        QCOMPARE(line->Line(), QString("2 territories: 5 and 3"));
+        QVERIFY(line->palette().color(QPalette::WindowText) != red);
+        QCOMPARE(line->palette().color(QPalette::WindowText), window->palette().color(QPalette::Disabled, QPalette::WindowText));
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

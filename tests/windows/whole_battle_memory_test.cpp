@@ -3,7 +3,14 @@
 // into a spreadsheet with its heads; a bar tells its figures; the note on missing exact figures
 // stays after a save; a failure of the work is told in the window.
 
+#include <cmath>
+
 #include <QClipboard>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -123,6 +130,91 @@ private slots:
         table->selectRow(0);
         QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts), QStringList({lines[0], lines[1]}));
+    }
+
+    // A chain's table lists every end, the attacks that stop on the way too: 10 against 5, 3, 2.
+    // On the screen each chance has four decimals, so that the points line up.
+    void aChainsTableListsEveryEnd()
+    {
+        WholeBattlePrefill prefill;
+        prefill.attackerArmies = 10;
+        prefill.defenderArmies = std::vector<std::int32_t>{5, 3, 2};
+        WholeBattleWindow* window = Open(prefill);
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        const mMain::ExactChain& chain = *window->ShownAnswer()->chain;
+        const QAbstractItemModel* model = Find<QTableView>(window, "tblEnds")->model();
+        QCOMPARE(model->rowCount(), int(chain.ends.size()));
+        double sum = 0;
+        int stopped = 0;
+        const QRegularExpression fourDecimals(QStringLiteral("^([0-9]+\\.[0-9]{4}|<0\\.0001)$"));
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const mMain::ChainEnd& end = chain.ends[std::size_t(row)];
+            const QString shown = model->index(row, 3).data().toString();
+            QVERIFY2(fourDecimals.match(shown).hasMatch(), qPrintable(shown));
+            QCOMPARE(model->index(row, 1).data().toString(), QString::number(end.attackerLeft));
+            QCOMPARE(model->index(row, 2).data().toString(), QString::number(end.defenderLeft));
+            if (end.territories < 3) {
+                ++stopped;
+                QCOMPARE(model->index(row, 0).data().toString(), QString("Stopped at territory %1").arg(end.territories + 1));
+            }
+            sum += end.probability;
+        }
+        QVERIFY(stopped > 0);
+        QVERIFY(std::abs(sum - 1) < 1e-9);
+        // Copied in full, every end's chance adding up to 100 %.
+        QGuiApplication::clipboard()->clear();
+        auto* table = Find<QTableView>(window, "tblEnds");
+        Find<QTabWidget>(window, "tabResults")->setCurrentIndex(1);
+        table->setFocus();
+        table->clearSelection();
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), model->rowCount() + 1);
+        double copied = 0;
+        for (const QString& line : lines.mid(1))
+            copied += line.section('\t', 3, 3).toDouble();
+        QVERIFY2(std::abs(copied - 100) < 1e-3, qPrintable(QString::number(copied)));
+    }
+
+    // A chain that next to never takes everything: its second chart says so in words, with no
+    // legend for bars that are not there.
+    void aChainThatNothingCrossesSaysSo()
+    {
+        WholeBattlePrefill prefill;
+        prefill.attackerArmies = 3;
+        prefill.defenderArmies = std::vector<std::int32_t>{100, 100};
+        WholeBattleWindow* window = Open(prefill);
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        QTemporaryDir folder;
+        const QString file = folder.filePath("chain.svg");
+        QCOMPARE(window->SavePictureTo(file), std::nullopt);
+        QFile svg(file);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(svg.readAll());
+        QVERIFY(text.contains("No attack takes every territory: nothing reaches the end"));
+        QVERIFY(!text.contains("Simulated"));
+        QVERIFY(!text.contains("At least so many"));
+    }
+
+    // The scroll bar's room is kept while it is hidden: when it comes, nothing moves sideways.
+    void noJumpWhenTheScrollBarComes()
+    {
+        WholeBattleWindow* window = Open();
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        auto* scroll = Find<QScrollArea>(window, "scrollContent");
+        window->resize(760, 2000);
+        QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible());
+        auto* field = Find<QLineEdit>(window, "txtAttackerDice");
+        QTRY_COMPARE(scroll->widget()->width(), scroll->viewport()->width());
+        const QRect before(field->mapTo(window, QPoint(0, 0)), field->size());
+        const int widthBefore = scroll->widget()->width();
+        window->resize(760, 360);
+        QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+        QCOMPARE(scroll->widget()->width(), widthBefore);
+        QCOMPARE(QRect(field->mapTo(window, QPoint(0, 0)), field->size()), before);
     }
 
     void aBarTellsItsFigures()

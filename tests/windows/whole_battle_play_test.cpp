@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <QClipboard>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
@@ -136,7 +137,9 @@ private slots:
         settings.attackerArmies = 10;
         settings.defenderArmies = {8};
         const mMain::DefenderCard card = mMain::CardOf(settings);
-        QVERIFY(view->Card().has_value());
+        // The card follows the figures, worked out after them.
+        QTRY_VERIFY_WITH_TIMEOUT(view->Card().has_value(), kAnswerWait);
+        QVERIFY(!window->CardWorking());
         const mMain::DefenderCard& shown = view->Card()->card;
         QCOMPARE(shown.rows.size(), card.rows.size());
         QCOMPARE(shown.rows.size(), std::size_t(7));  // 8 defenders down to 2
@@ -146,6 +149,30 @@ private slots:
             for (std::size_t cell = 0; cell < card.rows[row].cells.size(); ++cell)
                 QCOMPARE(shown.rows[row].cells[cell].bestDice, card.rows[row].cells[cell].bestDice);
         }
+
+        // Each coloured cell writes how much its best dice take off the attacker's chance: the
+        // chance against the most dice less that against the best, in percentage points.
+        QCOMPARE(view->ShownRows().size(), card.rows.size());
+        int written = 0;
+        for (std::size_t row = 0; row < card.rows.size(); ++row) {
+            const mMain::CardRow& cardRow = card.rows[row];
+            for (std::size_t c = 0; c < cardRow.cells.size(); ++c) {
+                const mMain::CardCell& cell = cardRow.cells[c];
+                const QString text = view->CellText(row, int(c));
+                if (cell.bestDice >= cardRow.mostDice) {
+                    QVERIFY(text.isEmpty());
+                    continue;
+                }
+                const double points = 100 * (cell.chances[std::size_t(cardRow.mostDice - 1)] -
+                                              cell.chances[std::size_t(cell.bestDice - 1)]);
+                QVERIFY2(points > 0.05, qPrintable(QString::number(points)));
+                QCOMPARE(text, QLocale().toString(points, 'f', points >= 9.95 ? 0 : 1));
+                ++written;
+            }
+        }
+        QVERIFY(written >= 6);  // the published six patterns at 8 defenders alone
+        // Written at the window's size of text: a row as tall as a line of it.
+        QVERIFY(view->RowHeight() >= view->fontMetrics().height());
 
         // Painted: the cells where one die does better have their colour on the screen.
         const QImage painted = view->grab().toImage();
@@ -182,6 +209,29 @@ private slots:
         const QString battle = folder.filePath("battle.png");
         QCOMPARE(window->SavePictureTo(battle), std::nullopt);
         QCOMPARE(QImage(battle).size(), QSize(int(plots::kCanvasWidth), int(plots::kCanvasHeight)));
+    }
+
+    // Under best play the goal's search tries up to 10000 armies: an unreachable goal says so,
+    // with the chance at that count.
+    void anUnreachableGoalNamesBestPlaysLimit()
+    {
+        WholeBattleWindow* window = OpenOn(10, 20, TieRule::Nobody, DefenderChoice::Best);
+        QVERIFY(window);
+        TypeInto(Find<QLineEdit>(window, "txtStopAt"), "9990");
+        Find<QCheckBox>(window, "chkGoal")->setChecked(true);
+        TypeInto(Find<QLineEdit>(window, "txtGoal"), "99%");
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window) && window->ShownAnswer()->goal, kAnswerWait);
+        // Written as the window writes counts, without group separators.
+        QCOMPARE(Text(window, "lblGoalArmies"), QString("more than 10000"));
+        mMain::ChainSettings most;
+        most.dice = {3, 2, TieRule::Nobody};
+        most.dice.defenderChoice = DefenderChoice::Best;
+        most.attackerArmies = 10000;
+        most.defenderArmies = {20};
+        most.stopAt = 9990;
+        const double chance = mMain::ExactChainOdds(most)->odds.attackerWins;
+        QVERIFY(chance < 0.99);
+        QCOMPARE(Text(window, "lblGoalChance"), QLocale().toString(100 * chance, 'f', 2) + QStringLiteral(" %"));
     }
 
     void aDefenderOfOneDieHasNoCard()

@@ -166,6 +166,8 @@ private slots:
         QTest::newRow("dice of 0") << "txtAttackerDice" << "0" << "Attacker's dice: 0 is below 1.";
         QTest::newRow("a goal of 100 %") << "txtGoal" << "100%" << "Goal: 100% is not below 100%.";
         QTest::newRow("a goal without its sign") << "txtGoal" << "80" << "Goal: 80 is not below 1; for a percent write 80%.";
+        QTest::newRow("a goal no percent makes") << "txtGoal" << "40000000" << "Goal: 40000000 is not below 1.";
+        QTest::newRow("negative armies") << "txtAttackerArmies" << "-1" << "Attacker's armies: -1 is below 1.";
     }
     void badInputIsMarkedAndTheLastAnswerKept()
     {
@@ -211,7 +213,7 @@ private slots:
             QVERIFY2(edit->property("marked").toBool() == bad.contains(edit->objectName()), qPrintable(edit->objectName()));
         const QString line = Find<ElidedLabel>(window, "lblProblem")->Line();
         for (const char* part : {"Attacker's dice: 0 is below 1.", "Defender's armies: \"1.500\" is not",
-                                    "Stop at: \"-1\" is not"})
+                                    "Stop at: -1 is below 0."})
             QVERIFY2(line.contains(part), qPrintable(line));
         // Mended one by one, each loses its mark; the last brings the figures back.
         Edit(window, "txtAttackerDice")->setText("3");
@@ -321,6 +323,26 @@ private slots:
         QVERIFY(!open);
     }
 
+    // After Cancel the bar stays where the run stopped: tallies already on their way stay out.
+    void cancelStopsTheProgressWhereItIs()
+    {
+        WholeBattleWindow* window = OpenWholeBattle(Armies(1000, {1000}));
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        auto* progress = Find<QProgressBar>(window, "prgSimulation");
+        Click(window, "cmdSimulate");
+        QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, kAnswerWait);
+        Click(window, "cmdCancel");
+        QVERIFY(!window->Simulating());
+        const int stopped = progress->value();
+        const QString figure = Text(window, "lblWinSimulated");
+        QVERIFY(stopped < progress->maximum());
+        QTest::qWait(600);  // several of the run's reports' intervals
+        QCOMPARE(progress->value(), stopped);
+        QCOMPARE(Text(window, "lblWinSimulated"), figure);
+        QVERIFY(Find<QWidget>(window, "cmdSimulate")->isEnabled());
+    }
+
     void aChangeStopsASimulationAtOnce()
     {
         WholeBattleWindow* window = OpenWholeBattle(Armies(1000, {1000}));
@@ -377,9 +399,11 @@ private slots:
         QTemporaryDir folder;
         const QString file = folder.filePath("outcomes.png");
         bool answered = false;
+        QString suggested;
         scheduler.When([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; },
                        [&] {
                            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                           suggested = dialog->selectedFiles().value(0);
                            dialog->selectFile(file);
                            QMetaObject::invokeMethod(dialog, "accept");
                            answered = true;
@@ -388,6 +412,8 @@ private slots:
         QVERIFY(save && results->actions().contains(save));
         save->trigger();  // returns once the dialog has been answered and the file written
         QVERIFY(answered);
+        // The dialog suggests a name that says which throw.
+        QCOMPARE(QFileInfo(suggested).fileName(), QString("throws-3v2.png"));
         const QImage image(file);
         QVERIFY2(!image.isNull(), qPrintable(file));
         QCOMPARE(image.size(), QSize(1600, 1200));
