@@ -16,6 +16,7 @@
 #include "program_identity.h"
 #include "chain_pictures.h"
 #include "record_pictures.h"
+#include "tree_pictures.h"
 #include "translations.h"
 
 namespace velmoran {
@@ -30,6 +31,8 @@ public:
 
     void Begin(const cli::BatchRequest& request, std::uint64_t seed) override
     {
+        if (request.Tree())
+            return;  // its one record comes through AddTree
         // A battle alone stopped before it was done is drawn as a sweep of one, with nothing in it.
         alone_ = request.Battles() == 1;
         // The goal's rows come before its armies are known; the battles with them come after.
@@ -54,8 +57,14 @@ public:
             AddToPicture(*wholeSweep, std::get<records::WholeBattleRecord>(record));
     }
 
+    void AddTree(const records::TreeRecord& record) override { tree_ = record; }
+
     std::optional<QString> Draw(const QString& file, bool partial, const std::function<bool()>& stopped) override
     {
+        if (tree_) {
+            const plots::TreePicture picture = TreePicture(*tree_, partial);
+            return plots::WritePicture(file, [&](QPainter& p) { plots::PaintTree(p, picture); }, stopped);
+        }
         return std::visit(
             [&](auto& picture) -> std::optional<QString> {
                 using Picture = std::decay_t<decltype(picture)>;
@@ -103,6 +112,7 @@ private:
 
     bool alone_ = false;
     cli::BatchRequest request_;
+    std::optional<records::TreeRecord> tree_;
     // A sweep's heatmap, a goal table, or a battle (or chain, or the defender's card) alone.
     std::variant<plots::ThrowSweep, plots::WholeBattleSweep, plots::GoalTable, records::SweepRecord> picture_;
 };

@@ -14,4 +14,15 @@ mMain::ChainSettings BatchRequest::ChainSettings() const
     return settings;
 }
 
+mMain::TreeSettings BatchRequest::TreeSettings() const
+{
+    mMain::TreeSettings settings;
+    settings.dice = Dice();
+    settings.attackerArmies = attackerArmies ? attackerArmies->low : 1;
+    settings.tree = tree.value_or(mMain::TerritoryTree{});
+    settings.leave = leave;
+    settings.stopAt = stopAt;
+    return settings;
+}
+
 }  // namespace velmoran::cli

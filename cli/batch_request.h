@@ -10,6 +10,7 @@
 #include "chain_settings.h"
 #include "run_model.h"
 #include "run_settings.h"
+#include "territory_tree.h"
 
 namespace velmoran::cli {
 
@@ -63,6 +64,9 @@ struct BatchRequest {
     // then holds the first territory's.
     std::vector<std::int32_t> chain;
     std::int32_t leave = 1;
+    // A tree of territories that is not a chain (-D 4(2+3), 4+3, 8d3): attacked under the
+    // attacker's best plan. A tree that is a chain is read into `chain`.
+    std::optional<mMain::TerritoryTree> tree;
     // --goal: the share to reach, in place of the attacker's armies, which are then worked out
     // (for a range of defender armies, one answer each).
     std::optional<double> goal;
@@ -83,6 +87,8 @@ struct BatchRequest {
     mMain::RunSettings Dice() const { return Dice(attacker.low, defender.low); }
 
     bool Chain() const { return !chain.empty(); }
+    bool Tree() const { return tree.has_value(); }
+    mMain::TreeSettings TreeSettings() const;
     // The chain of territories attacked (or the one territory of a goal), as every run of it
     // reads it: the attacker's armies once known, each territory's defenders, what is left in
     // each one taken and the stop.

@@ -17,6 +17,7 @@
 #include "picture_step.h"
 #include "run_output.h"
 #include "text_records.h"
+#include "tree_batch.h"
 
 namespace velmoran::cli {
 
@@ -114,6 +115,8 @@ int RunBatch(const BatchRequest& given, PictureSink* pictures)
     const std::uint64_t seed = given.seed.value_or(RandomSeed());
     const Interruption interruption;
     RunOutput output(given.quiet);
+    if (given.Tree())
+        return RunTree(given, seed, output, pictures, interruption);
     if (given.advice)
         return RunCard(given, *WriterFor(given, seed), output, pictures, interruption);
     BatchRequest request = given;  // with --goal, the armies it needs once they are known

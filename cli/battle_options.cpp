@@ -13,6 +13,7 @@
 #include "defender_play.h"
 #include "rule_names.h"
 #include "run_settings.h"
+#include "territory_tree.h"
 #include "whole_battle_settings.h"
 
 namespace velmoran::cli {
@@ -107,6 +108,8 @@ std::optional<QString> CheckBestPlayLimits(const Options& o, const BatchRequest&
         for (const std::int32_t armies : request.chain)
             defenders += armies;
     }
+    if (request.Tree())
+        defenders = request.tree->AllDefenders();
     if (attackers > mMain::kMaxBestArmies) {
         return Error(CliText::tr("%1 works out the defender's play for at most %2 attacker armies, not %3.")
                          .arg(best)
@@ -188,13 +191,58 @@ QString ChainProblem(const mMain::ChainText& chain)
     return QString();
 }
 
+// Why a tree's text is not one, as a message names the place (from 1).
+QString TreeProblem(const mMain::TreeText& tree)
+{
+    const auto at = static_cast<qlonglong>(tree.position) + 1;
+    switch (tree.problem) {
+    case mMain::TreeText::Problem::Empty: return CliText::tr("an empty branch at character %1").arg(at);
+    case mMain::TreeText::Problem::NotANumber:
+        return CliText::tr("a territory at character %1 does not start with its count").arg(at);
+    case mMain::TreeText::Problem::OutOfRange:
+        return CliText::tr("the count at character %1 is not from 1 to %2").arg(at).arg(mMain::kMaxArmies);
+    case mMain::TreeText::Problem::UnknownDefence:
+        return CliText::tr("the defence at character %1 is none of dN, h and a").arg(at);
+    case mMain::TreeText::Problem::Unbalanced:
+        return CliText::tr("the parenthesis at character %1 has no partner").arg(at);
+    case mMain::TreeText::Problem::TooMany:
+        return CliText::tr("it has more than %1 territories").arg(qlonglong(mMain::kMaxTreeTerritories));
+    case mMain::TreeText::Problem::TooManyBranches:
+        return CliText::tr("more than %1 territories are attacked from one, at character %2")
+            .arg(qlonglong(mMain::kMaxBranches))
+            .arg(at);
+    case mMain::TreeText::Problem::TooManyArmies:
+        return CliText::tr("it has more than %1 armies in all").arg(mMain::kMaxChainDefenders);
+    case mMain::TreeText::Problem::Unexpected:
+        return CliText::tr("the character %1 has no place there").arg(at);
+    case mMain::TreeText::Problem::None: break;
+    }
+    return QString();
+}
+
 // -D: one count, a range, or a chain of territories (a list, or one count with --leave).
 std::optional<QString> ReadDefenders(const Options& o, const QCommandLineParser& parser, BatchRequest& request)
 {
     const QString text = parser.value(o.defenderArmies);
     QString error;
     const mMain::DefendersText read = mMain::ReadDefenders(text.toStdString());
-    if (read.list) {
+    if (read.branching) {
+        if (read.tree.problem != mMain::TreeText::Problem::None) {
+            //: %1 the option, %2 the value, %3 what is wrong with it.
+            return Error(CliText::tr("%1 accepts a tree of territories such as 5,3(2+1)+4 or 8d3h, not \"%2\": %3.")
+                             .arg(Named(o.defenderArmies), Shortened(text), TreeProblem(read.tree)));
+        }
+        // A tree of one branch without defences of its own is a chain, and runs as one.
+        const mMain::TerritoryTree& tree = read.tree.tree;
+        if (tree.IsChain()) {
+            for (const mMain::TreeTerritory& territory : tree.territories)
+                request.chain.push_back(territory.defenders);
+        } else {
+            request.tree = tree;
+        }
+        const std::int32_t first = tree.territories.front().defenders;
+        request.defenderArmies = DiceRange{first, first};
+    } else if (read.list) {
         const mMain::ChainText& chain = read.chain;
         if (chain.problem != mMain::ChainText::Problem::None) {
             //: %1 the option, %2 what it accepts, %3 the value, %4 what is wrong with it.
@@ -212,7 +260,7 @@ std::optional<QString> ReadDefenders(const Options& o, const QCommandLineParser&
             request.chain = {request.defenderArmies->low};
     }
     if (parser.isSet(o.leave)) {
-        if (!request.Chain()) {
+        if (!request.Chain() && !request.Tree()) {
             return Error(CliText::tr("%1 is for a chain of territories, and %2 is a range: give one count or a "
                                      "list such as 5,3,2.")
                              .arg(Named(o.leave), Named(o.defenderArmies)));
@@ -246,6 +294,46 @@ std::optional<QString> ReadGoal(const Options& o, const QCommandLineParser& pars
                          .arg(Named(o.goal))
                          .arg(mMain::kMaxOutcomePairs)
                          .arg(pairs));
+    }
+    return std::nullopt;
+}
+
+// A tree with branches: within the armies its plan is worked out for, without a stop, and
+// against the defender's most dice.
+std::optional<QString> CheckTree(const Options& o, const QCommandLineParser& parser, const BatchRequest& request)
+{
+    if (request.stopAt != 0) {
+        return Error(CliText::tr("%1 is for whole battles and chains, not a tree with branches or defences of its "
+                                 "own: leave it out.")
+                         .arg(Named(o.stopAt)));
+    }
+    if (request.attackerArmies && request.attackerArmies->high > mMain::kMaxTreeAttackers) {
+        return Error(CliText::tr("%1 with a tree takes at most %2 attacker armies, not \"%3\".")
+                         .arg(Named(o.attackerArmies))
+                         .arg(mMain::kMaxTreeAttackers)
+                         .arg(Shortened(parser.value(o.attackerArmies))));
+    }
+    // The plan is worked out on exact battles, which a throw of too many pairs of dice has none of.
+    std::int32_t pairs = 0;
+    for (const mMain::TreeTerritory& territory : request.tree->territories) {
+        const std::int32_t dice = territory.dice > 0 ? territory.dice : request.defender.low;
+        pairs = std::max(pairs, std::min({request.attacker.low, dice, territory.defenders,
+                                          request.attackerArmies ? request.attackerArmies->high : dice}));
+    }
+    if (pairs > mMain::kMaxOutcomePairs) {
+        return Error(CliText::tr("A tree's best plan needs exact figures, which need at most %1 pairs of dice in a "
+                                 "throw; here a throw can have %2.")
+                         .arg(mMain::kMaxOutcomePairs)
+                         .arg(pairs));
+    }
+    if (parser.isSet(o.plot) && request.attackerArmies && request.attackerArmies->Size() > 1) {
+        return Error(CliText::tr("%1 draws a tree for one count of attacker armies, not the range \"%2\".")
+                         .arg(Named(o.plot), Shortened(parser.value(o.attackerArmies))));
+    }
+    if (request.advice) {
+        return Error(CliText::tr("%1 is the defender's card of a whole battle or chain, not of a tree with branches "
+                                 "or defences of its own.")
+                         .arg(Named(o.advice)));
     }
     return std::nullopt;
 }
@@ -294,7 +382,7 @@ std::optional<QString> ReadArmies(const Options& o, const QCommandLineParser& pa
         }
         request.stopAt = static_cast<std::int32_t>(*stop);
     }
-    return std::nullopt;
+    return request.Tree() ? CheckTree(o, parser, request) : std::nullopt;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "chain_settings.h"
 #include "cli_text.h"
+#include "territory_tree.h"
 #include "number_text.h"
 #include "defender_play.h"
 #include "run_settings.h"
@@ -81,9 +82,14 @@ Options::Options()
                      CliText::tr("The defender's armies, as for --attacker-armies. The attacker wins when they are "
                                  "gone. A list such as 5,3,2 is a chain: territories attacked in that order, each "
                                  "taken on to the next with the armies left (at most %1 territories, %2 armies "
-                                 "in all).")
+                                 "in all). A tree such as 5,3(2+1)+4 branches: 2 and 1 are attacked from the 3, "
+                                 "4 from home, in the order and with the moves that take everything most likely; "
+                                 "8d3h is a territory whose defenders throw up to 3 dice, +1 on the highest "
+                                 "(at most %3 territories, %4 from one).")
                          .arg(mMain::kMaxTerritories)
-                         .arg(mMain::kMaxChainDefenders),
+                         .arg(mMain::kMaxChainDefenders)
+                         .arg(qlonglong(mMain::kMaxTreeTerritories))
+                         .arg(qlonglong(mMain::kMaxBranches)),
                      CliText::tr("N")),
       stopAt(QStringLiteral("stop-at"),
              CliText::tr("With whole battles: the attacker stops once it has S armies or fewer left, S below its "

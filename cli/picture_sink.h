@@ -8,6 +8,7 @@
 
 #include "batch_request.h"
 #include "sweep_record.h"
+#include "tree_record.h"
 
 namespace velmoran::cli {
 
@@ -26,6 +27,8 @@ public:
     // Each battle as it is done, in order: the sink keeps only what its picture needs of it (one
     // value a cell of a sweep), so a sweep of any size is drawn in bounded memory.
     virtual void Add(const records::SweepRecord& record) = 0;
+    // A tree of territories, the run's only record.
+    virtual void AddTree(const records::TreeRecord&) {}
 
     // After the run: draws the battles added into the file; nothing when it was written, else
     // why not. A FIFO waits for a reader only while `stopped` says false; nothing is said then.

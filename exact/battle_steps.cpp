@@ -39,9 +39,7 @@ Step StepOf(const ThrowSplit& split, double changes)
     return step;
 }
 
-}  // namespace
-
-Step MakeStep(const RunSettings& dice)
+Step MakeStepOnce(const RunSettings& dice)
 {
     const std::optional<ThrowSplit> split = ExactThrowSplit(dice);
     if (!split)
@@ -55,6 +53,26 @@ Step MakeStep(const RunSettings& dice)
             if (i + j > 0)
                 changes += (*split)[i][j];
     return StepOf(*split, changes);
+}
+
+}  // namespace
+
+Step MakeStep(const RunSettings& dice)
+{
+#if defined(__EMSCRIPTEN__)
+    return MakeStepOnce(dice);  // the page's module stays small
+#else
+    // A tree's battles from every start make the same few steps hundreds of times over: each
+    // thread keeps the last ones it made.
+    thread_local std::vector<std::pair<RunSettings, Step>> made;
+    for (const auto& [settings, step] : made)
+        if (settings == dice)
+            return step;
+    if (made.size() == 16)
+        made.erase(made.begin());
+    made.emplace_back(dice, MakeStepOnce(dice));
+    return made.back().second;
+#endif
 }
 
 ChoiceSteps::ChoiceSteps(std::shared_ptr<const DefenderPlay> play)

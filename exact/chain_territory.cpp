@@ -10,9 +10,7 @@ namespace mMain {
 
 namespace {
 
-// Far above any army that a battle can cost with a probability kept (a million defender armies
-// cost a few million at most), and with room to spare below the largest 32-bit count.
-constexpr std::int32_t kFarAhead = 1 << 28;
+constexpr std::int32_t kFarAhead = TerritoryBattles::kFarAhead;
 
 // Below so many starts the pass over them all costs little; the shifted battle is then not worth
 // working out.

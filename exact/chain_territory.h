@@ -32,14 +32,18 @@ public:
     PassEnds From(std::int32_t firstAttacker, const std::vector<double>& start, std::int32_t defender,
                   const ExactWork& work, PassShare share, std::size_t territory = 0);
 
-private:
-    // The battle from kFarAhead attacker armies.
+    // Far above any army that a battle can cost with a probability kept (a million defender
+    // armies cost a few million at most), and with room to spare below the largest 32-bit count.
+    static constexpr std::int32_t kFarAhead = 1 << 28;
+
+    // The battle from kFarAhead attacker armies (without a defender's play).
     struct FarAhead {
         PassEnds ends;
         std::int32_t lowestStart = 0;  // the fewest attacker armies from which a battle ends as this one, shifted
     };
     const FarAhead& FarAheadOf(std::int32_t defender, const ExactWork& work, double done);
 
+private:
     RunSettings dice_;
     std::int32_t stop_;
     ChoiceSteps* chosen_;

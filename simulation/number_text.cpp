@@ -107,8 +107,13 @@ ShareText ReadShare(std::string_view text)
 DefendersText ReadDefenders(std::string_view text)
 {
     DefendersText read;
-    read.list = text.find(',') != std::string_view::npos;
-    if (read.list)
+    read.branching = text.find_first_of("()+") != std::string_view::npos;
+    for (std::size_t k = 1; k < text.size() && !read.branching; ++k)
+        read.branching = Digit(text[k - 1]) && (text[k] == 'd' || text[k] == 'h' || text[k] == 'a');
+    read.list = !read.branching && text.find(',') != std::string_view::npos;
+    if (read.branching)
+        read.tree = ReadTree(text);
+    else if (read.list)
         read.chain = ReadChain(text);
     else
         read.range = ReadRange(text, 1, static_cast<std::uint64_t>(kMaxArmies));

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "chain_settings.h"
+#include "territory_tree.h"
 
 namespace mMain {
 
@@ -46,11 +47,14 @@ struct ShareText {
 };
 ShareText ReadShare(std::string_view text);
 
-// The defender's armies: a chain of territories when the text has a comma ("5,3,2"), else one
-// count or a range LO-HI, from 1 to kMaxArmies.
+// The defender's armies: a tree of territories when the text has a parenthesis, a '+' or a
+// territory's own defence after a digit ("4(2+3)", "4+3", "5,8d3"), else a chain of territories
+// when it has a comma ("5,3,2"), else one count or a range LO-HI, from 1 to kMaxArmies.
 struct DefendersText {
     bool list = false;
+    bool branching = false;  // read as a tree (chains too are trees, but keep their own reader)
     ChainText chain;  // when a list
+    TreeText tree;    // when branching
     RangeText range;  // otherwise
 };
 DefendersText ReadDefenders(std::string_view text);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct TerritoryTree {
 
 inline constexpr std::size_t kMaxTreeTerritories = 100;
 inline constexpr std::size_t kMaxBranches = 8;  // territories attacked from one territory
+// The most attacker armies a tree other than a chain is worked out for: its plan keeps a decision
+// for every count up to them, and this many keep the largest tree within 200 MB.
+inline constexpr std::int32_t kMaxTreeAttackers = 2000;
 
 // The dice of a battle against a territory: the battle's own, with the territory's defence in place.
 RunSettings DiceAgainst(const RunSettings& dice, const TreeTerritory& territory);
@@ -57,6 +61,7 @@ struct TreeSettings {
 };
 
 // Throws std::invalid_argument, naming what is wrong, unless every part lies in its range.
+// A tree that is not a chain takes no stop other than 0 and at most kMaxTreeAttackers.
 void CheckTree(const TreeSettings& settings);
 
 // A tree as people write it: "5,3,2" (a chain), "4(2+3(1))" (branches from a territory),
@@ -73,11 +78,16 @@ struct TreeText {
         TooMany,          // more than kMaxTreeTerritories territories
         TooManyBranches,  // more than kMaxBranches from one territory
         TooManyArmies,    // more than kMaxChainDefenders armies in all
+        Unexpected,       // a character with no place where it stands ("4 5", "4*2")
     };
     TerritoryTree tree;  // when Problem::None
     Problem problem = Problem::None;
     std::size_t position = 0;  // where in the text (a byte offset) the problem lies
 };
 TreeText ReadTree(std::string_view text);
+
+// A tree as ReadTree reads it back: a single branch after a comma, several in parentheses, each
+// territory's own defence after its count ("5,3(2+1)+4", "8d3h").
+std::string WriteTree(const TerritoryTree& tree);
 
 }  // namespace mMain

@@ -1290,10 +1290,6 @@ Verteidigerarmeen %2 bis %3.
         <translation>velmoran: --goal braucht exakte Zahlen, und die gibt es nur bis zu %1 Würfelpaaren in einem Wurf.</translation>
     </message>
     <message>
-        <source>The defender&apos;s armies, as for --attacker-armies. The attacker wins when they are gone. A list such as 5,3,2 is a chain: territories attacked in that order, each taken on to the next with the armies left (at most %1 territories, %2 armies in all).</source>
-        <translation>Die Armeen des Verteidigers, wie bei --attacker-armies. Der Angreifer gewinnt, wenn sie fort sind. Eine Liste wie 5,3,2 ist eine Kette: Gebiete, in dieser Reihenfolge angegriffen, jedes mit den übrigen Armeen weiter zum nächsten (höchstens %1 Gebiete, insgesamt %2 Armeen).</translation>
-    </message>
-    <message>
         <source>With a chain: the armies the attacker leaves in each territory it takes, 1 or more (default 1); the others fight on against the next territory.</source>
         <translation>Bei einer Kette: die Armeen, die der Angreifer in jedem eroberten Gebiet lässt, 1 oder mehr (Standard: 1); die übrigen kämpfen gegen das nächste Gebiet weiter.</translation>
     </message>
@@ -1656,6 +1652,170 @@ Angreiferarmeen %2 gegen Verteidigerarmeen %3.
     <message>
         <source>%1 does not go with %2, which takes only -a, -d, -A, -D, --advantage, --ties, --defender-choice, --stop-at, --leave, --goal and the dice&apos;s rules.</source>
         <translation>%1 passt nicht zu %2, das nur -a, -d, -A, -D, --advantage, --ties, --defender-choice, --stop-at, --leave, --goal und die Regeln der Würfel nimmt.</translation>
+    </message>
+    <message>
+        <source>an empty branch at character %1</source>
+        <translation>ein leerer Zweig bei Zeichen %1</translation>
+    </message>
+    <message>
+        <source>a territory at character %1 does not start with its count</source>
+        <translation>ein Gebiet bei Zeichen %1 beginnt nicht mit seiner Anzahl</translation>
+    </message>
+    <message>
+        <source>the count at character %1 is not from 1 to %2</source>
+        <translation>die Anzahl bei Zeichen %1 liegt nicht zwischen 1 und %2</translation>
+    </message>
+    <message>
+        <source>the defence at character %1 is none of dN, h and a</source>
+        <translation>die Verteidigung bei Zeichen %1 ist keine von dN, h und a</translation>
+    </message>
+    <message>
+        <source>the parenthesis at character %1 has no partner</source>
+        <translation>die Klammer bei Zeichen %1 hat kein Gegenstück</translation>
+    </message>
+    <message>
+        <source>more than %1 territories are attacked from one, at character %2</source>
+        <translation>mehr als %1 Gebiete werden von einem aus angegriffen, bei Zeichen %2</translation>
+    </message>
+    <message>
+        <source>the character %1 has no place there</source>
+        <translation>das Zeichen %1 gehört dort nicht hin</translation>
+    </message>
+    <message>
+        <source>%1 accepts a tree of territories such as 5,3(2+1)+4 or 8d3h, not &quot;%2&quot;: %3.</source>
+        <extracomment>%1 the option, %2 the value, %3 what is wrong with it.</extracomment>
+        <translation>%1 erwartet einen Baum von Gebieten wie 5,3(2+1)+4 oder 8d3h, nicht „%2“: %3.</translation>
+    </message>
+    <message>
+        <source>%1 is for whole battles and chains, not a tree with branches or defences of its own: leave it out.</source>
+        <translation>%1 gilt für ganze Schlachten und Ketten, nicht für einen Baum mit Zweigen oder eigener Verteidigung: weglassen.</translation>
+    </message>
+    <message>
+        <source>%1 with a tree takes at most %2 attacker armies, not &quot;%3&quot;.</source>
+        <translation>%1 nimmt bei einem Baum höchstens %2 Angreiferarmeen, nicht „%3“.</translation>
+    </message>
+    <message>
+        <source>The defender&apos;s armies, as for --attacker-armies. The attacker wins when they are gone. A list such as 5,3,2 is a chain: territories attacked in that order, each taken on to the next with the armies left (at most %1 territories, %2 armies in all). A tree such as 5,3(2+1)+4 branches: 2 and 1 are attacked from the 3, 4 from home, in the order and with the moves that take everything most likely; 8d3h is a territory whose defenders throw up to 3 dice, +1 on the highest (at most %3 territories, %4 from one).</source>
+        <translation>Die Armeen des Verteidigers, wie bei --attacker-armies. Der Angreifer gewinnt, wenn sie fort sind. Eine Liste wie 5,3,2 ist eine Kette: Gebiete, in dieser Reihenfolge angegriffen, jedes mit den übrigen Armeen weiter zum nächsten (höchstens %1 Gebiete, insgesamt %2 Armeen). Ein Baum wie 5,3(2+1)+4 verzweigt sich: 2 und 1 werden von der 3 aus angegriffen, 4 von zu Hause, in der Reihenfolge und mit den Zügen, die am wahrscheinlichsten alles nehmen; 8d3h ist ein Gebiet, dessen Verteidiger bis zu 3 Würfel werfen, +1 auf den höchsten (höchstens %3 Gebiete, %4 von einem aus).</translation>
+    </message>
+    <message>
+        <source>Dice: at most %1 against %2;
+%3.
+</source>
+        <translation>Würfel: höchstens %1 gegen %2;
+%3.
+</translation>
+    </message>
+    <message>
+        <source>territory %1 (%2)</source>
+        <extracomment>A territory of a tree in the plan&apos;s words: its number and its defenders.</extracomment>
+        <translation>Gebiet %1 (%2)</translation>
+    </message>
+    <message>
+        <source>A tree of %1 territories: attacker armies %2 against %3.
+%4Armies left in each territory taken: %5; the others move in or stay as the plan says.
+Seed %6; attacks: %7.
+
+</source>
+        <translation>Ein Baum von %1 Gebieten: Angreiferarmeen %2 gegen %3.
+%4In jedem genommenen Gebiet bleiben %5 Armeen; die anderen ziehen weiter oder bleiben, wie der Plan sagt.
+Seed %6; Angriffe: %7.
+
+</translation>
+    </message>
+    <message>
+        <source>Each territory (the chance to take it under the best plan, and the armies that stand there at the end):
+</source>
+        <extracomment>The table of a tree&apos;s territories: attacked from home or from another territory (its number).</extracomment>
+        <translation>Jedes Gebiet (die Chance, es mit dem besten Plan zu nehmen, und die Armeen, die am Ende dort stehen):
+</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>Defence</source>
+        <translation>Verteidigung</translation>
+    </message>
+    <message>
+        <source>Armies at end</source>
+        <translation>Armeen am Ende</translation>
+    </message>
+    <message>
+        <source>home</source>
+        <translation>zu Hause</translation>
+    </message>
+    <message>
+        <source>The plan, for the counts it most likely meets (the chance to meet each):
+</source>
+        <extracomment>Before the plan&apos;s decisions, each with the chance that the attack comes to it.</extracomment>
+        <translation>Der Plan, für die Anzahlen, auf die er am wahrscheinlichsten trifft (die Chance, auf jede zu treffen):
+</translation>
+    </message>
+    <message>
+        <source>at home</source>
+        <translation>zu Hause</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>With %1 armies %2, %3 still to take: attack %4 next.</source>
+        <translation>Mit %1 Armeen %2, %3 noch zu nehmen: als Nächstes %4 angreifen.</translation>
+    </message>
+    <message>
+        <source>Having taken %1 from %2 with %3 armies left: move all in.</source>
+        <translation>%1 von %2 aus genommen, %3 Armeen übrig: alle hineinziehen.</translation>
+    </message>
+    <message>
+        <source>Having taken %1 from %2 with %3 armies left: move %4 in, keep the rest back.</source>
+        <translation>%1 von %2 aus genommen, %3 Armeen übrig: %4 hineinziehen, den Rest zurückhalten.</translation>
+    </message>
+    <message>
+        <source>Having taken %1 from %2 with %3 armies left: move %4 in, keep %5 back.</source>
+        <translation>%1 von %2 aus genommen, %3 Armeen übrig: %4 hineinziehen, %5 zurückhalten.</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Goal %1: %2 attacker armies take every territory with %3 under the best plan (%4 with one fewer).
+
+</source>
+        <translation>Ziel %1: %2 Angreiferarmeen nehmen mit dem besten Plan jedes Gebiet mit %3 (%4 mit einer weniger).
+
+</translation>
+    </message>
+    <message>
+        <source>Goal %1: not reached with up to %2 attacker armies, the most a tree takes (%3 with them).
+</source>
+        <translation>Ziel %1: mit bis zu %2 Angreiferarmeen, den meisten, die ein Baum nimmt, nicht erreicht (%3 mit ihnen).
+</translation>
+    </message>
+    <message>
+        <source>A tree of %1 territories: %2.
+%3Armies left in each territory taken: %4.
+
+</source>
+        <translation>Ein Baum von %1 Gebieten: %2.
+%3In jedem genommenen Gebiet bleiben %4 Armeen.
+
+</translation>
+    </message>
+    <message>
+        <source>%1 draws a tree for one count of attacker armies, not the range &quot;%2&quot;.</source>
+        <translation>%1 zeichnet einen Baum für eine Anzahl Angreiferarmeen, nicht für den Bereich „%2“.</translation>
+    </message>
+    <message>
+        <source>A tree&apos;s best plan needs exact figures, which need at most %1 pairs of dice in a throw; here a throw can have %2.</source>
+        <translation>Der beste Plan eines Baums braucht exakte Werte, und die höchstens %1 Würfelpaare in einem Wurf; hier kann ein Wurf %2 haben.</translation>
+    </message>
+    <message>
+        <source>%1 is the defender&apos;s card of a whole battle or chain, not of a tree with branches or defences of its own.</source>
+        <translation>%1 ist die Karte des Verteidigers für eine ganze Schlacht oder Kette, nicht für einen Baum mit Zweigen oder eigener Verteidigung.</translation>
     </message>
 </context>
 <context>
@@ -2199,6 +2359,35 @@ Angreiferarmeen %2 gegen Verteidigerarmeen %3.
     <message>
         <source>&gt; %1 %</source>
         <translation>&gt; %1 %</translation>
+    </message>
+    <message>
+        <source>the chance to take the territory under the best plan</source>
+        <translation>die Chance, das Gebiet mit dem besten Plan zu nehmen</translation>
+    </message>
+    <message>
+        <source>%1 territories</source>
+        <translation>%1 Gebiete</translation>
+    </message>
+    <message>
+        <source>The best plan takes everything: %1</source>
+        <translation>Der beste Plan nimmt alles: %1</translation>
+    </message>
+    <message>
+        <source>%1 armies</source>
+        <translation>%1 Armeen</translation>
+    </message>
+    <message>
+        <source>#%1: %2</source>
+        <extracomment>A territory&apos;s box: its number and its defenders, e.g. &quot;#2: 5&quot;.</extracomment>
+        <translation>#%1: %2</translation>
+    </message>
+    <message>
+        <source>The plan, for the counts it most likely meets</source>
+        <translation>Der Plan, für die wahrscheinlichsten Anzahlen</translation>
+    </message>
+    <message>
+        <source>%1; %2 attacker armies against %3; leaves %4 in each territory taken; %5</source>
+        <translation>%1; %2 Angreiferarmeen gegen %3; lässt %4 in jedem genommenen Gebiet; %5</translation>
     </message>
 </context>
 <context>

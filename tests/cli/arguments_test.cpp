@@ -339,6 +339,43 @@ private slots:
             << QStringList{"--" + QString(100000, QLatin1Char('x')), "-a", "3", "-d", "2"}
             << QString(37, QLatin1Char('x')) + QLatin1String("...") << "";
         QTest::newRow("an extra argument of 100000 digits") << QStringList{"-a", "3", "-d", "2", nines} << start << "";
+        // Trees of territories: each bad tree named at its place.
+        const QString tree = QStringLiteral("a tree of territories such as 5,3(2+1)+4");
+        const auto bad = [&](const char* row, const QString& defenders, const char* says) {
+            QTest::newRow(row) << QStringList{"-a", "3", "-d", "2", "-A", "10", "-D", defenders} << tree << says;
+        };
+        bad("tree: unbalanced parentheses", "4(2+3", "the parenthesis at character 2 has no partner");
+        bad("tree: a closing parenthesis alone", "4+3)", "the parenthesis at character 4 has no partner");
+        bad("tree: an empty branch", "4(+2)", "an empty branch at character 3");
+        bad("tree: an empty branch at the end", "4+", "an empty branch at character 3");
+        bad("tree: a count of 0", "4(0)", "the count at character 3 is not from 1 to 1000000");
+        bad("tree: an unknown suffix", "4x+3", "the defence at character 2 is none of dN, h and a");
+        bad("tree: no count", "4+(3)", "a territory at character 3 does not start with its count");
+        bad("tree: a stray character", "4(2)3", "the character 5 has no place there");
+        QString many = QStringLiteral("1");
+        for (int k = 1; k <= 100; ++k)
+            many += QStringLiteral("(1");
+        many += QString(100, QLatin1Char(')'));
+        bad("tree: more than 100 territories", many, "it has more than 100 territories");
+        bad("tree: more than 8 branches", "9(1+1+1+1+1+1+1+1+1)",
+            "more than 8 territories are attacked from one, at character 19");
+        bad("tree: more than a million armies", "600000+400000(1)", "it has more than 1000000 armies in all");
+        QTest::newRow("tree: a stop") << QStringList{"-a", "3", "-d", "2", "-A", "10", "-D", "4+3", "--stop-at", "2"}
+                                      << "--stop-at" << "not a tree with branches";
+        QTest::newRow("tree: too many attackers")
+            << QStringList{"-a", "3", "-d", "2", "-A", "2001", "-D", "4+3"} << "-A/--attacker-armies"
+            << "at most 2000 attacker armies";
+        QTest::newRow("tree: too many pairs of dice for exact battles")
+            << QStringList{"-a", "40", "-d", "2", "-A", "100", "-D", "50d40+1"} << "pairs of dice" << "here a throw can have";
+        QTest::newRow("tree: a picture of a range")
+            << QStringList{"-a", "3", "-d", "2", "-A", "10-12", "-D", "4+3", "--plot", "x.png"} << "--plot"
+            << "one count of attacker armies";
+        QTest::newRow("tree: the defender's card")
+            << QStringList{"-a", "3", "-d", "2", "-A", "10", "-D", "4(2+3)", "--advice"} << "--advice"
+            << "not of a tree";
+        QTest::newRow("tree: best play beyond its armies")
+            << QStringList{"-a", "3", "-d", "2", "-A", "10", "-D", "6000+5000", "--defender-choice", "best"}
+            << "--defender-choice best" << "at most 10000 defender armies in all";
         QTest::newRow("100000 digits of a goal")
             << QStringList{"-a", "3", "-d", "2", "-D", "4", "--goal", "0." + nines} << "\"0.999" << "--goal";
     }
