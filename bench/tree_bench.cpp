@@ -50,6 +50,21 @@ void BM_Tree8BranchesFromHome1000Armies(benchmark::State& state)
 }
 BENCHMARK(BM_Tree8BranchesFromHome1000Armies)->Unit(benchmark::kMillisecond);
 
+// The defender's best play, three dice against three, ties to nobody: each battle a game.
+void BM_Tree20Territories200ArmiesBestPlay(benchmark::State& state)
+{
+    mMain::TreeSettings settings = Settings(kRegion, 200);
+    settings.dice = {3, 3, TieRule::Nobody};
+    settings.dice.defenderChoice = mMain::DefenderChoice::Best;
+    std::optional<mMain::ExactTree> exact;
+    for (auto _ : state) {
+        exact = mMain::ExactTreeOdds(settings);
+        benchmark::DoNotOptimize(exact);
+    }
+    state.counters["allTaken"] = exact->attackerWins;
+}
+BENCHMARK(BM_Tree20Territories200ArmiesBestPlay)->Unit(benchmark::kMillisecond);
+
 void BM_TreeGoal20Territories(benchmark::State& state)
 {
     const mMain::TreeSettings settings = Settings(kLargeRegion, 1);

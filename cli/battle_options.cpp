@@ -108,6 +108,8 @@ std::optional<QString> CheckBestPlayLimits(const Options& o, const BatchRequest&
         for (const std::int32_t armies : request.chain)
             defenders += armies;
     }
+    if (request.Tree())
+        defenders = request.tree->AllDefenders();
     if (attackers > mMain::kMaxBestArmies) {
         return Error(CliText::tr("%1 works out the defender's play for at most %2 attacker armies, not %3.")
                          .arg(best)
@@ -311,11 +313,27 @@ std::optional<QString> CheckTree(const Options& o, const QCommandLineParser& par
                          .arg(mMain::kMaxTreeAttackers)
                          .arg(Shortened(parser.value(o.attackerArmies))));
     }
-    if (request.defenderChoice == mMain::DefenderChoice::Best) {
-        const QString best = request.advice ? Named(o.advice) : Named(o.defenderChoice) + QStringLiteral(" best");
-        return Error(CliText::tr("%1 is worked out for whole battles and chains, not yet for a tree with branches or "
-                                 "defences of its own.")
-                         .arg(best));
+    // The plan is worked out on exact battles, which a throw of too many pairs of dice has none of.
+    std::int32_t pairs = 0;
+    for (const mMain::TreeTerritory& territory : request.tree->territories) {
+        const std::int32_t dice = territory.dice > 0 ? territory.dice : request.defender.low;
+        pairs = std::max(pairs, std::min({request.attacker.low, dice, territory.defenders,
+                                          request.attackerArmies ? request.attackerArmies->high : dice}));
+    }
+    if (pairs > mMain::kMaxOutcomePairs) {
+        return Error(CliText::tr("A tree's best plan needs exact figures, which need at most %1 pairs of dice in a "
+                                 "throw; here a throw can have %2.")
+                         .arg(mMain::kMaxOutcomePairs)
+                         .arg(pairs));
+    }
+    if (parser.isSet(o.plot) && request.attackerArmies && request.attackerArmies->Size() > 1) {
+        return Error(CliText::tr("%1 draws a tree for one count of attacker armies, not the range \"%2\".")
+                         .arg(Named(o.plot), Shortened(parser.value(o.attackerArmies))));
+    }
+    if (request.advice) {
+        return Error(CliText::tr("%1 is the defender's card of a whole battle or chain, not of a tree with branches "
+                                 "or defences of its own.")
+                         .arg(Named(o.advice)));
     }
     return std::nullopt;
 }

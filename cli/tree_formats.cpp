@@ -62,7 +62,13 @@ QString TreeCsv(const TreeRecord& r)
                           Whole(std::int64_t{dice.attackerFaces}), Whole(std::int64_t{dice.defenderFaces}),
                           BonusName(dice.attackerBonus), BonusName(dice.defenderBonus), TiesName(dice.ties),
                           ChoiceName(dice.defenderChoice)};
-    QString text = head.join(QLatin1Char(',')) + kCsvLineEnd + row.join(QLatin1Char(',')) + kCsvLineEnd + kCsvLineEnd;
+    QStringList fields = row;
+    if (r.goal) {
+        // As a chain's goal: the share asked for and the chance with one army fewer.
+        head << QStringLiteral("goal") << QStringLiteral("exact_with_one_fewer");
+        fields << Csv(Number(*r.goal)) << Csv(Number(r.withOneFewer));
+    }
+    QString text = head.join(QLatin1Char(',')) + kCsvLineEnd + fields.join(QLatin1Char(',')) + kCsvLineEnd + kCsvLineEnd;
     text += QStringLiteral("territory,from,defenders,defence,taken_share,taken_low,taken_high,taken_exact,"
                            "armies_at_end_exact") + kCsvLineEnd;
     for (std::size_t t = 0; t < territories.size(); ++t) {

@@ -27,8 +27,9 @@ QString TreeTextFormat::Rules(const mMain::TreeSettings& settings) const
 {
     const RulesWords words = RulesInWords(settings.dice, locale_);
     QString ties = words.ties;
-    if (!words.line.isEmpty())
-        ties += QLatin1String(".\n") + words.line;
+    for (const QString& line : {words.line, words.choice})
+        if (!line.isEmpty())
+            ties += QLatin1String(".\n") + line;
     return CliText::tr("Dice: at most %1 against %2;\n%3.\n")
         .arg(Count(settings.dice.lngAttackerDice), Count(settings.dice.lngDefenderDice), ties);
 }

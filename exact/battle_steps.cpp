@@ -59,6 +59,9 @@ Step MakeStepOnce(const RunSettings& dice)
 
 Step MakeStep(const RunSettings& dice)
 {
+#if defined(__EMSCRIPTEN__)
+    return MakeStepOnce(dice);  // the page's module stays small
+#else
     // A tree's battles from every start make the same few steps hundreds of times over: each
     // thread keeps the last ones it made.
     thread_local std::vector<std::pair<RunSettings, Step>> made;
@@ -69,6 +72,7 @@ Step MakeStep(const RunSettings& dice)
         made.erase(made.begin());
     made.emplace_back(dice, MakeStepOnce(dice));
     return made.back().second;
+#endif
 }
 
 ChoiceSteps::ChoiceSteps(std::shared_ptr<const DefenderPlay> play)

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "exact_work.h"
-#include "goal_armies.h"
+#include "goal_answer.h"
 #include "run_settings.h"
 
 namespace mMain {

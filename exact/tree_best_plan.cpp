@@ -1,9 +1,11 @@
 #include "tree_best_plan.h"
 
 #include <cstddef>
+#include <memory>
 #include <utility>
 
 #include "tree_battles.h"
+#include "tree_defence.h"
 
 namespace mMain {
 
@@ -18,6 +20,10 @@ struct Place {
     std::vector<std::int32_t> children;     // territories
     std::vector<const std::vector<double>*> takes;  // [i]: T of child i, by armies
     std::vector<StartWins> battles;         // [i]: child i's battle from each start
+    // Under the defender's best play, in place of the battles: child i's battle as a game, and
+    // the play it records, one territory of it per set of the children still to take.
+    std::vector<DefendedBattle> defended;
+    std::vector<std::shared_ptr<DefenderPlay>> plays;
 };
 
 // W(y), the best move after taking child `child` with y left while `rest` remain behind:
@@ -59,7 +65,7 @@ void BestMoves(const TreeSettings& settings, const Place& place, std::uint32_t r
 
 // F over every set of children still to take, the plan's choices and moves with them; returns
 // F with all of them to take.
-std::vector<double> PlanPlace(const TreeSettings& settings, const Place& place, std::int32_t most, TreePlan& plan,
+std::vector<double> PlanPlace(const TreeSettings& settings, Place& place, std::int32_t most, TreePlan& plan,
                               const ExactWork& work)
 {
     const auto k = static_cast<std::uint32_t>(place.children.size());
@@ -79,11 +85,15 @@ std::vector<double> PlanPlace(const TreeSettings& settings, const Place& place, 
             const auto child = static_cast<std::int32_t>(i);
             const std::uint32_t rest = remaining & ~(1u << i);
             BestMoves(settings, place, remaining, child, chances[rest], rest == 0, after, plan);
-            const StartWins& battles = place.battles[i];
+            std::vector<double> defended;
+            if (!place.defended.empty())
+                defended = place.defended[i].Values(after, *place.plays[i], TreePlan::Context(remaining, child), work);
             for (std::int32_t g = 0; g <= most; ++g) {
                 double value = 0;
-                if (g > stop) {
-                    const WinsRow row = battles.From(g);
+                if (!defended.empty()) {
+                    value = defended[static_cast<std::size_t>(g)];
+                } else if (g > stop) {
+                    const WinsRow row = place.battles[i].From(g);
                     const double* w = after.data() + row.winsFirst;
                     for (std::size_t y = 0; y < row.size; ++y)
                         value += row.wins[y] * w[y];
@@ -117,16 +127,26 @@ std::optional<BestTreePlan> PlanTree(const TreeSettings& settings, std::int32_t 
             takes[static_cast<std::size_t>(index - 1)].assign(static_cast<std::size_t>(most) + 1, 1.0);
             continue;
         }
+        const bool defended = settings.dice.defenderChoice == DefenderChoice::Best;
+        const std::size_t contexts = std::size_t{1} << (place.children.size() - 1);
         for (const std::int32_t child : place.children) {
             const TreeTerritory& territory = territories[static_cast<std::size_t>(child)];
-            auto battles = StartWins::Of(DiceAgainst(settings.dice, territory), settings.stopAt, most,
-                                         territory.defenders, work);
-            if (!battles)
-                return std::nullopt;
-            place.battles.push_back(std::move(*battles));
+            const RunSettings dice = DiceAgainst(settings.dice, territory);
+            if (defended) {
+                place.defended.emplace_back(dice, territory.defenders, settings.stopAt);
+                place.plays.push_back(std::make_shared<DefenderPlay>(
+                    dice, std::vector<std::int32_t>(contexts, territory.defenders), settings.leave, settings.stopAt));
+            } else {
+                auto battles = StartWins::Of(dice, settings.stopAt, most, territory.defenders, work);
+                if (!battles)
+                    return std::nullopt;
+                place.battles.push_back(std::move(*battles));
+            }
             place.takes.push_back(&takes[static_cast<std::size_t>(child)]);
         }
         std::vector<double> chance = PlanPlace(settings, place, most, best.plan, work);
+        for (std::size_t i = 0; i < place.plays.size(); ++i)
+            best.plan.SetPlay(place.children[i], std::move(place.plays[i]));
         for (const std::int32_t child : place.children)
             std::vector<double>().swap(takes[static_cast<std::size_t>(child)]);
         if (index > 0)

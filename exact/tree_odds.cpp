@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "battle_pass.h"
@@ -14,6 +15,8 @@
 #include "compensated_sum.h"
 #include "figure_ranges.h"
 #include "tree_best_plan.h"
+#include "defender_play.h"
+#include <memory>
 
 namespace mMain {
 
@@ -54,7 +57,7 @@ public:
                 double done)
         : settings_(settings), plan_(plan), work_(work), chosen_(chosen), done_(done),
           count_(settings.tree.territories.size()), entering_(count_ + 1), taken_(count_), staying_(count_),
-          standing_(count_ + 1)
+          standing_(count_ + 1), steps_(count_)
     {
         entering_[0].assign(static_cast<std::size_t>(settings.attackerArmies) + 1, 0.0);
         entering_[0].back() = 1.0;
@@ -151,9 +154,19 @@ private:
         if (MostPairs(dice, static_cast<std::int32_t>(high) - 1, territory.defenders) > kMaxOutcomePairs)
             return false;
         const double each = (1 - done_) / static_cast<double>(count_);
-        TerritoryBattles battles(dice, settings_.stopAt, chosen_);
+        // Under the tree's best play, the territory's own play, in the territory of it for the
+        // siblings still to take; a chain's is the chain's.
+        ChoiceSteps* chosen = chosen_;
+        std::size_t playTerritory = t;
+        if (const auto play = plan_.SharedPlay(child)) {
+            if (!steps_[t])
+                steps_[t] = std::make_unique<ChoiceSteps>(play);
+            chosen = steps_[t].get();
+            playTerritory = TreePlan::Context(remaining, static_cast<std::int32_t>(i));
+        }
+        TerritoryBattles battles(dice, settings_.stopAt, chosen);
         PassEnds pass = battles.From(first, start, territory.defenders, work_,
-                                     {done_ + each * static_cast<double>(t), each}, t);
+                                     {done_ + each * static_cast<double>(t), each}, playTerritory);
         throws_.Add(pass.throws);
         CompensatedSum conquered;
         for (const double p : pass.wins)
@@ -195,6 +208,7 @@ private:
     std::vector<CompensatedSum> standing_;       // [place]: the armies of the group there at the end
     CompensatedSum throws_;
     std::vector<PlanRow> likely_;
+    std::vector<std::unique_ptr<ChoiceSteps>> steps_;  // [territory], under the tree's best play
 };
 
 ChainSettings AsChain(const TreeSettings& settings)
@@ -205,11 +219,16 @@ ChainSettings AsChain(const TreeSettings& settings)
     return chain;
 }
 
-void RefuseBestPlay(const TreeSettings& settings)
+// Best play's limits, for the tree's territories together as for a chain's.
+void CheckBestPlayOf(const TreeSettings& settings)
 {
-    if (settings.dice.defenderChoice == DefenderChoice::Best && !settings.tree.IsChain())
-        throw std::invalid_argument(
-            "The defender's best play is worked out for a chain, not for a tree with branches or defences of its own");
+    if (settings.dice.defenderChoice != DefenderChoice::Best)
+        return;
+    ChainSettings chain = AsChain(settings);
+    for (const TreeTerritory& territory : settings.tree.territories) {
+        chain.dice.lngDefenderDice = std::max(chain.dice.lngDefenderDice, DiceAgainst(settings.dice, territory).lngDefenderDice);
+    }
+    CheckBestPlay(chain);
 }
 
 }  // namespace
@@ -217,11 +236,11 @@ void RefuseBestPlay(const TreeSettings& settings)
 std::optional<ExactTree> ExactTreeOdds(const TreeSettings& settings, const ExactWork& work)
 {
     CheckTree(settings);
-    RefuseBestPlay(settings);
+    CheckBestPlayOf(settings);
     // A chain has one plan: every army moves on. Its best play's choices are the chain's.
     std::optional<ChoiceSteps> chosen;
     std::optional<BestTreePlan> best;
-    if (settings.dice.defenderChoice == DefenderChoice::Best)
+    if (settings.dice.defenderChoice == DefenderChoice::Best && settings.tree.IsChain())
         chosen.emplace(PlanDefence(AsChain(settings), work, {0, 0.5}));
     else if (!settings.tree.IsChain() && !(best = PlanTree(settings, settings.attackerArmies, work, 0, 0.5)))
         return std::nullopt;
@@ -245,8 +264,7 @@ std::vector<double> TreeWinsByArmies(const TreeSettings& settings, std::int32_t 
     if (low < 1 || low > high || high > kMaxTreeAttackers)
         throw std::invalid_argument("A tree's attacker armies must run upwards from 1 to " +
                                     std::to_string(kMaxTreeAttackers));
-    if (settings.dice.defenderChoice == DefenderChoice::Best)
-        throw std::invalid_argument("The defender's best play is not worked out for a tree over many attacker counts");
+    CheckBestPlayOf(most);
     const std::optional<BestTreePlan> best = PlanTree(most, high, work);
     if (!best)
         return {};
@@ -258,8 +276,6 @@ std::vector<double> TreeWinsByArmies(const TreeSettings& settings, std::int32_t 
 
 std::optional<std::int32_t> TreeGoalArmies(const TreeSettings& settings, double goal, const ExactWork& work)
 {
-    if (settings.dice.defenderChoice == DefenderChoice::Best)
-        throw std::invalid_argument("The defender's best play is not worked out for a tree's goal");
     // From about what takes every territory on average, doubling: the last plan, which costs most,
     // costs about as much as all before it.
     const std::int64_t guess = 2 * settings.tree.AllDefenders() + 2 * static_cast<std::int64_t>(settings.tree.territories.size());

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "chart_style.h"
+#include "curve_overlay.h"
 #include "intervals.h"
 
 class QPainter;
@@ -31,16 +32,6 @@ struct BarGroup {
     QString title;
     std::size_t first = 0;
     std::size_t count = 0;
-};
-
-// A curve over the bars on an axis of its own on the right, from 0 to 100 %: a value per bar
-// (or none), drawn through the bars' centres; the exact curve as a line, the simulated as dots.
-struct CurveOverlay {
-    std::vector<std::optional<double>> line;    // [bar]
-    std::vector<std::optional<double>> points;  // [bar]
-    QString axisTitle;
-    QString lineLegend;
-    QString pointsLegend;
 };
 
 struct BarChart {

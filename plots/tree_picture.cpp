@@ -157,8 +157,8 @@ void PaintTree(QPainter& painter, const TreePicture& p, const Canvas& canvas)
                                 : PlotText::tr("%1 territories").arg(Number(std::int64_t(p.territories.size())));
     const QString title = PlotText::tr("The best plan takes everything: %1")
                               .arg(p.allTaken ? Percent(*p.allTaken, 1) : PlotText::tr("n/a"));
-    const QString subtitle = PlotText::tr("%1 attacker armies against %2; %3; leaves %4 in each territory taken; %5")
-                                 .arg(Number(p.attackerArmies), against, DiceLimits(p.dice), Number(p.leave),
+    const QString subtitle = PlotText::tr("%1; %2 attacker armies against %3; leaves %4 in each territory taken; %5")
+                                 .arg(DiceLimits(p.dice), Number(p.attackerArmies), against, Number(p.leave),
                                       Runs(p.run, PlotText::tr("attacks: %1")));
     PaintTitle(painter, Titled(title, p.run.partial), subtitle, canvas);
 
@@ -225,11 +225,14 @@ void PaintTree(QPainter& painter, const TreePicture& p, const Canvas& canvas)
         painter.setPen(kInk);
         QFont heading = LabelFont();
         heading.setBold(true);
-        const double line = QFontMetricsF(LabelFont()).height() * 1.25;
+        // The plan's lines a little smaller than the boxes' words, as many of them as fit.
+        QFont words = LabelFont();
+        words.setPixelSize(std::max(1, words.pixelSize() * 9 / 10));
+        const double line = QFontMetricsF(words).height() * 1.25;
         PaintFitted(painter, QRectF(planArea.left(), planArea.top(), planArea.width(), line), heading,
                     PlotText::tr("The plan, for the counts it most likely meets"));
         double y = planArea.top() + line * 1.3;
-        const QFontMetricsF metrics(LabelFont());
+        const QFontMetricsF metrics(words);
         for (const QString& text : p.plan) {
             if (y + line > planArea.bottom())
                 break;
@@ -238,7 +241,7 @@ void PaintTree(QPainter& painter, const TreePicture& p, const Canvas& canvas)
             const QRectF used = metrics.boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
             if (used.bottom() > planArea.bottom())
                 break;
-            painter.setFont(LabelFont());
+            painter.setFont(words);
             painter.drawText(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
             y = used.bottom() + line * 0.3;
         }

@@ -1,5 +1,7 @@
 #include "tree_record.h"
 
+#include <limits>
+
 #include "chain_record.h"
 #include "mean_estimate.h"
 

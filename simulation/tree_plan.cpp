@@ -4,7 +4,7 @@
 
 namespace mMain {
 
-TreePlan::TreePlan(const TerritoryTree& tree, std::int32_t armies) : armies_(armies)
+TreePlan::TreePlan(const TerritoryTree& tree, std::int32_t armies) : armies_(armies), territories_(tree.territories.size())
 {
     const std::size_t places = tree.territories.size() + 1;
     const auto counts = static_cast<std::size_t>(armies) + 1;
@@ -26,6 +26,13 @@ TreePlan::TreePlan(const TerritoryTree& tree, std::int32_t armies) : armies_(arm
     }
     next_.assign(next, 0);
     behind_.assign(moves, 0);
+}
+
+void TreePlan::SetPlay(std::int32_t territory, std::shared_ptr<const DefenderPlay> play)
+{
+    if (plays_.empty())
+        plays_.resize(territories_);
+    plays_[static_cast<std::size_t>(territory)] = std::move(play);
 }
 
 std::size_t TreePlan::NextAt(std::int32_t place, std::uint32_t remaining, std::int32_t armies) const

@@ -6,7 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "defender_play.h"
 
 #include "territory_tree.h"
 
@@ -28,6 +31,25 @@ public:
                    std::int32_t moveIn);
     std::int32_t Armies() const { return armies_; }
 
+    // Under the defender's best play: territory t's play, one of its territories (Context) for
+    // each set of its siblings still to take when it is attacked. Empty for the defender's most
+    // dice.
+    void SetPlay(std::int32_t territory, std::shared_ptr<const DefenderPlay> play);
+    const DefenderPlay* Play(std::int32_t territory) const
+    {
+        return plays_.empty() ? nullptr : plays_[static_cast<std::size_t>(territory)].get();
+    }
+    std::shared_ptr<const DefenderPlay> SharedPlay(std::int32_t territory) const
+    {
+        return plays_.empty() ? nullptr : plays_[static_cast<std::size_t>(territory)];
+    }
+    // The sets with child `child` in them, numbered 0 .. 2^(children - 1) - 1: the other bits packed.
+    static std::size_t Context(std::uint32_t remaining, std::int32_t child)
+    {
+        const std::uint32_t below = remaining & ((1u << child) - 1);
+        return ((remaining >> (child + 1)) << child) | below;
+    }
+
     // The child (an index into ChildrenOf) to attack next from `place` with `armies` there while
     // `remaining` are still to be taken.
     std::int32_t Next(std::int32_t place, std::uint32_t remaining, std::int32_t armies) const;
@@ -46,6 +68,8 @@ private:
     std::vector<std::size_t> subsetFrom_;  // [place]
     std::vector<std::uint8_t> next_;       // by place, remaining, armies
     std::vector<std::uint16_t> behind_;    // left - moveIn, by place, remaining, child in it, left
+    std::vector<std::shared_ptr<const DefenderPlay>> plays_;  // [territory], under best play
+    std::size_t territories_ = 0;
 };
 
 

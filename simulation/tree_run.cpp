@@ -10,15 +10,20 @@ namespace mMain {
 TreeRun::TreeRun(const TreeSettings& settings, const TreePlan& plan, RandomSource& random)
     : settings_((CheckTree(settings), settings)), plan_(plan), random_(random)
 {
-    if (settings.dice.defenderChoice == DefenderChoice::Best)
-        throw std::invalid_argument("Simulated trees take the defender's most dice");
+    if (settings.dice.defenderChoice == DefenderChoice::Best && plan.Play(0) == nullptr)
+        throw std::invalid_argument("Simulated trees under the defender's best play need the plan's plays");
     const auto& territories = settings.tree.territories;
     std::int32_t mostDefenderDice = 1;
     for (std::size_t place = 0; place <= territories.size(); ++place)
         children_.push_back(settings.tree.ChildrenOf(static_cast<std::int32_t>(place) - 1));
-    for (const TreeTerritory& territory : territories) {
+    for (std::size_t t = 0; t < territories.size(); ++t) {
+        const TreeTerritory& territory = territories[t];
         dice_.push_back(DiceAgainst(settings.dice, territory));
         rules_.push_back(RulesOf(dice_.back()));
+        if (const DefenderPlay* play = plan.Play(static_cast<std::int32_t>(t)))
+            plays_.emplace_back(std::in_place, *play);
+        else
+            plays_.emplace_back();
         mostDefenderDice = std::max(mostDefenderDice, std::min(dice_.back().lngDefenderDice, territory.defenders));
     }
     attackRolls_.resize(static_cast<std::size_t>(std::min(settings.dice.lngAttackerDice, settings.attackerArmies)));
@@ -44,12 +49,17 @@ bool TreeRun::Fight()
                 const auto t = static_cast<std::size_t>(child);
                 const RunSettings& dice = dice_[t];
                 const AnyDiceThrow thrower(rules_[t]);
+                const std::optional<PlayThrow>& played = plays_[t];
+                const std::size_t context = TreePlan::Context(group.remaining, i);
                 std::int32_t attackers = group.armies;
                 std::int32_t defenders = settings_.tree.territories[t].defenders;
                 while (defenders > 0 && attackers > stop) {
                     const ThrowLosses losses =
-                        thrower.InBattle(std::min(dice.lngAttackerDice, attackers), std::min(dice.lngDefenderDice, defenders),
-                                         attackRolls_.data(), defendRolls_.data(), draws);
+                        played ? played->InBattle(context, attackers, defenders, attackRolls_.data(), defendRolls_.data(),
+                                                  draws)
+                               : thrower.InBattle(std::min(dice.lngAttackerDice, attackers),
+                                                  std::min(dice.lngDefenderDice, defenders), attackRolls_.data(),
+                                                  defendRolls_.data(), draws);
                     attackers -= losses.attacker;
                     defenders -= losses.defender;
                     ++tallies_.throws;

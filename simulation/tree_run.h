@@ -3,9 +3,11 @@
 // Attacks on a tree of territories that follow a plan with real dice.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "dice_rules.h"
+#include "play_throw.h"
 #include "random_source.h"
 #include "territory_tree.h"
 #include "tree_plan.h"
@@ -49,6 +51,7 @@ private:
     std::vector<std::vector<std::int32_t>> children_;  // [place]
     std::vector<DiceRules> rules_;                     // [territory]: the dice against it
     std::vector<RunSettings> dice_;                    // [territory]
+    std::vector<std::optional<PlayThrow>> plays_;      // [territory], under the tree's best play
     std::vector<Group> groups_;
     std::vector<std::int32_t> attackRolls_;
     std::vector<std::int32_t> defendRolls_;

@@ -258,7 +258,7 @@ ReadQuestion ReadRequest(const rapidjson::Value& request)
         if ((q.chain || q.tree) && in.Has("leave"))
             q.battle.leave = in.Count("leave", 1, mMain::kMaxArmies).value_or(1);
         // A tree with branches or defences of its own is attacked to its end, by at most
-        // kMaxTreeAttackers, and against the defender's most dice.
+        // kMaxTreeAttackers.
         if (q.tree && q.battle.stopAt != 0)
             in.problems.push_back({"stop-at", "tree_stop", in.Text("stop-at"), 0, 0, 0});
         if (q.tree && attackerArmies && *attackerArmies > mMain::kMaxTreeAttackers)
@@ -287,9 +287,7 @@ ReadQuestion ReadRequest(const rapidjson::Value& request)
             in.problems.push_back({"goal", "pairs", in.Text("goal"), static_cast<std::uint64_t>(mMain::kMaxOutcomePairs),
                                    static_cast<std::uint64_t>(pairs), 0});
     }
-    if (dice.defenderChoice == mMain::DefenderChoice::Best && q.tree)
-        in.problems.push_back({"defender-choice", "tree_best", "best", 0, 0, 0});
-    else if (dice.defenderChoice == mMain::DefenderChoice::Best)
+    if (dice.defenderChoice == mMain::DefenderChoice::Best)
         CheckBestPlay(q, attackerArmies, defenders, attackerDice, defenderDice, in.problems);
     ReadQuestion read;
     read.problems = std::move(in.problems);

@@ -100,7 +100,9 @@ ExactAnswer AnswerExactly(const BattleQuestion& question, const std::atomic<bool
 bool WantsCard(const ExactAnswer& answer)
 {
     const mMain::RunSettings& dice = answer.question.chain.dice;
-    return dice.defenderChoice == mMain::DefenderChoice::Best && dice.lngDefenderDice > 1 && !answer.Missing();
+    // The card is a battle's or a chain's: a tree has none of its own.
+    return dice.defenderChoice == mMain::DefenderChoice::Best && dice.lngDefenderDice > 1 && !answer.Missing() &&
+           !answer.question.IsTree();
 }
 
 mMain::DefenderCard CardFor(const ExactAnswer& answer, const mMain::ExactWork& work)

@@ -276,24 +276,20 @@ std::variant<BattleQuestion, InputProblems> BattleInputs::Read(const BattleInput
     else if (const auto stopAt = read.Count(Field::StopAt, stopName, text.stopAt, 0, chain.attackerArmies - 1, false))
         chain.stopAt = *stopAt;
     if (question.IsTree()) {
-        // A tree's plan is worked out for at most kMaxTreeAttackers, to the tree's end, against the
-        // defender's most dice.
+        // A tree's plan is worked out for at most kMaxTreeAttackers, to the tree's end.
         if (chain.stopAt != 0 && !read.Has(Field::StopAt))
             read.Add(Field::StopAt, tr("%1: a tree with branches or defences of its own is attacked to its end; give 0.")
                                         .arg(stopName));
         if (!text.goalWanted && chain.attackerArmies > mMain::kMaxTreeAttackers && !read.Has(Field::AttackerArmies))
             read.Add(Field::AttackerArmies, tr("Attacker's armies: the best plan over a tree is worked out for at most %1.")
                                                 .arg(mMain::kMaxTreeAttackers));
-        if (text.defenderChoice == mMain::DefenderChoice::Best && !read.Has(Field::DefenderArmies))
-            read.Add(Field::DefenderArmies, tr("Defender's armies: the defender's best play is worked out for battles and "
-                                               "chains, not for a tree with branches or defences of its own."));
     }
     if (question.IsChain() || question.IsTree()) {
         if (const auto leave = read.Count(Field::Leave, tr("Armies left in each territory taken"), text.leave, 1,
                                           mMain::kMaxArmies, false))
             chain.leave = *leave;
     }
-    if (text.defenderChoice == mMain::DefenderChoice::Best && !question.IsTree())
+    if (text.defenderChoice == mMain::DefenderChoice::Best)
         CheckBestPlayLimits(read, question, text.goalWanted);
     if (!read.problems.isEmpty())
         return read.problems;

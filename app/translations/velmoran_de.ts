@@ -197,10 +197,6 @@
         <source>%1: %2 is not below 1.</source>
         <translation>%1: %2 liegt nicht unter 1.</translation>
     </message>
-    <message>
-        <source>Defender&apos;s armies: the defender&apos;s best play is worked out for battles and chains, not for a tree with branches or defences of its own.</source>
-        <translation>Verteidigerarmeen: Das beste Spiel des Verteidigers wird für Schlachten und Ketten berechnet, nicht für einen Baum mit Zweigen oder eigener Verteidigung.</translation>
-    </message>
 </context>
 <context>
     <name>velmoran::BattleReports</name>
@@ -1926,10 +1922,6 @@ Angreiferarmeen %2 gegen Verteidigerarmeen %3.
         <translation>%1 nimmt bei einem Baum höchstens %2 Angreiferarmeen, nicht „%3“.</translation>
     </message>
     <message>
-        <source>%1 is worked out for whole battles and chains, not yet for a tree with branches or defences of its own.</source>
-        <translation>%1 wird für ganze Schlachten und Ketten berechnet, noch nicht für einen Baum mit Zweigen oder eigener Verteidigung.</translation>
-    </message>
-    <message>
         <source>The defender&apos;s armies, as for --attacker-armies. The attacker wins when they are gone. A list such as 5,3,2 is a chain: territories attacked in that order, each taken on to the next with the armies left (at most %1 territories, %2 armies in all). A tree such as 5,3(2+1)+4 branches: 2 and 1 are attacked from the 3, 4 from home, in the order and with the moves that take everything most likely; 8d3h is a territory whose defenders throw up to 3 dice, +1 on the highest (at most %3 territories, %4 from one).</source>
         <translation>Die Armeen des Verteidigers, wie bei --attacker-armies. Der Angreifer gewinnt, wenn sie fort sind. Eine Liste wie 5,3,2 ist eine Kette: Gebiete, in dieser Reihenfolge angegriffen, jedes mit den übrigen Armeen weiter zum nächsten (höchstens %1 Gebiete, insgesamt %2 Armeen). Ein Baum wie 5,3(2+1)+4 verzweigt sich: 2 und 1 werden von der 3 aus angegriffen, 4 von zu Hause, in der Reihenfolge und mit den Zügen, die am wahrscheinlichsten alles nehmen; 8d3h ist ein Gebiet, dessen Verteidiger bis zu 3 Würfel werfen, +1 auf den höchsten (höchstens %3 Gebiete, %4 von einem aus).</translation>
     </message>
@@ -2039,6 +2031,18 @@ Seed %6; Angriffe: %7.
 %3In jedem genommenen Gebiet bleiben %4 Armeen.
 
 </translation>
+    </message>
+    <message>
+        <source>%1 draws a tree for one count of attacker armies, not the range &quot;%2&quot;.</source>
+        <translation>%1 zeichnet einen Baum für eine Anzahl Angreiferarmeen, nicht für den Bereich „%2“.</translation>
+    </message>
+    <message>
+        <source>A tree&apos;s best plan needs exact figures, which need at most %1 pairs of dice in a throw; here a throw can have %2.</source>
+        <translation>Der beste Plan eines Baums braucht exakte Werte, und die höchstens %1 Würfelpaare in einem Wurf; hier kann ein Wurf %2 haben.</translation>
+    </message>
+    <message>
+        <source>%1 is the defender&apos;s card of a whole battle or chain, not of a tree with branches or defences of its own.</source>
+        <translation>%1 ist die Karte des Verteidigers für eine ganze Schlacht oder Kette, nicht für einen Baum mit Zweigen oder eigener Verteidigung.</translation>
     </message>
 </context>
 <context>
@@ -2596,10 +2600,6 @@ Seed %6; Angriffe: %7.
         <translation>Der beste Plan nimmt alles: %1</translation>
     </message>
     <message>
-        <source>%1 attacker armies against %2; %3; leaves %4 in each territory taken; %5</source>
-        <translation>%1 Angreiferarmeen gegen %2; %3; lässt %4 in jedem genommenen Gebiet; %5</translation>
-    </message>
-    <message>
         <source>%1 armies</source>
         <translation>%1 Armeen</translation>
     </message>
@@ -2615,6 +2615,10 @@ Seed %6; Angriffe: %7.
     <message>
         <source>The plan, for the counts it most likely meets</source>
         <translation>Der Plan, für die wahrscheinlichsten Anzahlen</translation>
+    </message>
+    <message>
+        <source>%1; %2 attacker armies against %3; leaves %4 in each territory taken; %5</source>
+        <translation>%1; %2 Angreiferarmeen gegen %3; lässt %4 in jedem genommenen Gebiet; %5</translation>
     </message>
 </context>
 <context>

@@ -365,9 +365,17 @@ private slots:
         QTest::newRow("tree: too many attackers")
             << QStringList{"-a", "3", "-d", "2", "-A", "2001", "-D", "4+3"} << "-A/--attacker-armies"
             << "at most 2000 attacker armies";
-        QTest::newRow("tree: the defender's best play")
-            << QStringList{"-a", "3", "-d", "2", "-A", "10", "-D", "4(2+3)", "--defender-choice", "best"}
-            << "--defender-choice best" << "not yet for a tree";
+        QTest::newRow("tree: too many pairs of dice for exact battles")
+            << QStringList{"-a", "40", "-d", "2", "-A", "100", "-D", "50d40+1"} << "pairs of dice" << "here a throw can have";
+        QTest::newRow("tree: a picture of a range")
+            << QStringList{"-a", "3", "-d", "2", "-A", "10-12", "-D", "4+3", "--plot", "x.png"} << "--plot"
+            << "one count of attacker armies";
+        QTest::newRow("tree: the defender's card")
+            << QStringList{"-a", "3", "-d", "2", "-A", "10", "-D", "4(2+3)", "--advice"} << "--advice"
+            << "not of a tree";
+        QTest::newRow("tree: best play beyond its armies")
+            << QStringList{"-a", "3", "-d", "2", "-A", "10", "-D", "6000+5000", "--defender-choice", "best"}
+            << "--defender-choice best" << "at most 10000 defender armies in all";
         QTest::newRow("100000 digits of a goal")
             << QStringList{"-a", "3", "-d", "2", "-D", "4", "--goal", "0." + nines} << "\"0.999" << "--goal";
     }

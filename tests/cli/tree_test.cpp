@@ -2,8 +2,12 @@
 // a chain written as a tree running as the chain, sweeps and goals from one plan, the plan in
 // words, CSV's three tables.
 
+#include <csignal>
+
 #include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QThread>
 #include <QJsonArray>
 #include <QTemporaryDir>
 
@@ -68,6 +72,17 @@ private slots:
         QCOMPARE(plan[0]["probability"].toDouble(), 1.0);
     }
 
+    void theDefendersBestPlayAsTheCoreHasIt()
+    {
+        mMain::TreeSettings settings = RegionSettings(14);
+        settings.dice = {3, 3, mMain::TieRule::Nobody};
+        settings.dice.defenderChoice = mMain::DefenderChoice::Best;
+        const QJsonObject record = OneRecord({"-a", "3", "-d", "3", "-A", "14", "-D", "3(2+2)+4", "--defender-choice",
+                                              "best", "-n", "0", "-f", "json"});
+        QCOMPARE(record["defender_choice"].toString(), QStringLiteral("best"));
+        QCOMPARE(record["attacker_wins"]["exact"].toDouble(), mMain::ExactTreeOdds(settings)->attackerWins);
+    }
+
     void aChainWrittenAsATreeIsTheChain()
     {
         for (const QString& format : {QStringLiteral("text"), QStringLiteral("json"), QStringLiteral("csv")}) {
@@ -94,6 +109,11 @@ private slots:
         QCOMPARE(goal["attacker_armies"].toInt(), *mMain::TreeGoalArmies(RegionSettings(1), 0.8));
         QVERIFY(goal["attacker_wins"]["exact"].toDouble() >= 0.8);
         QVERIFY(goal["exact_with_one_fewer"].toDouble() < 0.8);
+        const Finished csv = Run(kRegion + QStringList{"--goal", "0.8", "-n", "0", "-f", "csv"});
+        const QStringList lines = QString::fromUtf8(csv.out).split(QStringLiteral("\r\n"));
+        QVERIFY(lines[0].endsWith(QLatin1String(",goal,exact_with_one_fewer")));
+        QVERIFY(lines[1].startsWith(QString::number(goal["attacker_armies"].toInt()) + QLatin1Char(',')));
+        QVERIFY(lines[1].contains(QLatin1String(",0.8,")));
     }
 
     void thePlanInWordsAndCsvsThreeTables()
@@ -141,6 +161,35 @@ private slots:
         for (const char* words : {"#1: 3", "#4: 4", "86.9 %", "46.4 %", "The plan, for the counts it most likely meets"})
             QVERIFY2(text.contains(QLatin1String(words)), words);
     }
+
+#ifdef Q_OS_UNIX
+    // Ctrl+C and SIGTERM stop the plan's work at once, with a record that says so.
+    void signalsStopTheWorkWithWhatIsDone_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("Ctrl+C") << SIGINT;
+        QTest::newRow("SIGTERM") << SIGTERM;
+    }
+
+    void signalsStopTheWorkWithWhatIsDone()
+    {
+        QFETCH(int, signal);
+        QProcess process;
+        // Eight territories of 2000 from one: many seconds of battles from every start.
+        Start(process, {"-a", "3", "-d", "2", "--advantage", "-A", "2000", "-D",
+                        "1(1+1)+9(2000+2000+2000+2000+2000+2000+2000+2000)", "-n", "0", "-f", "json"});
+        QVERIFY(process.waitForStarted());
+        QVERIFY(WaitUntilItCatchesCtrlC(process.processId(), signal));
+        QThread::msleep(500);
+        QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signal), 0);
+        QVERIFY(process.waitForFinished(3000));
+        QCOMPARE(process.exitCode(), 128 + signal);
+        const QList<QJsonObject> records = JsonLines(process.readAllStandardOutput());
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0]["partial"], QJsonValue(true));
+        QVERIFY(records[0]["attacker_wins"]["exact"].isNull());
+    }
+#endif
 };
 
 QTEST_GUILESS_MAIN(TreeTest)

@@ -229,3 +229,118 @@ inline Followed Follow(TreeBrute& brute, const mMain::TreePlan& plan, std::size_
 }
 
 }  // namespace brute
+
+namespace brute {
+
+// The attack on a small tree as a game played throw by throw over every interleaving of the
+// groups' battles: the attacker picks each attack and move to take everything, each defender
+// picks its dice after seeing the attacker's to stop it, every throw of fair dice visited. Ties
+// cost one side (never nobody), so no throw leaves its state as it was.
+class TreeGame {
+public:
+    explicit TreeGame(Attack attack) : a_(std::move(attack))
+    {
+        children_.resize(a_.tree.territories.size() + 1);
+        for (std::size_t t = 0; t < a_.tree.territories.size(); ++t)
+            children_[static_cast<std::size_t>(a_.tree.territories[t].parent + 1)].push_back(static_cast<int>(t));
+    }
+
+    double Value(int armies) { return Groups({{0, (1u << children_[0].size()) - 1, armies}}); }
+
+private:
+    // A battle under way: group j attacks child i of its place, a against d armies.
+    struct Battle {
+        int j, i, a, d;
+        friend auto operator<=>(const Battle&, const Battle&) = default;
+    };
+
+    double Groups(State state)
+    {
+        std::erase_if(state, [](const Group& g) { return g.remaining == 0; });
+        if (state.empty())
+            return 1;
+        for (const Group& g : state)
+            if (g.armies <= 0)
+                return 0;
+        std::sort(state.begin(), state.end());
+        if (const auto known = groups_.find(state); known != groups_.end())
+            return known->second;
+        double best = 0;
+        for (std::size_t j = 0; j < state.size(); ++j)
+            for (std::size_t i = 0; i < children_[static_cast<std::size_t>(state[j].place)].size(); ++i)
+                if (state[j].remaining & (1u << i)) {
+                    const int child = children_[static_cast<std::size_t>(state[j].place)][i];
+                    const int defenders = a_.tree.territories[static_cast<std::size_t>(child)].defenders;
+                    best = std::max(best, Fight(state, {static_cast<int>(j), static_cast<int>(i), state[j].armies, defenders}));
+                }
+        return groups_[state] = best;
+    }
+
+    double Fight(const State& state, const Battle& b)
+    {
+        const Group& group = state[static_cast<std::size_t>(b.j)];
+        const int child = children_[static_cast<std::size_t>(group.place)][static_cast<std::size_t>(b.i)];
+        if (b.a == 0)
+            return 0;  // the group is gone with its branch still to take
+        if (b.d == 0) {
+            double best = 0;
+            for (int m = std::min(a_.leave, b.a); m <= b.a; ++m) {
+                if (b.a >= a_.leave && m < a_.leave)
+                    continue;
+                State next = state;
+                next[static_cast<std::size_t>(b.j)] = {group.place, group.remaining & ~(1u << b.i), b.a - m};
+                next.push_back({child + 1, (1u << children_[static_cast<std::size_t>(child) + 1].size()) - 1,
+                                m - std::min(m, a_.leave)});
+                best = std::max(best, Groups(std::move(next)));
+            }
+            return best;
+        }
+        const auto key = std::make_pair(state, b);
+        if (const auto known = battles_.find(key); known != battles_.end())
+            return known->second;
+        const mMain::TreeTerritory& t = a_.tree.territories[static_cast<std::size_t>(child)];
+        const int attackers = std::min(a_.attackerDice, b.a);
+        const int most = std::min(t.dice > 0 ? t.dice : a_.defenderDice, b.d);
+        double value = 0;
+        int rolls = 1;
+        for (int k = 0; k < attackers; ++k)
+            rolls *= 6;
+        for (int code = 0; code < rolls; ++code) {
+            std::vector<int> attack;
+            for (int k = 0, rest = code; k < attackers; ++k, rest /= 6)
+                attack.push_back(rest % 6 + 1);
+            std::sort(attack.begin(), attack.end(), std::greater<>());
+            double least = 2;
+            for (int dice = 1; dice <= most; ++dice) {
+                int defends = 1;
+                for (int k = 0; k < dice; ++k)
+                    defends *= 6;
+                double chance = 0;
+                for (int other = 0; other < defends; ++other) {
+                    std::vector<int> defend;
+                    for (int k = 0, rest = other; k < dice; ++k, rest /= 6)
+                        defend.push_back(rest % 6 + 1);
+                    std::sort(defend.begin(), defend.end(), std::greater<>());
+                    for (std::size_t k = 0; k < defend.size(); ++k)
+                        defend[k] += t.bonus == mMain::DieBonus::All || (t.bonus == mMain::DieBonus::High && k == 0) ? 1 : 0;
+                    int attackerLost = 0, defenderLost = 0;
+                    for (std::size_t k = 0; k < std::min(attack.size(), defend.size()); ++k) {
+                        const bool attackerWins = attack[k] > defend[k] || (attack[k] == defend[k] && a_.ties == mMain::TieRule::Attacker);
+                        (attackerWins ? defenderLost : attackerLost) += 1;
+                    }
+                    chance += Fight(state, {b.j, b.i, b.a - attackerLost, b.d - defenderLost}) / defends;
+                }
+                least = std::min(least, chance);
+            }
+            value += least / rolls;
+        }
+        return battles_[key] = value;
+    }
+
+    Attack a_;
+    std::vector<std::vector<int>> children_;
+    std::map<State, double> groups_;
+    std::map<std::pair<State, Battle>, double> battles_;
+};
+
+}  // namespace brute

@@ -202,11 +202,4 @@ TEST(TreeOdds, LikelyDecisionsComeWithTheirChances)
     EXPECT_DOUBLE_EQ(exact->likely.front().probability, 1);
 }
 
-TEST(TreeOdds, BestPlayIsForChains)
-{
-    TreeSettings s = Settings("3(2+2)+4", 12);
-    s.dice.defenderChoice = mMain::DefenderChoice::Best;
-    EXPECT_THROW(mMain::ExactTreeOdds(s), std::invalid_argument);
-}
-
 }  // namespace

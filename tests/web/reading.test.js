@@ -62,6 +62,7 @@ test('what was read: a chain in words, "1,500" asked about, an empty stop, a lin
   await page.selectOption('#language', 'en');
   await retype(page, 'defender-armies', '1,500');
   assert.strictEqual(await page.getAttribute('#defender-armies', 'aria-invalid'), 'true');
+  assert.ok(await page.isHidden('#leave'), 'no chain\'s fields for a question');
   assert.strictEqual(await note(page, 'defender-armies'),
     'Defender\'s armies: is "1,500" one territory of 1500 armies or a chain of 1 and 500? Write 1500 for one territory, or 1, 500 for a chain.');
   await retype(page, 'defender-armies', '1500');

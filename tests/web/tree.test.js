@@ -16,6 +16,19 @@ function commandLine(args) {
 const { TEXTS } = require(path.join(__dirname, '../../web/site/texts.js'));
 const { TREE } = require(path.join(__dirname, '../../web/site/tree.js'));
 
+// The defender's best play sums in long double, 80 bits natively and 128 in WebAssembly: its
+// figures agree to a few units in the last place, everything else exactly.
+function assertClose(actual, expected, where) {
+  if (typeof expected === 'number' && typeof actual === 'number' && !Number.isInteger(expected)) {
+    assert.ok(Math.abs(actual - expected) <= 1e-14 * Math.max(1, Math.abs(expected)), `${where}: ${actual} against ${expected}`);
+  } else if (expected !== null && typeof expected === 'object') {
+    assert.deepStrictEqual(Object.keys(actual), Object.keys(expected), where);
+    for (const key of Object.keys(expected)) assertClose(actual[key], expected[key], `${where} ${key}`);
+  } else {
+    assert.strictEqual(actual, expected, where);
+  }
+}
+
 let ask;
 test.before(async () => { ask = await loadCore(); });
 
@@ -41,13 +54,11 @@ test('every bad tree is refused at its place, with a line in English and German'
   // A stop with a tree of branches, at the stop's field.
   const stop = ask(tree('3(2+2)+4', { 'stop-at': '2' }));
   assert.deepStrictEqual(stop.problems.map((p) => [p.field, p.problem]), [['stop-at', 'tree_stop']]);
-  // Beyond the armies a tree's plan is worked out for, and the defender's best play.
+  // Beyond the armies a tree's plan is worked out for.
   const armies = ask(tree('3(2+2)+4', { 'attacker-armies': '2001' }));
   assert.deepStrictEqual(armies.problems.map((p) => [p.field, p.problem, p.high]), [['attacker-armies', 'tree_attackers', 2000]]);
-  const best = ask(tree('3(2+2)+4', { 'defender-choice': 'best' }));
-  assert.deepStrictEqual(best.problems.map((p) => [p.field, p.problem]), [['defender-choice', 'tree_best']]);
   for (const lang of ['en', 'de'])
-    for (const p of [...stop.problems, ...armies.problems, ...best.problems])
+    for (const p of [...stop.problems, ...armies.problems])
       assert.ok(TEXTS[lang].problem[p.problem]('X', p, '', TEXTS[lang]).length > 10);
   assert.ok(TEXTS.de.problem.tree_stop('Halt bei').includes('bitte 0'));
 });
@@ -76,12 +87,16 @@ test('the module\'s record of a tree is the command line\'s, its keys and figure
       { attacker: '3', defender: '2', 'attacker-armies': '25', 'defender-armies': '5,3(2+1d3)+4h', leave: '2' }],
     [['-a', '3', '-d', '2', '--advantage', '--goal', '0.6', '-D', '3(2+2)+4'],
       { attacker: '3', defender: '2', advantage: true, goal: '0.6', 'defender-armies': '3(2+2)+4' }],
+    // Under the defender's best play.
+    [['-a', '3', '-d', '2', '--advantage', '--defender-choice', 'best', '-A', '12', '-D', '3(2+2)+4'],
+      tree('3(2+2)+4', { 'defender-choice': 'best' })],
   ]) {
     const expected = commandLine(args);
     const actual = ask(request);
     delete expected.seed;
     delete actual.seed;
-    assert.deepStrictEqual(actual, expected, args.join(' '));
+    if (request['defender-choice'] === 'best') assertClose(actual, expected, args.join(' '));
+    else assert.deepStrictEqual(actual, expected, args.join(' '));
   }
 });
 

@@ -235,10 +235,19 @@ private slots:
         QVERIFY(Find<ElidedLabel>(window, "lblProblem")->Line().contains(QStringLiteral("2000")));
         Find<QLineEdit>(window, "txtAttackerArmies")->setText(QStringLiteral("2000"));
         QVERIFY(!Find<QLineEdit>(window, "txtAttackerArmies")->property("marked").toBool());
+        // The defender's best play over a tree: its chance no better for the attacker, and no card.
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        Find<QLineEdit>(window, "txtAttackerArmies")->setText(QStringLiteral("12"));
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        const double most = window->ShownAnswer()->tree->attackerWins;
         auto* choice = Find<QComboBox>(window, "cboDefenderChoice");
         choice->setCurrentIndex(choice->findData(int(mMain::DefenderChoice::Best)));
-        QVERIFY(Find<QLineEdit>(window, "txtDefenderArmies")->property("marked").toBool());
-        QVERIFY(window->Stale());
+        QVERIFY(!Find<QLineEdit>(window, "txtDefenderArmies")->property("marked").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        QVERIFY(window->ShownAnswer()->tree);
+        QVERIFY(window->ShownAnswer()->tree->attackerWins <= most);
+        auto* tabs = Find<QTabWidget>(window, "tabResults");
+        QVERIFY(!tabs->isTabVisible(tabs->indexOf(Find<QWidget>(window, "card"))));
     }
 
     // A tree with branches is attacked to its end: a stop is refused at its field.

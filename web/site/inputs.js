@@ -2,6 +2,9 @@
 // the values as typed), written into the address and the browser's storage, and read back.
 'use strict';
 
+// A number with thousands commas ("1,500"), which could also be meant as a chain.
+const GROUPED = /^\d{1,3}(,\d{3})+$/;
+
 const INPUTS = {
   texts: ['attacker-armies', 'defender-armies', 'attacker', 'defender', 'stop-at', 'leave', 'goal',
           'attacker-faces', 'defender-faces'],
@@ -15,8 +18,12 @@ const INPUTS = {
   value(id) { return this.el(id).value; },
   battle() { return document.querySelector('input[name=kind]:checked').value === 'battle'; },
   goalOn() { return this.el('goal-on').checked; },
-  // A chain or a tree: the leave applies.
-  chain() { return /[,()+]|\d\s*[dha]/.test(this.value('defender-armies')); },
+  // A chain has a comma, a tree branches or has a territory's own defence: the leave applies to
+  // both. "1,500" is asked about first (doubts), and shows no chain's fields.
+  chain() {
+    const text = this.value('defender-armies').trim();
+    return /[()+]|\d\s*[dha]/.test(text) || (text.includes(',') && !GROUPED.test(text));
+  },
 
   // What the core is asked, the values as typed.
   request() {
@@ -41,7 +48,7 @@ const INPUTS = {
   // Input the page asks about rather than guess: "1,500" in the defender's armies (1500 armies, or
   // a chain of 1 and 500?) and, in English, in the goal (1.5 %, or 1500 with a thousands comma?).
   doubts(lang) {
-    const grouped = /^\d{1,3}(,\d{3})+$/;
+    const grouped = GROUPED;
     const doubts = [];
     const defenders = this.value('defender-armies').trim();
     if (this.battle() && grouped.test(defenders)) {

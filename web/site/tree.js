@@ -45,7 +45,6 @@ Object.assign(TREE_TEXTS.en.problem, {
   tree_unexpected: (label, p) => `${label}: a character out of place at character ${p.at}: `,
   tree_stop: (label) => `${label}: a tree with branches or defences of its own is attacked to its end; give 0.`,
   tree_attackers: (label, p) => `${label}: the best plan over a tree is worked out for at most ${p.high} armies, not ${p.text}.`,
-  tree_best: (label, p, a, t) => `${label}: "${t.choiceBest}" is worked out for battles and chains, not for a tree with branches or defences of its own.`,
 });
 Object.assign(TREE_TEXTS.de, {
   'defender-armies': 'Verteidigerarmeen (eine Zahl, eine Kette 5, 3, 2 oder ein Baum 5(3+2)+4)',
@@ -84,7 +83,6 @@ Object.assign(TREE_TEXTS.de.problem, {
   tree_unexpected: (label, p) => `${label}: ein Zeichen fehl am Platz bei Zeichen ${p.at}: `,
   tree_stop: (label) => `${label}: ein Baum mit Zweigen oder eigener Verteidigung wird bis zum Ende angegriffen; bitte 0.`,
   tree_attackers: (label, p) => `${label}: der beste Plan für einen Baum wird für höchstens ${p.high} Armeen berechnet, nicht ${p.text}.`,
-  tree_best: (label, p, a, t) => `${label}: „${t.choiceBest}“ wird für Schlachten und Ketten berechnet, nicht für einen Baum mit Zweigen oder eigener Verteidigung.`,
 });
 
 // Chances from 0 to 1 on the program's scale for them (viridis), as its pictures colour them.
