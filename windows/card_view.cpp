@@ -227,8 +227,11 @@ void CardView::PaintHeads(QPainter& painter) const
                          metrics.elidedText(shownNote_, Qt::ElideRight, std::max(0, viewport()->width() - x)));
     // What the columns are, over them, then their heads and the rows' heads.
     const int columns = Columns();
-    painter.drawText(QRect(left + labels, line, columns * cellWidth_, line), Qt::AlignCenter,
-                     plots::CardColumnsTitle(*card_));
+    // Centred over the columns in view, where they run past the side.
+    const QRect over = QRect(left + labels, line, columns * cellWidth_, line)
+                           .intersected(QRect(0, line, viewport()->width(), line));
+    painter.drawText(over, Qt::AlignCenter,
+                     metrics.elidedText(plots::CardColumnsTitle(*card_), Qt::ElideRight, over.width()));
     const int heads = 2 * line;
     int at = left;
     const QStringList labelHeads = plots::CardLabelHeads(*card_);

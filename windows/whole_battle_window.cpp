@@ -12,7 +12,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -28,6 +27,7 @@
 #include "card_view.h"
 #include "ends_table.h"
 #include "figures_panel.h"
+#include "fitting_scroll_area.h"
 #include "picture_view.h"
 #include "plan_view.h"
 #include "tree_picture_view.h"
@@ -82,48 +82,6 @@ QCheckBox* AddCheck(const QString& caption, const char* name, const QString& tip
     box->setAccessibleDescription(tip);
     return box;
 }
-
-// A scroll area as tall and wide as what it holds, while the screen has the room: the window
-// opens showing everything, and scrolls only where the screen is too small.
-// Its scroll bar's room is kept free while the bar is hidden, so that nothing moves sideways
-// when it comes.
-class FittingScrollArea final : public QScrollArea {
-public:
-    FittingScrollArea()
-    {
-        verticalScrollBar()->installEventFilter(this);
-        ReserveBar();
-    }
-
-    QSize sizeHint() const override
-    {
-        if (!widget())
-            return QScrollArea::sizeHint();
-        const int frame = 2 * frameWidth();
-        return widget()->sizeHint() + QSize(frame + verticalScrollBar()->sizeHint().width(), frame);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == verticalScrollBar() && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-            ReserveBar();
-        return QScrollArea::eventFilter(watched, event);
-    }
-
-private:
-    void ReserveBar()
-    {
-        // The bar sits in a holder of its own that the area shows and hides: seen from the bar,
-        // only isVisible() tells.
-        const int bar = verticalScrollBar()->isVisible() ? 0 : verticalScrollBar()->sizeHint().width();
-        if (viewportMargins().right() == bar)
-            return;
-        setViewportMargins(0, 0, bar, 0);
-        // The content is fitted to the viewport when the area lays itself out again.
-        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
-    }
-};
 
 // English plurals ("1 army") come from a small translation of their own, wanted only while the
 // program speaks English: a translation of the program brings its own plurals.
