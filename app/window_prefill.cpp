@@ -11,8 +11,10 @@ WholeBattlePrefill PrefillFrom(const cli::BatchRequest& request)
         prefill.defenderDice = request.defender.low;
     if (request.attackerArmies)
         prefill.attackerArmies = request.attackerArmies->low;
-    // The territories as read: one count, or a chain.
-    if (request.defenderArmies)
+    // The territories as read: one count, a chain, or a tree.
+    if (request.Tree())
+        prefill.tree = request.tree;
+    else if (request.defenderArmies)
         prefill.defenderArmies = request.ChainSettings().defenderArmies;
     prefill.goal = request.goal;
     // --stop-at and --leave are known as given only where they differ from their defaults.

@@ -36,7 +36,7 @@ rm -rf "$site"
 mkdir -p "$site"
 cp "$ROOT/web/site/index.html" "$site/"
 # The page's scripts joined into one, in the order each builds on the ones before it.
-for script in texts numbers inputs picture figures page; do
+for script in texts numbers inputs picture figures tree page; do
     cat "$ROOT/web/site/$script.js"
     echo
 done >"$ROOT/build-web/velmoran-page.js"

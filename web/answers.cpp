@@ -14,6 +14,7 @@
 #include "goal_armies.h"
 #include "random_source.h"
 #include "run_model.h"
+#include "tree_answer.h"
 #include "whole_battle_run.h"
 
 namespace velmoran::web {
@@ -44,11 +45,16 @@ Play PlanFor(const Question& q)
 struct Settled {
     Question question;
     std::optional<records::GoalFigures> goal;
-    std::optional<std::string> goalAlone;
+    std::optional<std::string> goalAlone;  // or a tree's record, which needs no battle after it
 };
 Settled SettleGoal(const Question& q)
 {
     Settled settled{q, std::nullopt, std::nullopt};
+    if (q.tree) {
+        // A tree's record is its exact figures under the best plan, with or without a goal.
+        settled.goalAlone = TreeAnswer(q);
+        return settled;
+    }
     if (!q.goal)
         return settled;
     mMain::ChainSettings search = q.battle;

@@ -43,6 +43,24 @@ std::string ChainProblemName(mMain::ChainText::Problem problem)
     return {};
 }
 
+std::string TreeProblemName(mMain::TreeText::Problem problem)
+{
+    using P = mMain::TreeText::Problem;
+    switch (problem) {
+    case P::Empty: return "tree_empty";
+    case P::NotANumber: return "tree_not_a_number";
+    case P::OutOfRange: return "tree_out_of_range";
+    case P::UnknownDefence: return "tree_unknown_defence";
+    case P::Unbalanced: return "tree_unbalanced";
+    case P::TooMany: return "tree_too_many";
+    case P::TooManyBranches: return "tree_too_many_branches";
+    case P::TooManyArmies: return "tree_too_many_armies";
+    case P::Unexpected: return "tree_unexpected";
+    case P::None: break;
+    }
+    return {};
+}
+
 class Reader {
 public:
     explicit Reader(const rapidjson::Value& request) : request_(request) {}
@@ -87,11 +105,30 @@ public:
         problems.push_back({key, "not_accepted", text, 0, 0, 0});
         return mMain::DieBonus::None;
     }
-    // The defender's armies: a chain (with a comma, or one count with a leave) or one count.
-    std::optional<std::vector<std::int32_t>> Defenders(bool& chain)
+    // The defender's armies: a tree (with branches or a territory's own defence), a chain (with a
+    // comma, or one count with a leave) or one count.
+    std::optional<std::vector<std::int32_t>> Defenders(bool& chain, std::optional<mMain::TerritoryTree>& tree)
     {
         const std::string text = Text("defender-armies");
         const mMain::DefendersText read = mMain::ReadDefenders(text);
+        if (read.branching) {
+            if (read.tree.problem != mMain::TreeText::Problem::None) {
+                Problem p{"defender-armies", TreeProblemName(read.tree.problem), text, 1,
+                          static_cast<std::uint64_t>(mMain::kMaxArmies), 0};
+                p.position = read.tree.position;
+                problems.push_back(p);
+                return std::nullopt;
+            }
+            std::vector<std::int32_t> counts;
+            for (const mMain::TreeTerritory& territory : read.tree.tree.territories)
+                counts.push_back(territory.defenders);
+            // A tree of one branch without defences of its own is a chain, and runs as one.
+            if (read.tree.tree.IsChain())
+                chain = true;
+            else
+                tree = read.tree.tree;
+            return counts;
+        }
         chain = read.list || Has("leave");
         if (read.list) {
             if (read.chain.problem == mMain::ChainText::Problem::None)
@@ -201,7 +238,7 @@ ReadQuestion ReadRequest(const rapidjson::Value& request)
         } else {
             attackerArmies = in.Count("attacker-armies", 1, mMain::kMaxArmies);
         }
-        defenders = in.Defenders(q.chain);
+        defenders = in.Defenders(q.chain, q.tree);
     }
     const auto attackerDice = in.Count("attacker", 1, mMain::kMaxDice);
     const auto defenderDice = in.Count("defender", 1, mMain::kMaxDice);
@@ -218,8 +255,15 @@ ReadQuestion ReadRequest(const rapidjson::Value& request)
         const std::int32_t below = q.goal ? mMain::kMaxArmies : attackerArmies.value_or(mMain::kMaxArmies);
         if (in.Has("stop-at") && !in.Text("stop-at").empty())
             q.battle.stopAt = in.Count("stop-at", 0, below - 1).value_or(0);
-        if (q.chain && in.Has("leave"))
+        if ((q.chain || q.tree) && in.Has("leave"))
             q.battle.leave = in.Count("leave", 1, mMain::kMaxArmies).value_or(1);
+        // A tree with branches or defences of its own is attacked to its end, by at most
+        // kMaxTreeAttackers.
+        if (q.tree && q.battle.stopAt != 0)
+            in.problems.push_back({"stop-at", "tree_stop", in.Text("stop-at"), 0, 0, 0});
+        if (q.tree && attackerArmies && *attackerArmies > mMain::kMaxTreeAttackers)
+            in.problems.push_back({"attacker-armies", "tree_attackers", in.Text("attacker-armies"), 1,
+                                   static_cast<std::uint64_t>(mMain::kMaxTreeAttackers), 0});
     }
     if (in.Has("iterations") && !in.Text("iterations").empty())
         if (const auto n = in.Whole("iterations", 0, kMaxIterations))
@@ -269,6 +313,8 @@ std::string ProblemsJson(const std::vector<Problem>& problems)
             out.Field("entry", static_cast<std::uint64_t>(p.entry));
         if (p.given > 0)
             out.Field("given", p.given);
+        if (p.position)
+            out.Field("position", static_cast<std::uint64_t>(*p.position));
         out.EndObject();
     }
     out.EndArray();

@@ -12,6 +12,7 @@
 
 #include "chain_settings.h"
 #include "run_settings.h"
+#include "territory_tree.h"
 
 namespace velmoran::web {
 
@@ -19,13 +20,14 @@ namespace velmoran::web {
 // it as the core's readers say, and what the page needs to say it in words.
 struct Problem {
     std::string field;
-    std::string problem;     // empty, not_a_number, below, above, not_accepted, chain_*, pairs,
+    std::string problem;     // empty, not_a_number, below, above, not_accepted, chain_*, tree_*, pairs,
                              // advantage_ties, best_* (best play beyond its limits or for a single throw)
     std::string text;        // the value as typed
     std::uint64_t low = 0;   // the range accepted, where one applies
     std::uint64_t high = 0;
     std::size_t entry = 0;   // a chain's entry the problem lies in, from 1
     std::uint64_t given = 0; // the number refused where it is not the field's text (best play's limits)
+    std::optional<std::size_t> position;  // a tree's problem: where in the text (a byte offset) it lies
 };
 
 // A question the page can answer: a single throw (no armies), a whole battle, or a chain (a
@@ -35,6 +37,7 @@ struct Question {
     mMain::ChainSettings battle;  // the dice always; the rest for whole battles and chains
     bool armies = false;          // a whole battle or a chain; otherwise a single throw
     bool chain = false;
+    std::optional<mMain::TerritoryTree> tree;  // the defender's field holds a tree: battle.defenderArmies lists its counts
     std::optional<double> goal;
     std::optional<std::int64_t> iterations;  // nothing: as the command line without -n
     std::uint64_t seed = 0;

@@ -1,11 +1,37 @@
 #include "battle_answers.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle_budget.h"
 #include "best_defence.h"
 
 namespace velmoran {
+
+mMain::TreeSettings BattleQuestion::TreeOf() const
+{
+    return {chain.dice, chain.attackerArmies, tree.value_or(mMain::TerritoryTree{}), chain.leave, chain.stopAt};
+}
+
+namespace {
+
+// A tree under the attacker's best plan, and with a goal the fewest armies that reach it.
+ExactAnswer AnswerTree(ExactAnswer answer, const std::atomic<bool>* stop, StagedShare& stages)
+{
+    mMain::TreeSettings settings = answer.question.TreeOf();
+    stages.Begin(int(answer.question.goal.has_value()) + 1);
+    if (answer.question.goal) {
+        answer.treeGoal = mMain::TreeGoalArmies(settings, *answer.question.goal, stages.Next(stop));
+        if (!answer.treeGoal)
+            return answer;
+        settings.attackerArmies = *answer.treeGoal;
+        answer.question.chain.attackerArmies = *answer.treeGoal;
+    }
+    answer.tree = mMain::ExactTreeOdds(settings, stages.Next(stop));
+    return answer;
+}
+
+}  // namespace
 
 void StagedShare::Begin(int count)
 {
@@ -39,6 +65,8 @@ ExactAnswer AnswerExactly(const BattleQuestion& question, const std::atomic<bool
     const bool best = settings.dice.defenderChoice == mMain::DefenderChoice::Best;
     StagedShare unwatched;
     StagedShare& stages = share ? *share : unwatched;
+    if (question.IsTree())
+        return AnswerTree(std::move(answer), stop, stages);
     stages.Begin(int(question.goal.has_value()) + int(best) + 1);
     if (question.goal) {
         answer.goal = mMain::ArmiesForGoal(settings, *question.goal, stages.Next(stop));
@@ -72,7 +100,9 @@ ExactAnswer AnswerExactly(const BattleQuestion& question, const std::atomic<bool
 bool WantsCard(const ExactAnswer& answer)
 {
     const mMain::RunSettings& dice = answer.question.chain.dice;
-    return dice.defenderChoice == mMain::DefenderChoice::Best && dice.lngDefenderDice > 1 && !answer.Missing();
+    // The card is a battle's or a chain's: a tree has none of its own.
+    return dice.defenderChoice == mMain::DefenderChoice::Best && dice.lngDefenderDice > 1 && !answer.Missing() &&
+           !answer.question.IsTree();
 }
 
 mMain::DefenderCard CardFor(const ExactAnswer& answer, const mMain::ExactWork& work)

@@ -17,17 +17,22 @@
 #include "defender_play.h"
 #include "exact_work.h"
 #include "goal_armies.h"
+#include "territory_tree.h"
+#include "tree_odds.h"
 #include "whole_battle_run.h"
 
 namespace velmoran {
 
-// What the whole-battle window asks of the core: a battle (a chain of one territory) or a
-// chain, and maybe the armies a goal needs.
+// What the whole-battle window asks of the core: a battle (a chain of one territory), a
+// chain, or a tree of territories, and maybe the armies a goal needs.
 struct BattleQuestion {
-    mMain::ChainSettings chain;
+    mMain::ChainSettings chain;  // for a tree: the dice, armies, leave and stop; its defenders in the tree's order
     std::optional<double> goal;  // a share above 0 and below 1
+    std::optional<mMain::TerritoryTree> tree;
 
-    bool IsChain() const { return chain.defenderArmies.size() > 1; }
+    bool IsChain() const { return !tree && chain.defenderArmies.size() > 1; }
+    bool IsTree() const { return tree.has_value(); }
+    mMain::TreeSettings TreeOf() const;
     bool operator==(const BattleQuestion&) const = default;
 };
 
@@ -37,11 +42,13 @@ struct ExactAnswer {
     std::optional<mMain::GoalAnswer> goal;
     std::optional<mMain::ExactBattle> battle;  // one territory
     std::optional<mMain::ExactChain> chain;    // several
+    std::optional<mMain::ExactTree> tree;      // a tree, under the attacker's best plan
+    std::optional<std::int32_t> treeGoal;      // a tree's goal: the fewest armies, if any reach it
     std::vector<double> atLeast;               // the chance to take everything with at least k left
     // Under best play, the play worked out for the question, which simulated battles follow.
     std::shared_ptr<const mMain::DefenderPlay> play;
     // No figures: a throw with more pairs of dice than exact figures take, or a goal out of reach.
-    bool Missing() const { return !battle && !chain; }
+    bool Missing() const { return !battle && !chain && !tree; }
 };
 
 // How far work in stages has come, each stage reporting its own share from 0 to 1: the whole

@@ -7,6 +7,7 @@
 #include "attack_patterns.h"
 #include "defender_play.h"
 #include "number_text.h"
+#include "tree_words.h"
 #include "whole_battle_settings.h"
 
 namespace velmoran {
@@ -144,11 +145,15 @@ QString BattleInputs::AttackerArmiesAccepts()
 }
 QString BattleInputs::DefenderArmiesAccepts()
 {
-    return tr("The defender's armies: a whole number from 1 to %1, or a chain of territories such as 5, 3, 2 "
-              "(at most %2 territories and %3 armies in all)")
+    return tr("The defender's armies: a whole number from 1 to %1, a chain of territories such as 5, 3, 2 "
+              "(at most %2 territories and %3 armies in all), or a tree such as 5, 3(2+1)+4: what is attacked "
+              "from a territory in parentheses after it, side by side joined by +, and a territory's own "
+              "defence after its count (d3: up to 3 dice, h: highest die +1, a: every die +1; at most %4 "
+              "territories)")
         .arg(mMain::kMaxArmies)
         .arg(mMain::kMaxTerritories)
-        .arg(mMain::kMaxChainDefenders);
+        .arg(mMain::kMaxChainDefenders)
+        .arg(mMain::kMaxTreeTerritories);
 }
 QString BattleInputs::DiceAccepts()
 {
@@ -214,7 +219,17 @@ std::variant<BattleQuestion, InputProblems> BattleInputs::Read(const BattleInput
     }
 
     const mMain::DefendersText defenders = mMain::ReadDefenders(text.defenderArmies.toStdString());
-    if (defenders.list) {
+    if (defenders.branching) {
+        const mMain::TreeText& tree = defenders.tree;
+        if (tree.problem != mMain::TreeText::Problem::None)
+            read.Add(Field::DefenderArmies,
+                     tr("%1: %2.").arg(tr("Defender's armies"), TreeWords::Problem(tree, text.defenderArmies)));
+        for (const mMain::TreeTerritory& territory : tree.tree.territories)
+            chain.defenderArmies.push_back(territory.defenders);
+        // A tree of one branch without defences of its own is a chain, and runs as one.
+        if (!tree.tree.IsChain())
+            question.tree = tree.tree;
+    } else if (defenders.list) {
         if (defenders.chain.problem != mMain::ChainText::Problem::None)
             read.Add(Field::DefenderArmies, tr("%1: %2.").arg(tr("Defender's armies"), ChainProblem(defenders.chain)));
         chain.defenderArmies = defenders.chain.territories;
@@ -260,7 +275,16 @@ std::variant<BattleQuestion, InputProblems> BattleInputs::Read(const BattleInput
                                     .arg(chain.attackerArmies));
     else if (const auto stopAt = read.Count(Field::StopAt, stopName, text.stopAt, 0, chain.attackerArmies - 1, false))
         chain.stopAt = *stopAt;
-    if (question.IsChain()) {
+    if (question.IsTree()) {
+        // A tree's plan is worked out for at most kMaxTreeAttackers, to the tree's end.
+        if (chain.stopAt != 0 && !read.Has(Field::StopAt))
+            read.Add(Field::StopAt, tr("%1: a tree with branches or defences of its own is attacked to its end; give 0.")
+                                        .arg(stopName));
+        if (!text.goalWanted && chain.attackerArmies > mMain::kMaxTreeAttackers && !read.Has(Field::AttackerArmies))
+            read.Add(Field::AttackerArmies, tr("Attacker's armies: the best plan over a tree is worked out for at most %1.")
+                                                .arg(mMain::kMaxTreeAttackers));
+    }
+    if (question.IsChain() || question.IsTree()) {
         if (const auto leave = read.Count(Field::Leave, tr("Armies left in each territory taken"), text.leave, 1,
                                           mMain::kMaxArmies, false))
             chain.leave = *leave;

@@ -6,6 +6,7 @@
 #include "chain_statistics.h"
 #include "goal_rows.h"
 #include "rules_text.h"
+#include "tree_words.h"
 #include "whole_battle_statistics.h"
 
 namespace velmoran {
@@ -104,7 +105,11 @@ QString BattleReports::Settings(const BattleQuestion& question, const QLocale& s
     if (!rules.choice.isEmpty())
         line += QLatin1Char('\n') + rules.choice + QLatin1Char('.');
     line += QLatin1Char('\n');
-    if (question.IsChain())
+    if (question.IsTree())
+        line += tr("Attacker armies %1 against %2, leaving %3 in each territory taken; stop at %4.")
+                    .arg(locale.toString(s.attackerArmies), TreeWords::AsRead(*question.tree, locale),
+                         locale.toString(s.leave), locale.toString(s.stopAt));
+    else if (question.IsChain())
         line += tr("Attacker armies %1 against a chain of territories %2, leaving %3 in each taken; stop at %4.")
                     .arg(locale.toString(s.attackerArmies), chain.join(QStringLiteral(", ")),
                          locale.toString(s.leave), locale.toString(s.stopAt));
@@ -206,7 +211,9 @@ QString BattleReports::FileName(const BattleQuestion& question)
 {
     // Plain ASCII, whatever the language: a name any file system and any shell takes.
     const mMain::ChainSettings& s = question.chain;
-    QString name = question.IsChain() ? QStringLiteral("chain-") : QStringLiteral("battle-");
+    QString name = question.IsTree()    ? QStringLiteral("tree-")
+                   : question.IsChain() ? QStringLiteral("chain-")
+                                        : QStringLiteral("battle-");
     name += question.goal ? QStringLiteral("goal%1").arg(QString::number(100 * *question.goal, 'g', 4))
                           : QString::number(s.attackerArmies);
     QStringList defenders;

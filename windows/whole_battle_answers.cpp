@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QTableView>
 #include <QTimer>
 
 #include "battle_report.h"
@@ -19,6 +20,11 @@
 #include "ends_table.h"
 #include "figures_panel.h"
 #include "picture_view.h"
+#include "plan_view.h"
+#include "tree_picture_view.h"
+#include "tree_text.h"
+#include "tree_report.h"
+#include "tree_words.h"
 #include "whole_battle_window.h"
 
 namespace velmoran {
@@ -75,13 +81,15 @@ void WholeBattleWindow::InputsChanged()
     // Simulated battles of other settings stop at once, before their first tallies too.
     if (simulationRunning_ && question_ != simulating_)
         CancelSimulation();
-    tabResults_->setTabVisible(tabResults_->indexOf(card_), text.defenderChoice == mMain::DefenderChoice::Best);
+    ShowTabs(text);
     if (question_) {
-        txtLeave_->setEnabled(question_->IsChain());
+        txtLeave_->setEnabled(question_->IsChain() || question_->IsTree());
         if (!answer_)
             ShowPlaceholders(*question_);
         if (question_->IsChain())
             lblProblem_->SetLine(BattleInputs::ChainAsRead(question_->chain.defenderArmies, locale()));
+        else if (question_->IsTree())
+            lblProblem_->SetLine(TreeWords::AsRead(*question_->tree, locale()));
         if (lastAsked_ != question_) {
             lastAsked_ = question_;
             answers_.Ask(*question_, ++asked_);
@@ -92,6 +100,19 @@ void WholeBattleWindow::InputsChanged()
     }
     SetGreyed(Stale());
     UpdateButtons();
+}
+
+void WholeBattleWindow::ShowTabs(const BattleInputText& text)
+{
+    // A tree has its plan, and neither a table of ends nor a defender's card of its own; while the
+    // field is not accepted the tabs stay as they were.
+    const bool tree = question_ ? question_->IsTree() : tabResults_->isTabVisible(tabResults_->indexOf(plan_));
+    tabResults_->setTabVisible(tabResults_->indexOf(card_),
+                               !tree && text.defenderChoice == mMain::DefenderChoice::Best);
+    tabResults_->setTabVisible(tabResults_->indexOf(tblEnds_->parentWidget()), !tree);
+    tabResults_->setTabVisible(tabResults_->indexOf(plan_), tree);
+    tabResults_->setTabVisible(tabResults_->indexOf(treePicture_), tree);
+    tabResults_->setTabVisible(tabResults_->indexOf(picture_), !tree);
 }
 
 void WholeBattleWindow::MarkProblems(const InputProblems& problems)
@@ -144,6 +165,8 @@ void WholeBattleWindow::ShowAnswer(std::uint64_t number, std::shared_ptr<const E
     prgBusy_->setVisible(false);
     if (answer_->goal)
         txtAttackerArmies_->setText(answer_->goal->armies ? QString::number(*answer_->goal->armies) : QString());
+    else if (answer_->question.IsTree() && answer_->question.goal)
+        txtAttackerArmies_->setText(answer_->treeGoal ? QString::number(*answer_->treeGoal) : QString());
     // Simulated battles of other settings no longer belong beside these figures.
     if (simulated_ && !MatchingSimulation()) {
         simulated_.reset();
@@ -174,6 +197,10 @@ void WholeBattleWindow::ShowReport()
     if (!answer_)
         return;
     const SimulatedTallies* simulated = MatchingSimulation();
+    if (answer_->question.IsTree()) {
+        ShowTree(simulated);
+        return;
+    }
     const BattleReport report = BattleReports::Make(*answer_, simulated, locale());
     QList<FigureRow> rows{report.win};
     rows << report.goal << report.figures;
@@ -188,6 +215,33 @@ void WholeBattleWindow::ShowReport()
     else
         picture_->SetMessage(report.note.isEmpty() ? tr("Nothing to draw: the goal is out of reach.") : report.note);
     ShowCard();
+}
+
+void WholeBattleWindow::ShowTree(const SimulatedTallies*)
+{
+    const BattleReport report = TreeReports::Make(*answer_, locale());
+    QList<FigureRow> rows{report.goal};
+    rows << report.win << report.figures;
+    figures_->SetRows(rows);
+    lblNote_->setText(report.note);
+    lblNote_->setVisible(!report.note.isEmpty());
+    if (answer_->tree) {
+        // The plan beside the picture in the command line's words, counts with the same decision together.
+        const mMain::TreeSettings settings = answer_->question.TreeOf();
+        std::vector<QString> lines;
+        const cli::TreeTextFormat text(locale());
+        for (const QString& line : text.Plan(settings.tree, answer_->tree->likely).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            lines.push_back(line.trimmed());
+        treePicture_->SetPicture(plots::TreePictureOf(settings, answer_->tree, {}, std::nullopt, {}, std::move(lines)));
+    } else {
+        treePicture_->SetMessage(report.note.isEmpty() ? tr("Nothing to draw: the goal is out of reach.") : report.note);
+    }
+    const QList<PlanLine> plan = TreeReports::Plan(*answer_, locale());
+    if (plan.isEmpty())
+        plan_->SetMessage(answer_->tree ? tr("The attacker has nothing to decide: one way leads through the tree.")
+                                        : tr("Nothing to show: there are no exact figures for this tree."));
+    else
+        plan_->SetPlan(plan);
 }
 
 void WholeBattleWindow::ShowCardAnswer(std::uint64_t number, std::shared_ptr<mMain::DefenderCard> card)
@@ -233,7 +287,8 @@ void WholeBattleWindow::ShowPlaceholders(const BattleQuestion& question)
     // opens at the size it keeps.
     ExactAnswer waiting;
     waiting.question = question;
-    const BattleReport report = BattleReports::Make(waiting, nullptr, locale());
+    const BattleReport report = question.IsTree() ? TreeReports::Make(waiting, locale())
+                                                  : BattleReports::Make(waiting, nullptr, locale());
     QList<FigureRow> rows{report.win};
     rows << report.figures;
     for (FigureRow& row : rows)
@@ -241,6 +296,7 @@ void WholeBattleWindow::ShowPlaceholders(const BattleQuestion& question)
     figures_->SetRows(rows);
     picture_->ExpectChain(question.IsChain());
     picture_->SetMessage(tr("The exact figures are being worked out\u2026"));
+    treePicture_->SetMessage(tr("The exact figures are being worked out\u2026"));
     card_->SetMessage(tr("The exact figures are being worked out\u2026"));
 }
 
@@ -264,13 +320,15 @@ void WholeBattleWindow::SetGreyed(bool greyed)
     figures_->SetGreyed(greyed);
     picture_->SetGreyed(greyed);
     card_->SetGreyed(greyed);
+    plan_->SetGreyed(greyed);
+    treePicture_->SetGreyed(greyed);
 }
 
 void WholeBattleWindow::SetStatus(const QString& text) { lblStatus_->SetLine(text); }
 
 void WholeBattleWindow::Simulate()
 {
-    if (Stale() || !answer_)
+    if (Stale() || !answer_ || answer_->question.IsTree())
         return;
     if (question_->goal && !(answer_->goal && answer_->goal->armies))
         return;
@@ -323,12 +381,15 @@ void WholeBattleWindow::ShowSimulation(std::shared_ptr<const SimulatedTallies> t
 
 void WholeBattleWindow::UpdateButtons()
 {
-    cmdSimulate_->setEnabled(!simulationRunning_ && !Stale() && answer_);
+    // Simulated attacks on a tree are the command line's (-n) for now.
+    cmdSimulate_->setEnabled(!simulationRunning_ && !Stale() && answer_ && !answer_->question.IsTree());
     cmdPause_->setEnabled(simulationRunning_);
     cmdCancel_->setEnabled(simulationRunning_);
     // A picture of figures that are not the inputs' waits for theirs.
-    cmdSavePicture_->setEnabled(!Stale() && (tabResults_->currentWidget() == card_ ? card_->Card().has_value()
-                                                                                    : picture_->Picture().has_value()));
+    const QWidget* shown = tabResults_->currentWidget();
+    cmdSavePicture_->setEnabled(!Stale() && (shown == card_          ? card_->Card().has_value()
+                                             : shown == treePicture_ ? treePicture_->Picture().has_value()
+                                                                     : picture_->Picture().has_value()));
     cmdCopy_->setEnabled(answer_ != nullptr);
 }
 

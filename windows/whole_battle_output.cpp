@@ -18,6 +18,8 @@
 #include "ends_table.h"
 #include "picture_file.h"
 #include "picture_view.h"
+#include "tree_picture_view.h"
+#include "tree_report.h"
 #include "whole_battle_window.h"
 
 namespace velmoran {
@@ -54,6 +56,12 @@ std::optional<QString> WholeBattleWindow::SavePictureTo(const QString& file)
 {
     if (CardShown())
         return SaveCardTo(file);
+    if (answer_ && answer_->question.IsTree()) {
+        const std::optional<plots::TreePicture>& tree = treePicture_->Picture();
+        if (!tree)
+            return tr("There is no picture yet.");
+        return plots::WritePicture(file, [&](QPainter& painter) { plots::PaintTree(painter, *tree); });
+    }
     const std::optional<plots::Picture>& picture = picture_->Picture();
     if (!picture)
         return tr("There is no picture yet.");
@@ -65,7 +73,7 @@ std::optional<QString> WholeBattleWindow::SavePictureTo(const QString& file)
 
 void WholeBattleWindow::SavePicture()
 {
-    if (Stale() || !answer_ || !(CardShown() || picture_->Picture()))
+    if (Stale() || !answer_ || !(CardShown() || picture_->Picture() || treePicture_->Picture()))
         return;
     auto* dialog = new QFileDialog(this, tr("Save Picture"));
     dialog->setObjectName(QStringLiteral("savePictureDialog"));
@@ -116,7 +124,8 @@ void WholeBattleWindow::Copy()
     if (!answer_)
         return;
     const SimulatedTallies* simulated = MatchingSimulation();
-    const BattleReport report = BattleReports::Make(*answer_, simulated, locale());
+    const BattleReport report = answer_->question.IsTree() ? TreeReports::Make(*answer_, locale())
+                                                           : BattleReports::Make(*answer_, simulated, locale());
     QStringList lines;
     // Figures that are not those of the inputs as they stand say so first.
     if (!question_)

@@ -130,6 +130,8 @@ void WholeBattleWindow::Prefill(const WholeBattlePrefill& prefill)
             territories << QString::number(armies);
         txtDefenderArmies_->setText(territories.join(QStringLiteral(", ")));
     }
+    if (prefill.tree)
+        txtDefenderArmies_->setText(QString::fromStdString(mMain::WriteTree(*prefill.tree)));
     if (prefill.ties)
         cboTies_->setCurrentIndex(cboTies_->findData(int(*prefill.ties)));
     if (prefill.defenderChoice)

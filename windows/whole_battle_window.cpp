@@ -29,6 +29,8 @@
 #include "figures_panel.h"
 #include "fitting_scroll_area.h"
 #include "picture_view.h"
+#include "plan_view.h"
+#include "tree_picture_view.h"
 #include "program_info.h"
 
 namespace velmoran {
@@ -360,6 +362,18 @@ QWidget* WholeBattleWindow::BuildResults()
     card_->setAccessibleDescription(tr("Rest the pointer on a cell to read its chances"));
     tabResults_->addTab(card_, tr("Defender's card"));
     tabResults_->setTabVisible(tabResults_->indexOf(card_), false);
+
+    // Only for a tree of territories: its picture in place of a battle's, and the attacker's best plan.
+    treePicture_ = new TreePictureView;
+    treePicture_->setObjectName(QStringLiteral("treePicture"));
+    treePicture_->setAccessibleName(tr("Picture of the tree"));
+    tabResults_->insertTab(1, treePicture_, tr("Picture"));
+    tabResults_->setTabVisible(tabResults_->indexOf(treePicture_), false);
+    plan_ = new PlanView;
+    plan_->setObjectName(QStringLiteral("plan"));
+    plan_->setAccessibleName(tr("The attacker's plan"));
+    tabResults_->addTab(plan_, tr("Plan"));
+    tabResults_->setTabVisible(tabResults_->indexOf(plan_), false);
     connect(tabResults_, &QTabWidget::currentChanged, this, &WholeBattleWindow::UpdateButtons);
     return tabResults_;
 }

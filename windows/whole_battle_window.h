@@ -30,6 +30,8 @@ class ElidedLabel;
 class EndsTable;
 class FiguresPanel;
 class PictureView;
+class PlanView;
+class TreePictureView;
 
 // The whole-battle window: a battle or a chain of territories, maybe with a goal, answered
 // exactly as the inputs change, in a thread of its own; simulated battles on request; the
@@ -98,6 +100,8 @@ private:
     void ShowReport();
     void ShowCard();
     void ShowCardAnswer(std::uint64_t number, std::shared_ptr<mMain::DefenderCard> card);
+    void ShowTree(const SimulatedTallies* simulated);
+    void ShowTabs(const BattleInputText& text);
     bool CardShown() const;
     void ShowPlaceholders(const BattleQuestion& question);
     void UpdateBusy();
@@ -148,6 +152,8 @@ private:
     EndsTable* ends_;
     QTableView* tblEnds_;
     CardView* card_;
+    PlanView* plan_;
+    TreePictureView* treePicture_;
     QScrollArea* scroll_;
     QProgressBar* prgSimulation_;
     ElidedLabel* lblStatus_;

@@ -9,6 +9,7 @@
 
 #include "run_model.h"
 #include "run_settings.h"
+#include "territory_tree.h"
 
 class QWidget;
 
@@ -22,6 +23,7 @@ struct WholeBattlePrefill {
     std::optional<mMain::DefenderChoice> defenderChoice;
     std::optional<std::int32_t> attackerArmies;
     std::optional<std::vector<std::int32_t>> defenderArmies;  // one count, or a chain's territories
+    std::optional<mMain::TerritoryTree> tree;                  // or a tree of territories, in its place
     std::optional<std::int32_t> stopAt;
     std::optional<std::int32_t> leave;
     std::optional<double> goal;                // a share, 0 to 1

@@ -61,4 +61,22 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>velmoran::TreeWords</name>
+    <message numerus="yes">
+        <source>%n dice</source>
+        <translation>
+            <numerusform>%n die</numerusform>
+            <numerusform>%n dice</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n territories: %1</source>
+        <extracomment>A tree as read from the defender&apos;s armies: &quot;6 territories: 5, then 3 and 2 from it; 4 from home&quot;.</extracomment>
+        <translation>
+            <numerusform>%n territory: %1</numerusform>
+            <numerusform>%n territories: %1</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

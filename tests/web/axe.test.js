@@ -1,5 +1,5 @@
 // axe-core on every view of the page (a battle, a chain with its simulation, a goal, a single
-// throw, stale figures after bad input), light and dark, at a phone's width and a desktop's:
+// throw, a tree and a bad one, stale figures after bad input), light and dark, at a phone's width and a desktop's:
 // no violations.
 'use strict';
 const test = require('node:test');
@@ -15,6 +15,9 @@ const VIEWS = [
   ['a chain', '?attacker=3&defender=2&attacker-armies=20&defender-armies=5,3,2&leave=1', null],
   ['a goal', '?attacker=3&defender=2&goal=0.8&defender-armies=5,3,2&leave=1', null],
   ['a single throw', '?attacker=3&defender=2&attacker-faces=8', null],
+  ['a tree', '?attacker=3&defender=2&attacker-armies=20&defender-armies=5%2C3%282%2B1d3%29%2B4h&leave=1', null],
+  ['a bad tree', '?attacker=3&defender=2&attacker-armies=20&defender-armies=5%2C3%282%2B1d3%29%2B4h&leave=1',
+    async (page) => retype(page, 'defender-armies', '4(2+)+3')],
   ['stale figures', '?attacker=3&defender=2&attacker-armies=10&defender-armies=8', async (page) => retype(page, 'defender-armies', '8,,3')],
   ['a field in focus', '?attacker=3&defender=2&attacker-armies=10&defender-armies=8', async (page) => {
     await retype(page, 'attacker', '0');

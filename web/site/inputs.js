@@ -18,10 +18,11 @@ const INPUTS = {
   value(id) { return this.el(id).value; },
   battle() { return document.querySelector('input[name=kind]:checked').value === 'battle'; },
   goalOn() { return this.el('goal-on').checked; },
-  // A chain has a comma; "1,500" is asked about first (doubts), and shows no chain's fields.
+  // A chain has a comma, a tree branches or has a territory's own defence: the leave applies to
+  // both. "1,500" is asked about first (doubts), and shows no chain's fields.
   chain() {
     const text = this.value('defender-armies').trim();
-    return text.includes(',') && !GROUPED.test(text);
+    return /[()+]|\d\s*[dha]/.test(text) || (text.includes(',') && !GROUPED.test(text));
   },
 
   // What the core is asked, the values as typed.
@@ -65,8 +66,10 @@ const INPUTS = {
   query() {
     const r = this.request();
     const parts = [];
+    // A tree's '+' as %2B (a '+' in a query reads as a space) and its parentheses encoded too,
+    // which some mail and chat programs take for the link's end.
     const add = (key, value) => parts.push(value === true ? key
-      : key + '=' + encodeURIComponent(value).replace(/%2C/gi, ','));
+      : key + '=' + encodeURIComponent(value).replace(/%2C/gi, ',').replace(/[()]/g, (c) => (c === '(' ? '%28' : '%29')));
     for (const key of ['attacker', 'defender', 'advantage', 'ties', 'defender-choice', 'attacker-armies',
                        'defender-armies', 'goal', 'stop-at', 'leave', 'attacker-faces', 'defender-faces',
                        'attacker-bonus', 'defender-bonus']) {
@@ -90,6 +93,12 @@ const INPUTS = {
     for (const id of this.texts) {
       if (!params.has(id)) continue;
       this.el(id).value = id === 'goal' ? linkedGoal(params.get(id)) : params.get(id);
+    }
+    // A tree typed into a link by hand ("4+3") keeps its '+': no defender's field has a space
+    // to mean.
+    const typed = /(?:^|[?&])defender-armies=([^&]*)/.exec(query);
+    if (typed) {
+      try { this.el('defender-armies').value = decodeURIComponent(typed[1]); } catch (e) { /* as read above */ }
     }
     if (params.has('advantage')) this.el('ties').value = 'defender';
     if (params.has('ties')) this.setChoice('ties', params.get('ties'));

@@ -133,7 +133,7 @@ function answered(message) {
   if (reply.problems || reply.failure) {
     if (reply.problems) {
       for (const p of reply.problems) $(p.field).setAttribute('aria-invalid', 'true');
-      $('problem').textContent = problemText(reply.problems[0]);
+      showProblem($('problem'), reply.problems[0]);
     } else {
       $('problem').textContent = t().failure(reply.failure);
     }
@@ -145,7 +145,7 @@ function answered(message) {
   $('problem').textContent = '';
   $('bar-problem').textContent = '';
   document.body.classList.remove('stale');
-  $('simulate').disabled = false;
+  $('simulate').disabled = TREE.is(reply);  // simulated attacks on a tree: the command line's -n
   shown = reply;
   clearLuck();  // the end tapped was one of the last answer's
   window.lastAnswerMs = message.ms;  // the core's time in the worker (for the page's benchmark)
@@ -159,6 +159,12 @@ function problemText(p) {
   return problemLine(lang, { ...p, text: $(p.field).value }, labelOf(p.field));
 }
 
+// A problem's line; a bad tree's with the text as typed, its place marked.
+function showProblem(node, p) {
+  if (p.position !== undefined) TREE.problem(node, p, $(p.field).value, labelOf(p.field), t());
+  else node.textContent = problemText(p);
+}
+
 // Each field's own note: its problem, or what was read from it (a chain in words, an empty
 // "Stop at" as 0).
 function noteFields(problems, reply) {
@@ -166,8 +172,9 @@ function noteFields(problems, reply) {
     const note = $('note-' + id);
     const problem = problems.find((p) => p.field === id);
     note.classList.toggle('bad', Boolean(problem));
-    if (problem) note.textContent = problemText(problem);
+    if (problem) showProblem(note, problem);
     else if (problems.length || reply.failure) continue;  // what was read stays that of the last good input
+    else if (id === 'defender-armies' && TREE.is(reply)) note.textContent = TREE.words(reply, t());
     else if (id === 'defender-armies' && Array.isArray(reply.defender_armies)) note.textContent = t().chainRead(reply.defender_armies);
     else if (id === 'stop-at' && INPUTS.battle() && INPUTS.value('stop-at').trim() === '') note.textContent = t().stopEmpty;
     else note.textContent = '';
@@ -200,7 +207,15 @@ let tablesFor = 0;
 function showAnswer() {
   if (!shown) return;
   const width = pictureWidth();
-  FIGURES.show($('figures'), shown, simulated, t());
+  const tree = TREE.is(shown);
+  // A tree's plan in a section of its own.
+  $('plan').hidden = !tree;
+  if (tree) {
+    TREE.figures($('figures'), shown, t());
+    TREE.plan($('plan'), shown, t());
+  } else {
+    FIGURES.show($('figures'), shown, simulated, t());
+  }
   headline();
   drawPicture(width);
   const answer = ++tablesFor;
@@ -208,7 +223,8 @@ function showAnswer() {
     // The frame with the answer and the picture is drawn by now (for the page's benchmark).
     window.drawnAt = performance.now();
     if (answer !== tablesFor || !shown) return;
-    FIGURES.tables($('tables'), shown, simulated, t());
+    if (TREE.is(shown)) $('tables').textContent = '';
+    else FIGURES.tables($('tables'), shown, simulated, t());
     window.tablesShown = answer;  // for the tests and the page's benchmark
     window.tablesShownAt = performance.now();
   }, 0));
@@ -223,6 +239,7 @@ function drawPicture(width = pictureWidth()) {
   const caption = $('bar-figure');
   if (shown.outcomes !== undefined || shown.exact_a_per_d !== undefined) PICTURE.throw(box, caption, width, shown, t());
   else if (shown.attacker_armies === null) box.textContent = '';
+  else if (TREE.is(shown)) TREE.picture(box, caption, width, shown, t());
   else if (Array.isArray(shown.defender_armies)) PICTURE.chain(box, caption, width, shown, t());
   else if (shown.ends) PICTURE.battle(box, caption, width, shown, t());
 }
@@ -315,7 +332,7 @@ function stopSimulation() {
   simWorker = null;
   ++simId;
   $('cancel').disabled = true;
-  $('simulate').disabled = document.body.classList.contains('stale');
+  $('simulate').disabled = document.body.classList.contains('stale') || Boolean(shown && TREE.is(shown));
   $('sim-progress').hidden = true;
 }
 
