@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -67,6 +68,9 @@ void PaintYAxis(QPainter& painter, const BarChart& chart, const QRectF& plot, do
 // The smallest size a group's title is set in to keep to its own group.
 constexpr int kSmallestTitle = 10;
 
+// The least room between two labels under the bars, as their thinning keeps it.
+constexpr double kLabelGap = 4;
+
 // The labels under the bars: level, turned upright when they do not fit, thinned when even
 // then they would touch.
 void PaintLabels(QPainter& painter, const BarChart& chart, const QRectF& plot, double pitch)
@@ -83,7 +87,7 @@ void PaintLabels(QPainter& painter, const BarChart& chart, const QRectF& plot, d
     const auto stepOver = [&](std::size_t first, std::size_t count) {
         const std::int64_t apart = count > 1 && counted ? std::abs(*chart.bars[first + 1].count - *chart.bars[first].count) : 1;
         const double countsPerBar = double(std::max<std::int64_t>(1, apart));
-        return upright ? LabelStep(pitch / countsPerBar, metrics.height() + 4) : 1;
+        return upright ? LabelStep(pitch / countsPerBar, metrics.height() + kLabelGap) : 1;
     };
     std::vector<int> steps(chart.bars.size(), stepOver(0, chart.bars.size()));
     for (const BarGroup& group : chart.groups)
@@ -94,11 +98,18 @@ void PaintLabels(QPainter& painter, const BarChart& chart, const QRectF& plot, d
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(kInk);
     painter.setFont(LabelFont());
+    // Where two groups meet, each may start its count with a label of its own; one that would
+    // still touch the last one drawn gives way, measured along the axis as it is set.
+    double reached = -std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < chart.bars.size(); ++i) {
         const int step = steps[i];
         if (step > 1 && (counted ? *chart.bars[i].count % step != 0 : i % std::size_t(step) != 0))
             continue;
         const double x = plot.left() + (double(i) + 0.5) * pitch;
+        const double half = (upright ? metrics.height() : metrics.horizontalAdvance(chart.bars[i].label)) / 2;
+        if (x - half < reached + kLabelGap)
+            continue;
+        reached = x + half;
         if (upright) {
             painter.save();
             painter.translate(x, plot.bottom() + 8);
