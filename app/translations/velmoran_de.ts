@@ -851,7 +851,7 @@
     </message>
     <message>
         <source>the best number after seeing the attack</source>
-        <translation>die beste Anzahl nach dem Angriffswurf</translation>
+        <translation>die beste Zahl nach dem Angriffswurf</translation>
     </message>
     <message>
         <source>Defender&apos;s card</source>
@@ -875,7 +875,7 @@
     </message>
     <message>
         <source>Goal&apos;s &amp;chance to take everything:</source>
-        <translation>&amp;Chance des Ziels, alles zu erobern:</translation>
+        <translation>Ziel&amp;chance, alles zu erobern:</translation>
     </message>
     <message>
         <source>Sa&amp;ve Picture…</source>

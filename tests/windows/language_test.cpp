@@ -130,7 +130,7 @@ private slots:
         QTest::newRow("defender's armies") << QByteArray("txtDefenderArmies") << "&Defender's armies:" << "&Verteidigerarmeen:";
         QTest::newRow("stop") << QByteArray("txtStopAt") << "S&top at:" << "&Halt bei:";
         QTest::newRow("leave") << QByteArray("txtLeave") << "Armies &left in each territory taken:" << "In jedem eroberten Gebiet &bleiben:";
-        QTest::newRow("goal's chance") << QByteArray("txtGoal") << "Goal's &chance to take everything:" << "&Chance des Ziels, alles zu erobern:";
+        QTest::newRow("goal's chance") << QByteArray("txtGoal") << "Goal's &chance to take everything:" << "Ziel&chance, alles zu erobern:";
         QTest::newRow("ties") << QByteArray("cboTies") << "T&ies go to:" << "Gleichstand geh&t an:";
         QTest::newRow("defender's choice") << QByteArray("cboDefenderChoice") << "Th&e defender throws:"
                                            << "Der Verteidiger wirft &jeweils:";

@@ -1,13 +1,16 @@
 // The whole-battle window on a small screen: a 1600 × 1200 screen at twice the scale, 800 × 600
 // logical pixels, as a high-density laptop shows it. The window never grows by itself, and its
 // frame stays within the screen's room, before and after simulated battles fill its figures;
-// it scrolls only up and down, in English and in German (ctest runs it under both locales).
+// it scrolls only up and down, and its choices show their whole texts, in English and in German
+// (ctest runs it under both locales).
 
 #include <vector>
+#include <QComboBox>
 #include <QFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -25,6 +28,16 @@ namespace {
 bool Inside(WholeBattleWindow* window)
 {
     return window->screen()->availableGeometry().contains(window->frameGeometry());
+}
+
+// The room a choice box gives its text, as the style sets it out.
+int TextField(QComboBox* box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.currentText = box->currentText();
+    return box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
 }
 
 // What the window holds is never wider than its room: nothing hides to the right.
@@ -113,6 +126,32 @@ private slots:
             QWidget* b = Find<QWidget>(window, button);
             QVERIFY2(window->rect().contains(QRect(b->mapTo(window, QPoint(0, 0)), b->size())), button);
         }
+    }
+
+    // Each choice shows its whole text, the defender's longest too, while the inputs beside them
+    // keep room for seven digits and nothing hides to the right.
+    void choicesShowTheirWholeText()
+    {
+        auto* window = new WholeBattleWindow;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(Inside(window));
+        for (const char* name : {"cboTies", "cboDefenderChoice"}) {
+            auto* box = Find<QComboBox>(window, name);
+            for (int i = 0; i < box->count(); ++i) {
+                box->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                const int text = box->fontMetrics().horizontalAdvance(box->currentText());
+                QVERIFY2(TextField(box) >= text, qPrintable(QStringLiteral("%1: %2 for %3 (\"%4\")")
+                                                                .arg(QLatin1String(name)).arg(TextField(box)).arg(text)
+                                                                .arg(box->currentText())));
+            }
+        }
+        for (const char* name : {"txtAttackerArmies", "txtDefenderArmies", "txtStopAt", "txtLeave"}) {
+            auto* edit = Find<QLineEdit>(window, name);
+            QVERIFY(edit->width() >= edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
+        }
+        QVERIFY(NoSideways(window));
     }
 
     void aLongChainReadBackDoesNotWidenIt()
