@@ -57,7 +57,11 @@ std::vector<Word> WordsIn(const QString& file)
             continue;
         const QXmlStreamAttributes a = xml.attributes();
         if (xml.name() == QLatin1String("g")) {
-            const QStringList m = a.value(QLatin1String("transform")).toString().remove(QLatin1String("matrix(")).remove(QLatin1Char(')')).split(QLatin1Char(','));
+            const QStringList m = a.value(QLatin1String("transform"))
+                                      .toString()
+                                      .remove(QLatin1String("matrix("))
+                                      .remove(QLatin1Char(')'))
+                                      .split(QLatin1Char(','));
             transform = m.size() == 6 ? QTransform(m[0].toDouble(), m[1].toDouble(), m[2].toDouble(), m[3].toDouble(),
                                                    m[4].toDouble(), m[5].toDouble())
                                       : QTransform();
@@ -71,7 +75,8 @@ std::vector<Word> WordsIn(const QString& file)
         const double x = a.value(QLatin1String("x")).toDouble();
         const double y = a.value(QLatin1String("y")).toDouble();
         const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-        const QRectF box(x, y - metrics.ascent(), metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent());
+        const QRectF box(x, y - metrics.ascent(), metrics.horizontalAdvance(text),
+                         metrics.ascent() + metrics.descent());
         words.push_back({text, transform.mapRect(box)});
     }
     return words;
