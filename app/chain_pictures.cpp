@@ -6,10 +6,25 @@ namespace velmoran {
 
 plots::AtLeastCurve AtLeastPicture(const std::vector<records::AtLeastShare>& atLeast)
 {
+    // The records list the counts whose wins are not negligible; the curve wants every count from
+    // 1 up, and a count not listed wins with at least as often as the next one listed above it.
     plots::AtLeastCurve curve;
     for (const records::AtLeastShare& k : atLeast) {
-        curve.exact.push_back(k.exact);
-        curve.simulated.push_back(k.share);
+        if (k.attackerLeft < 1)
+            continue;
+        const auto at = static_cast<std::size_t>(k.attackerLeft);
+        if (curve.exact.size() < at) {
+            curve.exact.resize(at);
+            curve.simulated.resize(at);
+        }
+        curve.exact[at - 1] = k.exact;
+        curve.simulated[at - 1] = k.share;
+    }
+    for (std::size_t i = curve.exact.size(); i-- > 1;) {
+        if (!curve.exact[i - 1])
+            curve.exact[i - 1] = curve.exact[i];
+        if (!curve.simulated[i - 1])
+            curve.simulated[i - 1] = curve.simulated[i];
     }
     return curve;
 }
