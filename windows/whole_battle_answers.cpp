@@ -230,7 +230,7 @@ void WholeBattleWindow::ShowTree(const SimulatedTallies*)
         const mMain::TreeSettings settings = answer_->question.TreeOf();
         std::vector<QString> lines;
         const cli::TreeTextFormat text(locale());
-        for (const QString& line : text.Plan(settings.tree, answer_->tree->likely).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        for (const QString& line : text.Plan(settings.tree, answer_->tree->likely, settings.leave).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             lines.push_back(line.trimmed());
         treePicture_->SetPicture(plots::TreePictureOf(settings, answer_->tree, {}, std::nullopt, {}, std::move(lines)));
     } else {
