@@ -238,8 +238,9 @@ void WholeBattleWindow::ShowTree(const SimulatedTallies*)
     }
     const QList<PlanLine> plan = TreeReports::Plan(*answer_, locale());
     if (plan.isEmpty())
-        plan_->SetMessage(answer_->tree ? tr("The attacker has nothing to decide: one way leads through the tree.")
-                                        : tr("Nothing to show: there are no exact figures for this tree."));
+        plan_->SetMessage(answer_->tree          ? tr("The attacker has nothing to decide: one way leads through the tree.")
+                          : !report.note.isEmpty() ? report.note
+                                                   : tr("Nothing to show: there are no exact figures for this tree."));
     else
         plan_->SetPlan(plan);
 }

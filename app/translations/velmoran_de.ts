@@ -433,8 +433,8 @@
         <translation>Der Plan des Angreifers</translation>
     </message>
     <message>
-        <source>The decisions the attack most likely meets, most likely first: which territory to attack next, and after each conquest how many armies to move in.</source>
-        <translation>Die Entscheidungen, auf die der Angriff am wahrscheinlichsten trifft, die wahrscheinlichste zuerst: welches Gebiet als Nächstes anzugreifen ist und wie viele Armeen nach jeder Eroberung nachrücken.</translation>
+        <source>The decisions the attack most likely meets, in the order it meets them: which territory to attack next for the armies there, and after each conquest how many armies to move in for the armies left.</source>
+        <translation>Die Entscheidungen, auf die der Angriff am wahrscheinlichsten trifft, in der Reihenfolge, in der er auf sie trifft: welches Gebiet als Nächstes mit den Armeen dort anzugreifen ist und wie viele der übrigen Armeen nach jeder Eroberung nachrücken.</translation>
     </message>
 </context>
 <context>
@@ -483,6 +483,24 @@
         <source>move %1 into %2, keep %3 behind</source>
         <extracomment>After taking a territory: %1 armies moved into it, %2 the territory, %3 armies that stay behind.</extracomment>
         <translation>%1 nach %2 nachrücken, %3 zurücklassen</translation>
+    </message>
+    <message>
+        <source>A tree&apos;s best plan needs exact figures, which need at most %1 pairs of dice in a throw; here a throw can have %2.</source>
+        <translation>Der beste Plan eines Baums braucht exakte Werte, und die höchstens %1 Würfelpaare in einem Wurf; hier kann ein Wurf %2 haben.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>The armies of a group of the plan&apos;s counts with the same decision: &quot;7 to 12&quot;.</extracomment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>move all into %1</source>
+        <translation>alle nach %1 nachrücken</translation>
+    </message>
+    <message>
+        <source>move %1 into %2, keep the rest behind</source>
+        <extracomment>After taking a territory, for a range of armies left: %1 armies moved into it, %2 the territory.</extracomment>
+        <translation>%1 nach %2 nachrücken, den Rest zurücklassen</translation>
     </message>
 </context>
 <context>
