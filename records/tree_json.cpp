@@ -89,6 +89,11 @@ std::string RecordJson(const TreeRecord& r)
             o.EndObject();
         }
     o.EndArray();
+    if (r.planGroups && !exact && !r.partial) {
+        // Why there are no exact figures, for the page to say so.
+        o.Field("most_pairs", mMain::TreeMostPairs(r.settings));
+        o.Field("max_pairs", mMain::kMaxOutcomePairs);
+    }
     if (r.planGroups) {
         o.Key("plan_groups");
         o.StartArray();
