@@ -37,6 +37,11 @@ test('a tree\'s chance, words, picture and plan, and its link shared and opened 
   assert.ok(await page.isVisible('#plan'));
   assert.ok((await page.locator('#plan li').count()) > 0);
   assert.match(await page.textContent('#plan li'), /^100\.00 %: with 12 at home \(#1 \(3\) and #4 \(4\) still to take\), attack #[14] \([34]\) next\.$/);
+  // The counts with one decision in one line each, as the command line groups them: a handful
+  // of lines, ranges among them.
+  const lines = await page.locator('#plan li').allTextContents();
+  assert.ok(lines.length <= 8, lines.join('\n'));
+  assert.ok(lines.some((l) => /with \d+ to \d+ (left|at #1)/.test(l)), lines.join('\n'));
 
   // A tree typed in goes into the address with its '+' and parentheses encoded: the link read
   // elsewhere gives the same tree.
