@@ -69,3 +69,14 @@ test('a "+" written into a link by hand stays a "+", and a bad tree is marked at
   await page.waitForFunction(() => /Zeichen/.test(document.getElementById('problem').textContent), null, { timeout: 60000 });
   assert.match(await page.textContent('#problem'), /ein leerer Zweig bei Zeichen 5/);
 });
+
+test('a tree whose throws have too many pairs of dice says why beside n/a, in English and German', async (t) => {
+  const query = '?attacker=12&defender=12&attacker-armies=30&defender-armies=15%2812%29%2B4';
+  for (const [locale, words] of [['en-GB', /at most 10 pairs of dice in a throw; here a throw can have 12\.$/],
+    ['de-DE', /höchstens 10 Würfelpaare in einem Wurf; hier kann ein Wurf 12 haben\.$/]]) {
+    const { page, errors } = await open(t, query, { locale });
+    await page.waitForSelector('#tree-no-exact', { timeout: 60000 });
+    assert.match(await page.textContent('#tree-no-exact'), words);
+    assert.deepStrictEqual(errors, []);
+  }
+});
