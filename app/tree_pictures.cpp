@@ -14,7 +14,7 @@ plots::TreePicture TreePicture(const records::TreeRecord& record, bool partial)
     std::vector<QString> plan;
     if (record.exact) {
         const cli::TreeTextFormat text(QLocale::system());
-        for (QString line : text.Plan(record.settings.tree, record.exact->likely).split(QLatin1Char('\n'),
+        for (QString line : text.Plan(record.settings.tree, record.exact->likely, record.settings.leave).split(QLatin1Char('\n'),
                                                                                       Qt::SkipEmptyParts))
             plan.push_back(line.trimmed());
     }

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "cli_text.h"
+#include "plan_groups.h"
 #include "rules_text.h"
 #include "text_table.h"
 
@@ -100,7 +101,7 @@ QString TreeTextFormat::Body(const records::TreeRecord& r) const
         text += QLatin1Char('\n');
         //: Before the plan's decisions, each with the chance that the attack comes to it.
         text += CliText::tr("The plan, for the counts it most likely meets (the chance to meet each):\n");
-        text += Plan(r.settings.tree, exact->likely);
+        text += Plan(r.settings.tree, exact->likely, r.settings.leave);
     }
     return text;
 }
@@ -132,25 +133,13 @@ QString TreeTextFormat::PlanLine(const mMain::TerritoryTree& tree, const mMain::
         .arg(Territory(tree, row.child), from, armies, Count(row.moveIn), Count(row.armies - row.moveIn));
 }
 
-QString TreeTextFormat::Plan(const mMain::TerritoryTree& tree, const std::vector<mMain::PlanRow>& rows) const
+QString TreeTextFormat::Plan(const mMain::TerritoryTree& tree, const std::vector<mMain::PlanRow>& rows,
+                             std::int32_t leave) const
 {
-    // Counts in a row with the same decision (the same branch, the same armies moved in, or all
-    // of them) read as one line, with the chance to meet any of them.
-    const auto same = [](const mMain::PlanRow& a, const mMain::PlanRow& b) {
-        const bool allIn = a.moveIn == a.armies && b.moveIn == b.armies;
-        return a.place == b.place && a.remaining == b.remaining && a.child == b.child && b.armies == a.armies + 1 &&
-               (a.moveIn == 0) == (b.moveIn == 0) && (a.moveIn == b.moveIn || allIn);
-    };
     QString text;
-    for (std::size_t k = 0; k < rows.size();) {
-        std::size_t end = k + 1;
-        double chance = rows[k].probability;
-        while (end < rows.size() && same(rows[end - 1], rows[end]))
-            chance += rows[end++].probability;
-        text += QStringLiteral("  ") + PlanLine(tree, rows[k], rows[end - 1].armies) +
-                CliText::tr(" (%1)").arg(Percent(chance)) + QLatin1Char('\n');
-        k = end;
-    }
+    for (const records::PlanGroup& group : records::GroupPlan(rows, leave))
+        text += QStringLiteral("  ") + PlanLine(tree, group.first, group.mostArmies) +
+                CliText::tr(" (%1)").arg(Percent(group.probability)) + QLatin1Char('\n');
     return text;
 }
 

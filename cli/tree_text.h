@@ -32,8 +32,8 @@ public:
     // One decision of the plan as a sentence; with `most`, the same for every count up to it.
     QString PlanLine(const mMain::TerritoryTree& tree, const mMain::PlanRow& row) const;
     QString PlanLine(const mMain::TerritoryTree& tree, const mMain::PlanRow& row, std::int32_t most) const;
-    // The likely decisions, a line each, counts in a row with the same decision together.
-    QString Plan(const mMain::TerritoryTree& tree, const std::vector<mMain::PlanRow>& rows) const;
+    // The likely decisions, a line for each group of counts with the same decision (GroupPlan).
+    QString Plan(const mMain::TerritoryTree& tree, const std::vector<mMain::PlanRow>& rows, std::int32_t leave) const;
 
 private:
     QString Count(std::int64_t value) const { return locale_.toString(qlonglong{value}); }

@@ -233,6 +233,15 @@ void CheckBestPlayOf(const TreeSettings& settings)
 
 }  // namespace
 
+std::int32_t TreeMostPairs(const TreeSettings& settings)
+{
+    std::int32_t pairs = 0;
+    for (const TreeTerritory& territory : settings.tree.territories)
+        pairs = std::max(pairs, MostPairs(DiceAgainst(settings.dice, territory), settings.attackerArmies,
+                                          territory.defenders));
+    return pairs;
+}
+
 std::optional<ExactTree> ExactTreeOdds(const TreeSettings& settings, const ExactWork& work)
 {
     CheckTree(settings);

@@ -31,6 +31,10 @@ struct ExactTree {
 // asked to stop. A chain gives the figures of ExactChainOdds.
 std::optional<ExactTree> ExactTreeOdds(const TreeSettings& settings, const ExactWork& work = {});
 
+// The most pairs of dice a throw of the tree's battles can have: beyond kMaxOutcomePairs the
+// plan has no exact battles to be worked out on.
+std::int32_t TreeMostPairs(const TreeSettings& settings);
+
 // The chance to take everything under the best plan for each attacker count low..high.
 std::vector<double> TreeWinsByArmies(const TreeSettings& settings, std::int32_t low, std::int32_t high,
                                      const ExactWork& work = {});

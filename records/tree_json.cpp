@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "json_fields.h"
+#include "plan_groups.h"
 #include "tree_record.h"
 
 namespace velmoran::records {
@@ -19,6 +20,18 @@ void AddSettings(JsonWriter& o, const mMain::TreeSettings& s)
 
 // A place of the plan: "home", or the territory's number from 1.
 std::string PlaceName(std::int32_t place) { return place == 0 ? std::string("home") : std::to_string(place); }
+
+// The territories still to take from the decision's place, by their numbers from 1.
+void Remaining(JsonWriter& o, const mMain::TerritoryTree& tree, const mMain::PlanRow& row)
+{
+    o.Key("remaining");
+    o.StartArray();
+    const std::vector<std::int32_t> children = tree.ChildrenOf(row.place - 1);
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (row.remaining & (1u << i))
+            o.Value(children[i] + 1);
+    o.EndArray();
+}
 
 }  // namespace
 
@@ -64,13 +77,7 @@ std::string RecordJson(const TreeRecord& r)
         for (const mMain::PlanRow& row : exact->likely) {
             o.StartObject();
             o.Field("from", PlaceName(row.place));
-            o.Key("remaining");
-            o.StartArray();
-            const std::vector<std::int32_t> children = r.settings.tree.ChildrenOf(row.place - 1);
-            for (std::size_t i = 0; i < children.size(); ++i)
-                if (row.remaining & (1u << i))
-                    o.Value(children[i] + 1);
-            o.EndArray();
+            Remaining(o, r.settings.tree, row);
             o.Field("armies", row.armies);
             if (row.moveIn == 0) {
                 o.Field("attack", row.child + 1);
@@ -82,6 +89,32 @@ std::string RecordJson(const TreeRecord& r)
             o.EndObject();
         }
     o.EndArray();
+    if (r.planGroups && !exact && !r.partial) {
+        // Why there are no exact figures, for the page to say so.
+        o.Field("most_pairs", mMain::TreeMostPairs(r.settings));
+        o.Field("max_pairs", mMain::kMaxOutcomePairs);
+    }
+    if (r.planGroups) {
+        o.Key("plan_groups");
+        o.StartArray();
+        if (exact)
+            for (const PlanGroup& group : GroupPlan(exact->likely, r.settings.leave)) {
+                const mMain::PlanRow& row = group.first;
+                o.StartObject();
+                o.Field("from", PlaceName(row.place));
+                Remaining(o, r.settings.tree, row);
+                o.Field("armies", row.armies);
+                o.Field("most_armies", group.mostArmies);
+                o.Field(row.moveIn == 0 ? "attack" : "taken", row.child + 1);
+                if (row.moveIn != 0) {
+                    o.Field("all_in", group.allIn);
+                    o.Field("move_in", row.moveIn);
+                }
+                o.Field("probability", group.probability);
+                o.EndObject();
+            }
+        o.EndArray();
+    }
     o.EndObject();
     return o.Text();
 }

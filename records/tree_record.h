@@ -36,6 +36,8 @@ struct TreeRecord {
     // --goal: the share asked for, and the chance with one army fewer.
     std::optional<double> goal;
     std::optional<double> withOneFewer;
+    // The plan's groups (GroupPlan) too, under "plan_groups": for the page, which words them.
+    bool planGroups = false;
 };
 
 TreeRecord MakeTreeRecord(const mMain::TreeSettings& settings, std::uint64_t seed, std::int64_t requestedAttacks,

@@ -29,6 +29,7 @@ std::string TreeAnswer(const Question& q)
         records::MakeTreeRecord(settings, q.seed, 0, false, mMain::TreeTallies{}, mMain::ExactTreeOdds(settings));
     record.goal = q.goal;
     record.withOneFewer = withOneFewer;
+    record.planGroups = true;
     return records::RecordJson(record);
 }
 

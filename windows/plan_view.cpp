@@ -30,8 +30,9 @@ PlanView::PlanView(QWidget* parent) : QWidget(parent)
 
 void PlanView::SetPlan(const QList<PlanLine>& lines)
 {
-    lblPlan_->setText(tr("The decisions the attack most likely meets, most likely first: which territory to "
-                         "attack next, and after each conquest how many armies to move in."));
+    lblPlan_->setText(tr("The decisions the attack most likely meets, in the order it meets them: which "
+                         "territory to attack next for the armies there, and after each conquest how many armies "
+                         "to move in for the armies left."));
     tblPlan_->setRowCount(int(lines.size()));
     for (int r = 0; r < lines.size(); ++r) {
         const PlanLine& line = lines[r];

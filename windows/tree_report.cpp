@@ -1,5 +1,6 @@
 #include "tree_report.h"
 
+#include "plan_groups.h"
 #include "tree_words.h"
 
 namespace velmoran {
@@ -40,6 +41,13 @@ BattleReport TreeReports::Make(const ExactAnswer& answer, const QLocale& shown)
         if (!answer.treeGoal)
             report.note = tr("The goal is out of reach: no count of attacker armies takes the tree with its chance.");
     }
+    if (!answer.question.goal && !exact) {
+        const mMain::TreeSettings settings = answer.question.TreeOf();
+        if (mMain::TreeMostPairs(settings) > mMain::kMaxOutcomePairs)
+            report.note = tr("A tree's best plan needs exact figures, which need at most %1 pairs of dice in a "
+                             "throw; here a throw can have %2.")
+                              .arg(locale.toString(mMain::kMaxOutcomePairs), locale.toString(mMain::TreeMostPairs(settings)));
+    }
     report.win = percent(QStringLiteral("Win"), tr("Chance to take everything under the best plan"),
                          exact ? std::optional(exact->attackerWins) : std::nullopt);
     report.figures << mean(QStringLiteral("AttackerLeft"), tr("Attacker's armies left in all"),
@@ -62,20 +70,29 @@ QList<PlanLine> TreeReports::Plan(const ExactAnswer& answer, const QLocale& show
     if (!answer.tree || !answer.question.tree)
         return lines;
     const mMain::TerritoryTree& tree = *answer.question.tree;
-    for (const mMain::PlanRow& row : answer.tree->likely) {
+    for (const records::PlanGroup& group : records::GroupPlan(answer.tree->likely, answer.question.TreeOf().leave)) {
+        const mMain::PlanRow& row = group.first;
         const std::vector<std::int32_t> children = tree.ChildrenOf(row.place - 1);
         QStringList toTake;
         for (std::size_t c = 0; c < children.size(); ++c)
             if ((row.remaining & (1u << c)) && !(row.moveIn > 0 && children[c] == row.child))
                 toTake << TreeWords::Territory(tree, children[c], locale);
         PlanLine line;
-        line.chance = BattleReports::Percent(locale, row.probability);
+        line.chance = BattleReports::Percent(locale, group.probability);
         line.where = Place(tree, row.place, locale);
         line.toTake = locale.createSeparatedList(toTake);
-        line.armies = locale.toString(row.armies);
+        //: The armies of a group of the plan's counts with the same decision: "7 to 12".
+        line.armies = group.mostArmies == row.armies
+                          ? locale.toString(row.armies)
+                          : tr("%1 to %2").arg(locale.toString(row.armies), locale.toString(group.mostArmies));
         const QString target = row.child >= 0 ? TreeWords::Territory(tree, row.child, locale) : QString();
         if (row.moveIn == 0)
             line.plan = tr("attack %1 next").arg(target);
+        else if (group.allIn)
+            line.plan = tr("move all into %1").arg(target);
+        else if (group.mostArmies != row.armies)
+            //: After taking a territory, for a range of armies left: %1 armies moved into it, %2 the territory.
+            line.plan = tr("move %1 into %2, keep the rest behind").arg(locale.toString(row.moveIn), target);
         else
             //: After taking a territory: %1 armies moved into it, %2 the territory, %3 armies that stay behind.
             line.plan = tr("move %1 into %2, keep %3 behind")

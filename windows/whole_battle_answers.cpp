@@ -230,7 +230,7 @@ void WholeBattleWindow::ShowTree(const SimulatedTallies*)
         const mMain::TreeSettings settings = answer_->question.TreeOf();
         std::vector<QString> lines;
         const cli::TreeTextFormat text(locale());
-        for (const QString& line : text.Plan(settings.tree, answer_->tree->likely).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        for (const QString& line : text.Plan(settings.tree, answer_->tree->likely, settings.leave).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             lines.push_back(line.trimmed());
         treePicture_->SetPicture(plots::TreePictureOf(settings, answer_->tree, {}, std::nullopt, {}, std::move(lines)));
     } else {
@@ -238,8 +238,9 @@ void WholeBattleWindow::ShowTree(const SimulatedTallies*)
     }
     const QList<PlanLine> plan = TreeReports::Plan(*answer_, locale());
     if (plan.isEmpty())
-        plan_->SetMessage(answer_->tree ? tr("The attacker has nothing to decide: one way leads through the tree.")
-                                        : tr("Nothing to show: there are no exact figures for this tree."));
+        plan_->SetMessage(answer_->tree          ? tr("The attacker has nothing to decide: one way leads through the tree.")
+                          : !report.note.isEmpty() ? report.note
+                                                   : tr("Nothing to show: there are no exact figures for this tree."));
     else
         plan_->SetPlan(plan);
 }

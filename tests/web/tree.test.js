@@ -95,6 +95,9 @@ test('the module\'s record of a tree is the command line\'s, its keys and figure
     const actual = ask(request);
     delete expected.seed;
     delete actual.seed;
+    // The page's own: the plan's groups, which it words (tested below).
+    assert.ok(Array.isArray(actual.plan_groups), args.join(' '));
+    delete actual.plan_groups;
     if (request['defender-choice'] === 'best') assertClose(actual, expected, args.join(' '));
     else assert.deepStrictEqual(actual, expected, args.join(' '));
   }
@@ -144,4 +147,42 @@ test('a tree read back in words, in English and German', () => {
     assert.strictEqual(TREE.words(r, TEXTS.de), german);
     NUMBERS.lang = 'en';
   }
+});
+
+// The plan's groups against its rows: each group one decision over a run of counts, its chance
+// their sum, no two neighbours that could be one, and no move where nothing is left to choose.
+test('the plan\'s groups gather the counts with one decision, moves without a choice left out', () => {
+  for (const [defenders, armies, leave] of [['3(2+2)+4', '12', 2], ['5,3(2+1)+4', '20', 2], ['2(1+1)+1', '5', 1], ['3(2+2)+4', '8', 2]]) {
+    const r = ask(tree(defenders, { 'attacker-armies': armies, leave: String(leave) }));
+    const where = `${defenders} with ${armies}`;
+    const key = (p) => JSON.stringify([p.from, p.remaining, p.attack, p.taken]);
+    const decision = (p) => (p.move_in === undefined ? 'attack' : p.move_in === p.armies ? 'all' : p.move_in);
+    const covered = new Set();
+    assert.ok(r.plan_groups.length > 0 && r.plan_groups.length < r.plan.length, where);
+    r.plan_groups.forEach((g, k) => {
+      const rows = r.plan.filter((p) => key(p) === key(g) && p.armies >= g.armies && p.armies <= g.most_armies);
+      assert.strictEqual(rows.length, g.most_armies - g.armies + 1, `${where}: ${JSON.stringify(g)}`);
+      const kind = g.move_in === undefined ? 'attack' : g.all_in ? 'all' : g.move_in;
+      for (const p of rows) assert.strictEqual(decision(p), kind, `${where}: ${JSON.stringify(p)}`);
+      const sum = rows.reduce((a, p) => a + p.probability, 0);
+      assert.ok(Math.abs(sum - g.probability) <= 1e-15, where);
+      if (g.move_in !== undefined) assert.ok(g.most_armies > leave, `${where}: a move without a choice ${JSON.stringify(g)}`);
+      rows.forEach((p) => covered.add(p));
+      const next = r.plan_groups[k + 1];
+      if (next && key(next) === key(g) && next.armies === g.most_armies + 1)
+        assert.notStrictEqual(next.move_in === undefined ? 'attack' : next.all_in ? 'all' : next.move_in, kind, where);
+    });
+    // Every row left out is a move with no more armies left than the leave.
+    for (const p of r.plan)
+      if (!covered.has(p)) assert.ok(p.move_in !== undefined && p.armies <= leave, `${where}: ${JSON.stringify(p)}`);
+  }
+});
+
+test('a tree whose throws have too many pairs of dice says why it has no exact figures, in both languages', () => {
+  const r = ask({ attacker: '12', defender: '12', 'attacker-armies': '30', 'defender-armies': '15(12)+4' });
+  assert.strictEqual(r.attacker_wins.exact, null);
+  assert.deepStrictEqual([r.most_pairs, r.max_pairs], [12, 10]);
+  assert.deepStrictEqual(r.plan_groups, []);
+  assert.match(TEXTS.en.treeNoExact('10', '12'), /at most 10 pairs of dice in a throw; here a throw can have 12\.$/);
+  assert.match(TEXTS.de.treeNoExact('10', '12'), /höchstens 10 Würfelpaare .* 12 haben\.$/);
 });

@@ -37,6 +37,11 @@ test('a tree\'s chance, words, picture and plan, and its link shared and opened 
   assert.ok(await page.isVisible('#plan'));
   assert.ok((await page.locator('#plan li').count()) > 0);
   assert.match(await page.textContent('#plan li'), /^100\.00 %: with 12 at home \(#1 \(3\) and #4 \(4\) still to take\), attack #[14] \([34]\) next\.$/);
+  // The counts with one decision in one line each, as the command line groups them: a handful
+  // of lines, ranges among them.
+  const lines = await page.locator('#plan li').allTextContents();
+  assert.ok(lines.length <= 8, lines.join('\n'));
+  assert.ok(lines.some((l) => /with \d+ to \d+ (left|at #1)/.test(l)), lines.join('\n'));
 
   // A tree typed in goes into the address with its '+' and parentheses encoded: the link read
   // elsewhere gives the same tree.
@@ -63,4 +68,15 @@ test('a "+" written into a link by hand stays a "+", and a bad tree is marked at
   await page.selectOption('#language', 'de');
   await page.waitForFunction(() => /Zeichen/.test(document.getElementById('problem').textContent), null, { timeout: 60000 });
   assert.match(await page.textContent('#problem'), /ein leerer Zweig bei Zeichen 5/);
+});
+
+test('a tree whose throws have too many pairs of dice says why beside n/a, in English and German', async (t) => {
+  const query = '?attacker=12&defender=12&attacker-armies=30&defender-armies=15%2812%29%2B4';
+  for (const [locale, words] of [['en-GB', /at most 10 pairs of dice in a throw; here a throw can have 12\.$/],
+    ['de-DE', /höchstens 10 Würfelpaare in einem Wurf; hier kann ein Wurf 12 haben\.$/]]) {
+    const { page, errors } = await open(t, query, { locale });
+    await page.waitForSelector('#tree-no-exact', { timeout: 60000 });
+    assert.match(await page.textContent('#tree-no-exact'), words);
+    assert.deepStrictEqual(errors, []);
+  }
 });

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 
 #include "elided_label.h"
+#include "tree_plan.h"
 #include "translations.h"
 #include "whole_battle_window.h"
 #include "whole_battle_test_support.h"
@@ -197,6 +198,84 @@ private slots:
             for (int x = 0; x < image.width(); x += 7)
                 colours.insert(image.pixel(x, y));
         QVERIFY(colours.size() > 8);
+    }
+
+    // The Plan tab in groups: each row one decision over a range of counts, the core's plan at
+    // every count of it; far fewer rows than counts; no move without a choice (leave 2).
+    void planGroupedAsTheCore()
+    {
+        WholeBattleWindow* window = Open(QStringLiteral("3(2+2)+4"));
+        QVERIFY(window);
+        Find<QLineEdit>(window, "txtAttackerArmies")->setText(QStringLiteral("12"));
+        Find<QLineEdit>(window, "txtLeave")->setText(QStringLiteral("2"));
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        const ExactAnswer* answer = window->ShownAnswer();
+        QVERIFY(answer && answer->tree && answer->tree->plan);
+        const mMain::TreePlan& plan = *answer->tree->plan;
+        const mMain::TerritoryTree& tree = *answer->question.tree;
+        auto* table = Find<QTableWidget>(window, "tblPlan");
+        QVERIFY(table->rowCount() > 2);
+        QVERIFY(table->rowCount() < int(answer->tree->likely.size()) / 2);
+        const QRegularExpression number(QStringLiteral("#(\\d+)"));
+        const QRegularExpression range(QStringLiteral("^(\\d+)(?:\\D+(\\d+))?$"));
+        int ranges = 0;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const QString where = table->item(r, 1)->text();
+            const std::int32_t place =
+                where == Words("home", "zu Hause") ? 0 : number.match(where).captured(1).toInt();
+            QSet<int> toTake;
+            for (const QRegularExpressionMatch& m : number.globalMatch(table->item(r, 2)->text()))
+                toTake.insert(m.captured(1).toInt());
+            const QRegularExpressionMatch counts = range.match(table->item(r, 3)->text());
+            QVERIFY2(counts.hasMatch(), qPrintable(table->item(r, 3)->text()));
+            const int low = counts.captured(1).toInt();
+            const int high = counts.captured(2).isEmpty() ? low : counts.captured(2).toInt();
+            ranges += high > low;
+            // The target's name out of the words, the count moved in is the number left, if any.
+            QString words = table->item(r, 4)->text();
+            const int target = number.match(words).captured(1).toInt();
+            words.remove(QRegularExpression(QStringLiteral("#\\d+ \\(\\d+\\)")));
+            const QRegularExpressionMatch moved = QRegularExpression(QStringLiteral("(\\d+)")).match(words);
+            const bool attack = toTake.contains(target);
+            const std::vector<std::int32_t> children = tree.ChildrenOf(place - 1);
+            std::uint32_t remaining = 0;
+            std::int32_t index = -1;
+            for (std::size_t c = 0; c < children.size(); ++c) {
+                if (toTake.contains(children[c] + 1) || children[c] + 1 == target)
+                    remaining |= 1u << c;
+                if (children[c] + 1 == target)
+                    index = std::int32_t(c);
+            }
+            QVERIFY2(index >= 0, qPrintable(table->item(r, 4)->text()));
+            for (int g = low; g <= high; ++g) {
+                if (attack) {
+                    QCOMPARE(plan.Next(place, remaining, g), index);
+                } else {
+                    const int expected = moved.hasMatch() ? moved.captured(1).toInt() : g;
+                    QCOMPARE(plan.MoveIn(place, remaining, index, g), expected);
+                }
+            }
+            if (!attack)
+                QVERIFY2(high > 2, qPrintable(table->item(r, 3)->text()));  // more left than the leave
+        }
+        QVERIFY(ranges > 0);
+    }
+
+    // Too many pairs of dice for exact battles: the window says why in place of a plan.
+    void tooManyPairsSaidInWords()
+    {
+        WholeBattleWindow* window = Open(QStringLiteral("15(12)+4"));
+        QVERIFY(window);
+        Find<QLineEdit>(window, "txtAttackerDice")->setText(QStringLiteral("12"));
+        Find<QLineEdit>(window, "txtDefenderDice")->setText(QStringLiteral("12"));
+        Find<QLineEdit>(window, "txtAttackerArmies")->setText(QStringLiteral("30"));
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(window), kAnswerWait);
+        const QString sentence = Words("A tree's best plan needs exact figures, which need at most 10 pairs of dice in "
+                                       "a throw; here a throw can have 12.",
+                                       "Der beste Plan eines Baums braucht exakte Werte, und die höchstens 10 "
+                                       "Würfelpaare in einem Wurf; hier kann ein Wurf 12 haben.");
+        QCOMPARE(Text(window, "lblNote"), sentence);
+        QCOMPARE(Text(window, "lblPlan"), sentence);
     }
 
     // Each territory's chance as the command line's record has it, the same tree and dice.

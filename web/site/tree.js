@@ -28,10 +28,14 @@ Object.assign(TREE_TEXTS.en, {
   pictureTree: 'Picture of the tree: each territory with its defenders, its own defence and the chance to take it',
   legendChance: 'Chance to take the territory',
   plan: 'Plan',
-  planIntro: 'The decisions the attack most likely meets, most likely first: which territory to attack next, and after each conquest how many armies to move in.',
+  planIntro: 'The decisions the attack most likely meets, in the order it meets them: which territory to attack next for the armies there, and after each conquest how many armies to move in for the armies left.',
   planNothing: 'The attacker has nothing to decide: one way leads through the tree.',
   planAttack: (chance, where, armies, rest, target) => `${chance}: with ${armies} ${where} (${rest} still to take), attack ${target} next.`,
   planMove: (chance, target, left, moveIn, keep) => `${chance}: having taken ${target} with ${left} left, move ${moveIn} in and keep ${keep} behind.`,
+  planMoveRest: (chance, target, left, moveIn) => `${chance}: having taken ${target} with ${left} left, move ${moveIn} in and keep the rest behind.`,
+  planAllIn: (chance, target, left) => `${chance}: having taken ${target} with ${left} left, move all in.`,
+  planRange: (low, high) => `${low} to ${high}`,
+  treeNoExact: (most, pairs) => `A tree's best plan needs exact figures, which need at most ${most} pairs of dice in a throw; here a throw can have ${pairs}.`,
 });
 Object.assign(TREE_TEXTS.en.problem, {
   tree_empty: (label, p) => `${label}: an empty branch at character ${p.at}: `,
@@ -66,10 +70,14 @@ Object.assign(TREE_TEXTS.de, {
   pictureTree: 'Bild des Baums: jedes Gebiet mit seinen Verteidigern, seiner eigenen Verteidigung und der Chance, es zu erobern',
   legendChance: 'Chance, das Gebiet zu erobern',
   plan: 'Plan',
-  planIntro: 'Die Entscheidungen, auf die der Angriff am wahrscheinlichsten trifft, die wahrscheinlichste zuerst: welches Gebiet als Nächstes anzugreifen ist und wie viele Armeen nach jeder Eroberung nachrücken.',
+  planIntro: 'Die Entscheidungen, auf die der Angriff am wahrscheinlichsten trifft, in der Reihenfolge, in der er auf sie trifft: welches Gebiet als Nächstes mit den Armeen dort anzugreifen ist und wie viele der übrigen Armeen nach jeder Eroberung nachrücken.',
   planNothing: 'Der Angreifer hat nichts zu entscheiden: ein einziger Weg führt durch den Baum.',
   planAttack: (chance, where, armies, rest, target) => `${chance}: mit ${armies} ${where} (${rest} noch zu erobern) als Nächstes ${target} angreifen.`,
   planMove: (chance, target, left, moveIn, keep) => `${chance}: ${target} mit ${left} übrig erobert: ${moveIn} nachrücken, ${keep} zurücklassen.`,
+  planMoveRest: (chance, target, left, moveIn) => `${chance}: ${target} mit ${left} übrig erobert: ${moveIn} nachrücken, den Rest zurücklassen.`,
+  planAllIn: (chance, target, left) => `${chance}: ${target} mit ${left} übrig erobert: alle nachrücken.`,
+  planRange: (low, high) => `${low} bis ${high}`,
+  treeNoExact: (most, pairs) => `Der beste Plan eines Baums braucht exakte Werte, und die höchstens ${most} Würfelpaare in einem Wurf; hier kann ein Wurf ${pairs} haben.`,
 });
 Object.assign(TREE_TEXTS.de.problem, {
   tree_empty: (label, p) => `${label}: ein leerer Zweig bei Zeichen ${p.at}: `,
@@ -159,6 +167,12 @@ const TREE = {
     }
     if (r.goal !== undefined) FIGURES.showGoal(box, r, t);
     FIGURES.bigFigure(box, t.chanceUnderPlan, NUMBERS.percent(r.attacker_wins.exact) ?? t.na);
+    if (r.most_pairs > r.max_pairs) {
+      const note = document.createElement('p');
+      note.id = 'tree-no-exact';
+      note.textContent = t.treeNoExact(NUMBERS.whole(r.max_pairs), NUMBERS.whole(r.most_pairs));
+      box.appendChild(note);
+    }
     const { table, row } = FIGURES.figuresTable(null, t);
     row(t.attackerLeftAll, NUMBERS.armies(r.attacker_left.exact), '', 'attacker-left');
     row(t.throws, NUMBERS.armies(r.throws.exact), '', 'throws');
@@ -237,18 +251,24 @@ const TREE = {
     list.textContent = '';
     intro.textContent = '';
     if (!Array.isArray(r.territories)) return;
-    const rows = r.plan || [];
+    // Counts in a row with the same decision come grouped by the module, as the command line's.
+    const rows = r.plan_groups || [];
     intro.textContent = rows.length ? t.planIntro : t.planNothing;
     const where = (from) => (from === 'home' ? t.atHome : t.atPlace(this.name(r, Number(from) - 1, t)));
     for (const p of rows) {
       const item = document.createElement('li');
       const chance = NUMBERS.percent(p.probability);
       const target = this.name(r, (p.move_in !== undefined ? p.taken : p.attack) - 1, t);
-      if (p.move_in !== undefined) {
-        item.textContent = t.planMove(chance, target, NUMBERS.whole(p.armies), NUMBERS.whole(p.move_in), NUMBERS.whole(p.armies - p.move_in));
-      } else {
+      const armies = p.most_armies === p.armies ? NUMBERS.whole(p.armies) : t.planRange(NUMBERS.whole(p.armies), NUMBERS.whole(p.most_armies));
+      if (p.move_in === undefined) {
         const rest = this.list(p.remaining.map((k) => this.name(r, k - 1, t)), t);
-        item.textContent = t.planAttack(chance, where(p.from), NUMBERS.whole(p.armies), rest, target);
+        item.textContent = t.planAttack(chance, where(p.from), armies, rest, target);
+      } else if (p.all_in) {
+        item.textContent = t.planAllIn(chance, target, armies);
+      } else if (p.most_armies !== p.armies) {
+        item.textContent = t.planMoveRest(chance, target, armies, NUMBERS.whole(p.move_in));
+      } else {
+        item.textContent = t.planMove(chance, target, armies, NUMBERS.whole(p.move_in), NUMBERS.whole(p.armies - p.move_in));
       }
       list.appendChild(item);
     }
