@@ -11,23 +11,11 @@
 #include <QRectF>
 #include <QSizeF>
 
-#include "defender_card.h"
-#include "picture_data.h"
+#include "card_picture_data.h"
 
 class QPainter;
 
 namespace velmoran::plots {
-
-struct DefenderCardPicture {
-    DiceSetup dice;  // the most dice each side throws at once, and the rules
-    std::int32_t attackerArmies = 1;
-    std::vector<std::int32_t> defenderArmies;  // one territory's, or a chain's
-    bool chain = false;
-    std::int32_t leave = 1;
-    std::int32_t stopAt = 0;
-    bool partial = false;  // stopped before it was worked out: no rows
-    mMain::DefenderCard card;
-};
 
 // The card is painted on the proportions of an A4 page, across or upright, whichever gives its
 // cells more room: the logical size (a PNG of as many pixels), and the page in millimetres.

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "card_picture.h"
+#include "card_picture_data.h"
 
 namespace velmoran::plots {
 
