@@ -10,8 +10,6 @@ namespace mMain {
 
 namespace {
 
-constexpr std::int32_t kFarAhead = TerritoryBattles::kFarAhead;
-
 // Below so many starts the pass over them all costs little; the shifted battle is then not worth
 // working out.
 constexpr std::size_t kFewStarts = 32;

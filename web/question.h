@@ -27,7 +27,7 @@ struct Problem {
     std::uint64_t high = 0;
     std::size_t entry = 0;   // a chain's entry the problem lies in, from 1
     std::uint64_t given = 0; // the number refused where it is not the field's text (best play's limits)
-    std::optional<std::size_t> position;  // a tree's problem: where in the text (a byte offset) it lies
+    std::optional<std::size_t> position = {};  // a tree's problem: where in the text (a byte offset) it lies
 };
 
 // A question the page can answer: a single throw (no armies), a whole battle, or a chain (a

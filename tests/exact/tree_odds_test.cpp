@@ -148,7 +148,7 @@ TEST(TreeOdds, ChainsGiveTheChainsFigures)
         chain.dice.defenderChoice = c.choice;
         TreeSettings tree{chain.dice, c.armies, {}, c.leave, c.stopAt};
         for (std::size_t t = 0; t < c.defenders.size(); ++t)
-            tree.tree.territories.push_back({c.defenders[t], static_cast<std::int32_t>(t) - 1});
+            tree.tree.territories.push_back({c.defenders[t], static_cast<std::int32_t>(t) - 1, 0, std::nullopt});
         const auto want = mMain::ExactChainOdds(chain);
         const auto got = mMain::ExactTreeOdds(tree);
         ASSERT_TRUE(want && got);

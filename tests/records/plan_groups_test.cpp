@@ -40,8 +40,9 @@ TEST_P(PlanGroupsTest, GroupsAsAPlayerReadsThem)
         EXPECT_EQ(groups[k].first.armies, e.low);
         EXPECT_EQ(groups[k].mostArmies, e.high);
         EXPECT_EQ(groups[k].allIn, e.moveIn == -1);
-        if (e.moveIn >= 0)
+        if (e.moveIn >= 0) {
             EXPECT_EQ(groups[k].first.moveIn, e.moveIn);
+        }
         EXPECT_DOUBLE_EQ(groups[k].probability, e.probability);
     }
 }
